@@ -1,0 +1,21 @@
+#pragma once
+// The parsed command line of kdctl, and the exit statuses it uses.
+
+#include <QString>
+#include <QStringList>
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;  // a file or the keypad let the command down
+constexpr int kExitUsage = 2;
+
+struct CCliArgs
+{
+    QString command;
+    QStringList positional;  // the arguments after the command
+    QString port;            // --port DEV
+    bool yes = false;        // --yes
+};
+
+// Writes a line to stderr / stdout (text as UTF-8).
+void PrintError(const QString& line);
+void PrintOut(const QByteArray& bytes);

@@ -1,0 +1,122 @@
+#include "cli/FileCommands.h"
+
+#include "cli/Dump.h"
+#include "cli/FileKind.h"
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
+#include "model/Archive.h"
+#include "model/Project.h"
+#include "protocol/UploadPlan.h"
+
+namespace {
+
+const char* KindWord(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Project: return "project";
+    case FileKind::IrLibrary: return "IR library";
+    case FileKind::Rs232Library: return "RS232 library";
+    default: return "file";
+    }
+}
+
+bool ReadInput(const QString& path, QByteArray* bytes)
+{
+    QString error;
+    if (ReadWholeFile(path, bytes, &error))
+        return true;
+    PrintError(QStringLiteral("%1: cannot open: %2").arg(path, error));
+    return false;
+}
+
+void ReportDamage(const QString& path, FileKind kind, const QString& error)
+{
+    PrintError(QStringLiteral("%1: damaged %2: %3").arg(path, QLatin1String(KindWord(kind)), error));
+}
+
+// Reads a project the way the desktop window opens it.
+bool LoadProject(const QString& path, const QByteArray& bytes, CProject* project, int* storedPort)
+{
+    const CProjectLoadResult r = LoadProjectBytes(*project, bytes);
+    if (!r.complete) {
+        ReportDamage(path, FileKind::Project, r.error);
+        return false;
+    }
+    CArchiveReader header(bytes);
+    header.ReadInt32();
+    *storedPort = header.ReadInt32();
+    return true;
+}
+
+}  // namespace
+
+int RunDump(const CCliArgs& args)
+{
+    if (args.positional.size() != 1)
+        return -1;
+    const QString path = args.positional.first();
+    QByteArray bytes;
+    if (!ReadInput(path, &bytes))
+        return kExitFailure;
+    FileKind kind = FileKindByExtension(path);
+    if (kind == FileKind::Unknown)
+        kind = FileKindByContent(bytes);
+
+    switch (kind) {
+    case FileKind::Project: {
+        CProject project;
+        int storedPort = 0;
+        if (!LoadProject(path, bytes, &project, &storedPort))
+            return kExitFailure;
+        PrintOut("project: " + path.toUtf8() + "\n" + DumpProject(project, storedPort));
+        return kExitOk;
+    }
+    case FileKind::IrLibrary: {
+        CIrLibSet library;
+        CArchiveReader ar(bytes);
+        library.Read(ar);
+        if (!ar.Ok()) {
+            ReportDamage(path, kind, ar.Error());
+            return kExitFailure;
+        }
+        PrintOut(DumpIrLibrary(library));
+        return kExitOk;
+    }
+    case FileKind::Rs232Library: {
+        CRS232LibSet library;
+        CArchiveReader ar(bytes);
+        library.Read(ar);
+        if (!ar.Ok()) {
+            ReportDamage(path, kind, ar.Error());
+            return kExitFailure;
+        }
+        PrintOut(DumpRs232Library(library));
+        return kExitOk;
+    }
+    default:
+        PrintError(QStringLiteral("%1: not a project, IR library or RS232 library file").arg(path));
+        return kExitFailure;
+    }
+}
+
+int RunFrames(const CCliArgs& args)
+{
+    if (args.positional.size() != 1)
+        return -1;
+    const QString path = args.positional.first();
+    QByteArray bytes;
+    if (!ReadInput(path, &bytes))
+        return kExitFailure;
+    CProject project;
+    int storedPort = 0;
+    if (!LoadProject(path, bytes, &project, &storedPort))
+        return kExitFailure;
+    QByteArray out;
+    for (const CUploadFrame& frame : BuildUploadFrames(project)) {
+        for (const QString& message : frame.messages)
+            PrintError(message);
+        out += frame.bytes.toHex() + '\n';
+    }
+    PrintOut(out);
+    return kExitOk;
+}

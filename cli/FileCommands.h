@@ -1,0 +1,7 @@
+#pragma once
+#include "cli/CliArgs.h"
+
+// kdctl dump FILE
+int RunDump(const CCliArgs& args);
+// kdctl frames FILE.kdp
+int RunFrames(const CCliArgs& args);

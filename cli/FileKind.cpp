@@ -1,0 +1,46 @@
+#include "cli/FileKind.h"
+
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
+#include "model/Archive.h"
+#include "model/Project.h"
+
+#include <QFileInfo>
+
+FileKind FileKindByExtension(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("kdp"))
+        return FileKind::Project;
+    if (suffix == QLatin1String("irr"))
+        return FileKind::IrLibrary;
+    if (suffix == QLatin1String("rss"))
+        return FileKind::Rs232Library;
+    return FileKind::Unknown;
+}
+
+FileKind FileKindByContent(const QByteArray& bytes)
+{
+    {
+        CProject project;
+        const CProjectLoadResult r = LoadProjectBytes(project, bytes);
+        // A project reader that took every byte.
+        if (r.complete && r.bytesRead == bytes.size())
+            return FileKind::Project;
+    }
+    {
+        CArchiveReader ar(bytes);
+        CRS232LibSet set;
+        set.Read(ar);
+        if (ar.Ok() && ar.AtEnd())
+            return FileKind::Rs232Library;
+    }
+    {
+        CArchiveReader ar(bytes);
+        CIrLibSet set;
+        set.Read(ar);
+        if (ar.Ok() && ar.AtEnd())
+            return FileKind::IrLibrary;
+    }
+    return FileKind::Unknown;
+}

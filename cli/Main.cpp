@@ -1,0 +1,106 @@
+// kdctl: the command-line tool. It reads and checks project and library
+// files and shows the frames an upload sends.
+
+#include "cli/CliArgs.h"
+#include "cli/FileCommands.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+struct CCommand
+{
+    const char* name;
+    const char* synopsis;
+    int (*run)(const CCliArgs&);  // returns -1 for wrong usage
+};
+
+const CCommand kCommands[] = {
+    {"dump", "dump FILE            list a project (.kdp), IR library (.irr) or RS232 library (.rss)", RunDump},
+    {"frames", "frames FILE.kdp      the frames an upload of the project sends, one per line in hex", RunFrames},
+};
+
+QByteArray UsageText()
+{
+    QByteArray text = "usage: kdctl COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const CCommand& c : kCommands)
+        text += QByteArray("  ") + c.synopsis + "\n";
+    text += "\noptions:\n"
+            "  --help               show this text\n"
+            "  --version            show the version\n";
+    return text;
+}
+
+// Returns false for an option it does not know or one that lacks its value.
+bool ParseArgs(const QStringList& argv, CCliArgs* args)
+{
+    for (int i = 1; i < argv.size(); ++i) {
+        const QString& a = argv[i];
+        if (a == QLatin1String("--port")) {
+            if (++i >= argv.size())
+                return false;
+            args->port = argv[i];
+        } else if (a.startsWith(QLatin1String("--port="))) {
+            args->port = a.mid(7);
+        } else if (a == QLatin1String("--yes") || a == QLatin1String("-y")) {
+            args->yes = true;
+        } else if (a.startsWith(QLatin1String("-")) && a != QLatin1String("-")) {
+            return false;
+        } else if (args->command.isEmpty()) {
+            args->command = a;
+        } else {
+            args->positional.append(a);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void PrintError(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+void PrintOut(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kdconfig"));
+    const QStringList arguments = QCoreApplication::arguments();
+
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        PrintOut(UsageText());
+        return kExitOk;
+    }
+    if (arguments.contains(QLatin1String("--version"))) {
+        PrintOut("kdctl " KDCONFIG_VERSION "\n");
+        return kExitOk;
+    }
+    CCliArgs args;
+    if (!ParseArgs(arguments, &args) || args.command.isEmpty()) {
+        std::fputs(UsageText().constData(), stderr);
+        return kExitUsage;
+    }
+    for (const CCommand& c : kCommands) {
+        if (args.command != QLatin1String(c.name))
+            continue;
+        const int status = c.run(args);
+        if (status >= 0)
+            return status;
+        std::fprintf(stderr, "usage: kdctl %s\n", c.synopsis);
+        return kExitUsage;
+    }
+    PrintError(QStringLiteral("kdctl: unknown command \"%1\"").arg(args.command));
+    std::fputs(UsageText().constData(), stderr);
+    return kExitUsage;
+}

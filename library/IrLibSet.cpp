@@ -1,0 +1,82 @@
+#include "library/IrLibSet.h"
+
+#include "model/Archive.h"
+#include "model/Project.h"
+#include "model/TextUtil.h"
+
+void CIrLibSet::Write(CArchiveWriter& ar) const
+{
+    ar.WriteString(m_strName);
+    ar.WriteStringList(m_functions);
+}
+
+void CIrLibSet::Read(CArchiveReader& ar)
+{
+    ar.SetContext(QStringLiteral("the library name"));
+    QByteArray name = ar.ReadString();
+    if (!ar.Ok())
+        return;
+    m_strName = name;
+    ar.SetContext(QStringLiteral("the function list"));
+    m_functions = ar.ReadStringList();
+}
+
+bool CIrLibSet::LoadObject(const QString& path)
+{
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, &m_lastError))
+        return false;
+    m_strName.clear();
+    m_functions.clear();
+    CArchiveReader ar(bytes);
+    Read(ar);
+    m_lastError = ar.Error();
+    return ar.Ok();
+}
+
+bool CIrLibSet::SaveObject(const QString& path) const
+{
+    CArchiveWriter ar;
+    Write(ar);
+    return WriteFileAtomically(path, ar.Data(), &m_lastError);
+}
+
+int CIrLibSet::FindFunction(const QByteArray& name) const
+{
+    for (int i = 0; i < m_functions.size(); ++i)
+        if (EntryName(m_functions[i]) == name)
+            return i;
+    return -1;
+}
+
+QByteArray CIrLibSet::FunctionName(int position) const
+{
+    return position >= 0 && position < m_functions.size() ? EntryName(m_functions[position]) : QByteArray();
+}
+
+QByteArray CIrLibSet::FunctionData(int position) const
+{
+    return position >= 0 && position < m_functions.size() ? EntryData(m_functions[position]) : QByteArray();
+}
+
+QByteArray CIrLibSet::FunctionEntry(int position) const
+{
+    return position >= 0 && position < m_functions.size() ? m_functions[position] : QByteArray();
+}
+
+QByteArray CIrLibSet::EntryName(const QByteArray& entry)
+{
+    const qsizetype colon = entry.indexOf(':');
+    return colon <= 0 ? QByteArray() : entry.left(colon).trimmed();
+}
+
+QByteArray CIrLibSet::EntryData(const QByteArray& entry)
+{
+    const qsizetype colon = entry.indexOf(':');
+    return colon <= 0 ? QByteArray() : TrimLeft(entry.mid(colon + 1)).left(kIrCodeDigits);
+}
+
+QByteArray CIrLibSet::MakeEntry(const QByteArray& name, const QByteArray& data)
+{
+    return name + " : " + data;
+}

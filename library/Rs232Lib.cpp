@@ -1,0 +1,173 @@
+#include "library/Rs232Lib.h"
+
+#include "model/Archive.h"
+#include "model/Project.h"
+#include "model/TextUtil.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// Name, baud, data bits, stop bits and parity (one length byte each at
+// least), three integers and the data block.
+constexpr qsizetype kMinFunctionRecord = 5 + 12 + kRs232DataSize;
+}  // namespace
+
+void CRS232LibFun::Write(CArchiveWriter& ar) const
+{
+    ar.WriteString(m_strName);
+    ar.WriteString(m_strBaud);
+    ar.WriteString(m_strDataBits);
+    ar.WriteString(m_strStopBits);
+    ar.WriteString(m_strParity);
+    ar.WriteInt32(m_nFormat);
+    ar.WriteInt32(m_nEndChar);
+    ar.WriteInt32(m_nDataLen);
+    ar.WriteRaw(QByteArrayView(m_data.data(), kRs232DataSize));
+}
+
+void CRS232LibFun::Read(CArchiveReader& ar)
+{
+    m_strName = ar.ReadString();
+    m_strBaud = ar.ReadString();
+    m_strDataBits = ar.ReadString();
+    m_strStopBits = ar.ReadString();
+    m_strParity = ar.ReadString();
+    m_nFormat = ar.ReadInt32();
+    m_nEndChar = ar.ReadInt32();
+    m_nDataLen = ar.ReadInt32();
+    const QByteArray data = ar.ReadRaw(kRs232DataSize);
+    m_data.fill(0);
+    std::memcpy(m_data.data(), data.constData(), size_t(data.size()));
+}
+
+int CRS232LibFun::ValidDataLength() const
+{
+    return qBound(0, int(m_nDataLen), kRs232DataSize);
+}
+
+void CRS232LibSet::Write(CArchiveWriter& ar) const
+{
+    ar.WriteString(m_strName);
+    ar.WriteInt32(qint32(m_functions.size()));
+    for (const CRS232LibFun& f : m_functions)
+        f.Write(ar);
+}
+
+void CRS232LibSet::Read(CArchiveReader& ar)
+{
+    m_functions.clear();
+    ar.SetContext(QStringLiteral("the library name"));
+    QByteArray name = ar.ReadString();
+    if (!ar.Ok())
+        return;
+    m_strName = name;
+    ar.SetContext(QStringLiteral("the function count"));
+    const qint32 count = ar.ReadInt32();
+    if (!ar.Ok())
+        return;
+    if (count < 0 || count > ar.Remaining() / kMinFunctionRecord) {
+        ar.Fail(QStringLiteral("the library claims %1 functions, more than the %2 bytes left can hold")
+                    .arg(count)
+                    .arg(ar.Remaining()));
+        return;
+    }
+    for (qint32 i = 0; i < count; ++i) {
+        ar.SetContext(QStringLiteral("function %1").arg(i + 1));
+        CRS232LibFun f;
+        f.Read(ar);
+        if (!ar.Ok())
+            return;
+        m_functions.append(f);
+    }
+}
+
+bool CRS232LibSet::LoadObject(const QString& path)
+{
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, &m_lastError))
+        return false;
+    m_strName.clear();
+    CArchiveReader ar(bytes);
+    Read(ar);
+    m_lastError = ar.Error();
+    return ar.Ok();
+}
+
+bool CRS232LibSet::SaveObject(const QString& path) const
+{
+    CArchiveWriter ar;
+    Write(ar);
+    return WriteFileAtomically(path, ar.Data(), &m_lastError);
+}
+
+int CRS232LibSet::FindFunction(const QByteArray& name) const
+{
+    for (int i = 0; i < m_functions.size(); ++i)
+        if (m_functions[i].m_strName == name)
+            return i;
+    return -1;
+}
+
+CRS232LibFun CRS232LibSet::GetFunction(const QByteArray& name) const
+{
+    const int i = FindFunction(name);
+    return i >= 0 ? m_functions[i] : CRS232LibFun();
+}
+
+QByteArray DataText(const CRS232LibFun& f)
+{
+    const int length = f.ValidDataLength();
+    if (f.m_nFormat == 1) {
+        QByteArray text;
+        char pair[4];
+        for (int i = 0; i < length; ++i) {
+            std::snprintf(pair, sizeof pair, i == 0 ? "%02x" : " %02x", static_cast<unsigned char>(f.m_data[i]));
+            text += pair;
+        }
+        return text;
+    }
+    int visible = length;
+    if (f.m_nEndChar == 1 && length > 0)
+        visible = length - 1;
+    else if (f.m_nEndChar == 2)
+        visible = length > 1 ? length - 2 : 0;
+    const QByteArray text(f.m_data.data(), int(qstrnlen(f.m_data.data(), kRs232DataSize)));
+    return text.left(visible);
+}
+
+CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, const QByteArray& dataBits,
+                                const QByteArray& stopBits, const QByteArray& parity, int format, int endChar,
+                                const QByteArray& dataText)
+{
+    CRS232LibFun f;
+    f.m_strName = name;
+    f.m_strBaud = baud;
+    f.m_strDataBits = dataBits;
+    f.m_strStopBits = stopBits;
+    f.m_strParity = parity;
+    f.m_nFormat = format;
+    f.m_nEndChar = endChar;
+    QByteArray bytes;
+    const QByteArray text = dataText.trimmed();
+    if (format == 1) {
+        // Runs of spaces separate tokens like single ones.
+        for (const QByteArray& token : text.split(' ')) {
+            if (token.isEmpty())
+                continue;
+            if (bytes.size() == kRs232MaxDataBytes)
+                break;
+            bytes.append(char(HexPairValue(token[0], token.size() > 1 ? token[1] : '\0')));
+        }
+    } else if (!text.isEmpty()) {
+        if (endChar == 1)
+            bytes = text.left(31) + '\r';
+        else if (endChar == 2)
+            bytes = text.left(30) + "\r\n";
+        else
+            bytes = text.left(32);
+    }
+    f.m_nDataLen = qint32(bytes.size());
+    std::memcpy(f.m_data.data(), bytes.constData(), size_t(bytes.size()));
+    return f;
+}

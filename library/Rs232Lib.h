@@ -1,0 +1,69 @@
+#pragma once
+// An RS232 library: a name and functions, each with its own line settings,
+// data format, end character and up to 32 data bytes.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class CArchiveWriter;
+class CArchiveReader;
+
+constexpr int kRs232DataSize = 33;
+constexpr int kRs232MaxDataBytes = 32;
+
+class CRS232LibFun
+{
+public:
+    QByteArray m_strName;
+    QByteArray m_strBaud;      // "2400" .. "115200"
+    QByteArray m_strDataBits;  // "7" or "8"
+    QByteArray m_strStopBits;  // "1", "1.5" or "2"
+    QByteArray m_strParity;    // "NONE", "ODD" or "EVEN"
+    qint32 m_nFormat = 0;      // 0 ASCII, 1 hexadecimal
+    qint32 m_nEndChar = 0;     // 0 none, 1 CR, 2 CR LF ("Enter")
+    qint32 m_nDataLen = 0;
+    std::array<char, kRs232DataSize> m_data{};
+
+    void Write(CArchiveWriter& ar) const;
+    void Read(CArchiveReader& ar);
+
+    // The data length limited to the bytes a function can hold.
+    int ValidDataLength() const;
+
+    friend bool operator==(const CRS232LibFun&, const CRS232LibFun&) = default;
+};
+
+class CRS232LibSet
+{
+public:
+    QByteArray m_strName;
+    QList<CRS232LibFun> m_functions;
+
+    void Write(CArchiveWriter& ar) const;
+    void Read(CArchiveReader& ar);
+
+    bool LoadObject(const QString& path);
+    bool SaveObject(const QString& path) const;
+    const QString& LastError() const { return m_lastError; }
+
+    int FindFunction(const QByteArray& name) const;
+    // A copy of the first function of that name, or an empty function.
+    CRS232LibFun GetFunction(const QByteArray& name) const;
+
+private:
+    mutable QString m_lastError;
+};
+
+// The data as the user sees it: hex pairs separated by spaces, or the
+// ASCII text without its end characters.
+QByteArray DataText(const CRS232LibFun& function);
+
+// A function built from the editor's fields. ASCII text is trimmed, cut to
+// 32, 31 or 30 characters and given its end bytes; hexadecimal text gives
+// one byte per space-separated token (its first two characters), at most 32.
+CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, const QByteArray& dataBits,
+                                const QByteArray& stopBits, const QByteArray& parity, int format, int endChar,
+                                const QByteArray& dataText);

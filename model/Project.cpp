@@ -1,0 +1,134 @@
+#include "model/Project.h"
+
+#include "model/Archive.h"
+#include "model/MachineType.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+int CProject::EventCount() const
+{
+    int n = 0;
+    for (const CKeyData& key : m_keys)
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (key.EventExists(slot))
+                ++n;
+    return n;
+}
+
+void CProject::RemoveEmptyEvents()
+{
+    for (CKeyData& key : m_keys)
+        key.RemoveEmptyEvents();
+}
+
+void CProject::ClearAllEvents()
+{
+    for (CKeyData& key : m_keys)
+        key.ClearAllEvents();
+}
+
+QByteArray CProject::ToBytes() const
+{
+    CArchiveWriter ar;
+    ar.WriteInt32(m_nIdNo);
+    ar.WriteInt32(m_nOutputPort);
+    ar.WriteInt32(m_nCurKey);
+    ar.WriteInt32(m_nCurSlot);
+    ar.WriteInt32(m_nMachineType);
+    for (const CKeyData& key : m_keys)
+        key.Write(ar);
+    return ar.Data();
+}
+
+const char* OutputPortItemText(int choice)
+{
+    static const char* const kItems[kOutputPortChoiceCount] = {"RS232(1),(2)", "RS232(2),IR 2",
+                                                               "RS232(1),IR 3", "IR 2,3"};
+    return choice >= 0 && choice < kOutputPortChoiceCount ? kItems[choice] : "";
+}
+
+CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes)
+{
+    CProjectLoadResult result;
+    result.opened = true;
+    CArchiveReader ar(bytes);
+    ar.SetContext(QStringLiteral("the project header"));
+    // Header values go straight into the project, as far as they were read.
+    qint32* header[5] = {&project.m_nIdNo, &project.m_nOutputPort, &project.m_nCurKey,
+                         &project.m_nCurSlot, &project.m_nMachineType};
+    for (qint32* field : header) {
+        const qint32 v = ar.ReadInt32();
+        if (ar.Ok())
+            *field = v;
+    }
+    if (ar.Ok()) {
+        project.ClearAllEvents();
+        ApplyKeyLayout(project, project.m_nMachineType);
+        ApplyMachineTypeToOutputPort(project);
+        for (int i = 0; i < kKeyCount && ar.Ok(); ++i) {
+            ar.SetContext(QStringLiteral("key %1").arg(i + 1));
+            project.m_keys[i].Read(ar);
+        }
+    }
+    result.complete = ar.Ok();
+    result.bytesRead = ar.Position();
+    result.error = ar.Error();
+    return result;
+}
+
+CProjectLoadResult LoadProjectFile(CProject& project, const QString& path)
+{
+    QByteArray bytes;
+    CProjectLoadResult result;
+    if (!ReadWholeFile(path, &bytes, &result.error))
+        return result;
+    return LoadProjectBytes(project, bytes);
+}
+
+bool SaveProjectFile(const CProject& project, const QString& path, QString* error)
+{
+    return WriteFileAtomically(path, project.ToBytes(), error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (disk full, size limit) shows in the
+    // count written instead of being lost in a later flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                          : QStringLiteral("the file could not be written whole");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A whole keypad program: the five header values of the main window and
+// the 36 keys, as one object that the project file code reads and writes.
+
+#include "model/KeyData.h"
+
+#include <QString>
+
+#include <array>
+
+class CProject
+{
+public:
+    qint32 m_nIdNo = 0;        // device ID choice: 0 "--", 1..99
+    qint32 m_nOutputPort = 0;  // output-port choice 0..3
+    qint32 m_nCurKey = 0;
+    qint32 m_nCurSlot = 0;
+    qint32 m_nMachineType = 1;
+    std::array<CKeyData, kKeyCount> m_keys;
+
+    // Number of events that exist (one row each in the event list).
+    int EventCount() const;
+    void RemoveEmptyEvents();
+    void ClearAllEvents();
+
+    QByteArray ToBytes() const;
+
+    friend bool operator==(const CProject&, const CProject&) = default;
+};
+
+// The items of the "Enable RS232/IR:" combo box, by output-port choice.
+const char* OutputPortItemText(int choice);
+constexpr int kOutputPortChoiceCount = 4;
+
+struct CProjectLoadResult
+{
+    bool opened = false;  // false: the file could not be read; nothing changed
+    bool complete = false;
+    QString error;        // what is wrong when not complete
+    qsizetype bytesRead = 0;
+};
+
+// Loads a project into `project` the way the main window does: header
+// values, then the keys are cleared of their events and laid out for the
+// machine type read, then the stored key records replace them. A damaged
+// file stops at its first error; what was read up to there stays. Each
+// key's repeat delay is not in the file and keeps its value.
+CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes);
+CProjectLoadResult LoadProjectFile(CProject& project, const QString& path);
+
+// Writes beside the target and renames into place, so a failed write
+// never destroys the previous file.
+bool SaveProjectFile(const CProject& project, const QString& path, QString* error = nullptr);
+
+// Writes bytes to a file atomically (shared by the project and the libraries).
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr);

@@ -1,0 +1,135 @@
+#include "model/Settings.h"
+
+#include "model/Project.h"
+#include "model/TextUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSection = QStringLiteral("SYSTEM");
+
+QString SectionName(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    if (t.startsWith('[') && t.endsWith(']'))
+        return FromCodePage(t.mid(1, t.size() - 2).trimmed());
+    return {};
+}
+
+bool IsSectionLine(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    return t.startsWith('[') && t.endsWith(']');
+}
+
+// The key of a "key=value" line, or an empty string.
+QString KeyName(const QByteArray& line)
+{
+    const qsizetype eq = line.indexOf('=');
+    if (eq <= 0 || line.trimmed().startsWith(';'))
+        return {};
+    return FromCodePage(line.left(eq).trimmed());
+}
+
+QList<QByteArray> ReadLines(const QString& path, bool* opened)
+{
+    QFile file(path);
+    *opened = file.open(QIODevice::ReadOnly);
+    if (!*opened)
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray& l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+int Ini::ReadInt(const QString& path, const QString& section, const QString& key, int fallback)
+{
+    bool opened = false;
+    const QList<QByteArray> lines = ReadLines(path, &opened);
+    bool inSection = false;
+    for (const QByteArray& line : lines) {
+        if (IsSectionLine(line)) {
+            inSection = SectionName(line).compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (inSection && KeyName(line).compare(key, Qt::CaseInsensitive) == 0)
+            return ToInt(line.mid(line.indexOf('=') + 1).trimmed());
+    }
+    return fallback;
+}
+
+bool Ini::WriteString(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    bool opened = false;
+    QList<QByteArray> lines = ReadLines(path, &opened);
+    const QByteArray entry = ToCodePage(key) + '=' + ToCodePage(value);
+    qsizetype sectionAt = -1;
+    qsizetype insertAt = -1;
+    bool written = false;
+    for (qsizetype i = 0; i < lines.size() && !written; ++i) {
+        if (IsSectionLine(lines[i])) {
+            if (sectionAt >= 0)
+                break;
+            if (SectionName(lines[i]).compare(section, Qt::CaseInsensitive) == 0) {
+                sectionAt = i;
+                insertAt = i + 1;
+            }
+            continue;
+        }
+        if (sectionAt < 0)
+            continue;
+        if (KeyName(lines[i]).compare(key, Qt::CaseInsensitive) == 0) {
+            lines[i] = entry;
+            written = true;
+        } else if (!lines[i].trimmed().isEmpty()) {
+            insertAt = i + 1;
+        }
+    }
+    if (!written) {
+        if (sectionAt < 0) {
+            lines.append('[' + ToCodePage(section) + ']');
+            lines.append(entry);
+        } else {
+            lines.insert(insertAt, entry);
+        }
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray bytes;
+    for (const QByteArray& l : lines)
+        bytes += l + "\r\n";
+    return WriteFileAtomically(path, bytes);
+}
+
+CSettings ReadSettings(const QString& path)
+{
+    CSettings s;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        file.close();
+        s.existed = true;
+        s.machineType = Ini::ReadInt(path, kSection, QStringLiteral("MACHINE_TYPE"), 1);
+        s.outputPort = Ini::ReadInt(path, kSection, QStringLiteral("MACHINE_PORT"), 1);
+        if (s.outputPort < 0)
+            s.outputPort = 0;
+        return s;
+    }
+    Ini::WriteString(path, kSection, QStringLiteral("MACHINE_TYPE"), QStringLiteral("1"));
+    s.machineType = 1;
+    s.outputPort = 0;
+    return s;
+}
+
+bool WriteSettings(const QString& path, int outputPort)
+{
+    return Ini::WriteString(path, kSection, QStringLiteral("MACHINE_TYPE"), QStringLiteral("1")) &&
+           Ini::WriteString(path, kSection, QStringLiteral("MACHINE_PORT"), QString::number(outputPort));
+}

@@ -1,0 +1,165 @@
+#include "protocol/UploadPlan.h"
+
+#include "model/MachineType.h"
+#include "model/Project.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrCmd.h"
+#include "protocol/ZkrEventStr.h"
+
+#include <bit>
+
+quint32 ComputeGroupMask(const CProject& project)
+{
+    quint32 mask = 0;
+    const int n = NormalKeyCount(project.m_nMachineType);
+    for (int i = 0; i < n; ++i) {
+        const int g = project.m_keys[i].m_nGroup;
+        if (g >= 1 && g <= 32)
+            mask |= 1u << (g - 1);
+    }
+    return mask;
+}
+
+int ProgressRange(int eventRows, int machineType, quint32 groupMask)
+{
+    int range = eventRows + 38;
+    if (machineType == 0 || machineType == 1)
+        range += 10;
+    else if (machineType == 2)
+        range += 20;
+    return range + std::popcount(groupMask);
+}
+
+QList<CUploadFrame> BuildSetupFrames(const CProject& project, quint32 groupMask)
+{
+    QList<CUploadFrame> frames;
+    auto add = [&frames](QByteArray bytes) {
+        CUploadFrame f;
+        f.bytes = std::move(bytes);
+        frames.append(f);
+    };
+    if (project.m_nMachineType != 2)
+        add(CZkrCmd::BuildSysId(project.m_nIdNo));
+    add(CZkrCmd::BuildOutputPort(project.m_nOutputPort));
+    for (int i = 0; i < 32; ++i)
+        add(CZkrCmd::BuildKeyName(i, project.m_keys[i].m_strName));
+    const int n = NormalKeyCount(project.m_nMachineType);
+    for (int i = 0; i < n; ++i)
+        add(CZkrCmd::BuildLedLevel(i, project.m_keys[i].m_nLedLevel));
+    for (int g = 1; g <= 32 && groupMask != 0; ++g, groupMask >>= 1) {
+        if (!(groupMask & 1))
+            continue;
+        quint32 keys = 0;
+        for (int i = 0; i < n; ++i)
+            if (project.m_keys[i].m_nGroup == g)
+                keys |= 1u << i;
+        add(CZkrCmd::BuildKeyGroup(g, keys));
+    }
+    return frames;
+}
+
+int EventFrameCode(int slot)
+{
+    if (slot == kSlotPress)
+        return kCodePress;
+    if (slot == kSlotRelease)
+        return kCodeRelease;
+    if (slot == kSlotLong)
+        return kCodeLong;
+    if (slot < kSlotToggle)
+        return kCodePage;
+    if (slot < kSlotIoLow)
+        return kCodeToggle;
+    if (slot < kSlotIoHigh)
+        return kCodeIoLow;
+    if (slot < kSlotTime)
+        return kCodeIoHigh;
+    if (slot < kSlotStart)
+        return kCodeTime;
+    if (slot == kSlotStart)
+        return kCodeStart;
+    return kCodeVirtual;
+}
+
+CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
+{
+    CUploadFrame frame;
+    frame.isEvent = true;
+    frame.key = keyIndex;
+    frame.slot = slot;
+
+    const int code = EventFrameCode(slot);
+    CZkrCmd cmd = CZkrCmd::BeginFrame();
+    cmd.SetHeader(code);
+    cmd.SetWord(code);
+    int b = 0;
+    int c = 0;
+    if (code == kCodePage) {
+        b = key.m_nLastIndex;
+        c = (slot - kSlotPage) % 4;
+    } else if (code == kCodeToggle) {
+        b = key.m_nLastIndex;
+        c = (slot - kSlotToggle) % 4;
+    } else if (code == kCodeIoLow) {
+        b = slot - kSlotIoLow;
+    } else if (code == kCodeIoHigh) {
+        b = slot - kSlotIoHigh;
+    } else if (code == kCodeTime) {
+        b = slot - kSlotTime;
+        c = key.m_nTimer[(slot - kSlotTime) % 3];
+    }
+    cmd.SetEventFields(code, keyIndex, b, c);
+    if (code == kCodePress) {
+        const int delay = key.m_nRepeatDelay;
+        cmd.Put(15, delay >= 0 && delay < 10 ? "0" + Dec(delay) : Dec(delay).left(2));
+    }
+
+    const CActionList actions = key.m_events[slot];
+    int count = int(actions.size());
+    if (count == 1 && IsBlankAction(actions.first()))
+        count = 0;
+    cmd.Put(17, Digits(count, 2));
+    cmd.SetLength(19);
+
+    for (int l = 0; l < count; ++l) {
+        const QByteArray text = actions[l].trimmed();
+        if (text.isEmpty())
+            continue;
+        QStringList messages;
+        const QByteArray record = CZkrEventStr::EncodeToBytes(text, &messages);
+        frame.messages += messages;
+        // Position number plus record must stay below the frame limit.
+        if (cmd.Length() + 2 + record.size() >= kEventFrameLimit) {
+            frame.messages += QStringLiteral("too more events");
+            frame.messages += QStringLiteral("event no success=%1").arg(0);
+            for (int rest = l; rest < count; ++rest)
+                if (!IsBlankAction(actions[rest]))
+                    ++frame.actionsDropped;
+            break;
+        }
+        cmd.Append(Digits(l + 1, 2));
+        cmd.Append(record);
+        ++frame.actionsSent;
+    }
+    cmd.FinishFrame();
+    frame.bytes = cmd.Bytes();
+    return frame;
+}
+
+QList<CUploadFrame> BuildUploadFrames(const CProject& project)
+{
+    QList<CUploadFrame> frames = BuildSetupFrames(project, ComputeGroupMask(project));
+    for (int j = 0; j < kKeyCount; ++j)
+        for (int k = 0; k < kSlotCount; ++k)
+            if (!project.m_keys[j].IsEventEmpty(k))
+                frames.append(BuildEventFrame(project.m_keys[j], j, k));
+    return frames;
+}
+
+QByteArray UploadLogLine(const QByteArray& frame)
+{
+    QByteArray line = frame;
+    if (line.startsWith(kFrameMagic))
+        line.replace(0, 3, "ORV");
+    return line + "\r\n";
+}

@@ -1,0 +1,442 @@
+#include "protocol/ZkrEventStr.h"
+
+#include "model/TextUtil.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+enum class Rest { Keep, Trim, TrimLeft };
+
+struct TypeInfo
+{
+    const char* word;
+    int code;
+    int separators;
+    const char* parseMessage;
+    const char* description;
+    int recordLength;
+    Rest rest;
+};
+
+const TypeInfo kTypes[] = {
+    {"UART", kActionUart, 14, "rs232 : Initialization failed", "RS232", 50, Rest::Keep},
+    {"INFR", kActionInfr, 9, "ir : Initialization failed", "IR", 117, Rest::Trim},
+    {"GPIO", kActionGpio, 5, "GPIO : Initialization failed", "GPIO", 19, Rest::Trim},
+    {"RELY", kActionRely, 3, "Relay : Initialization failed", "Relay", 19, Rest::Trim},
+    {"DELY", kActionDely, 5, "Delay : not enougth", "Delay", 25, Rest::Trim},
+    {"UCMP", kActionUcmp, 6, "Compare : Initialization failed", "Compare", 50, Rest::Keep},
+    {"LEDP", kActionLedp, 3, "LED : Initialization failed", "Led", 19, Rest::TrimLeft},
+    {"ENPG", kActionEnpg, 4, "Page : Initialization failed", "Page", 19, Rest::TrimLeft},
+    {"CASD", kActionCasd, 4, "Loop : Initialization failed", "Loop", 19, Rest::TrimLeft},
+    {"LTOG", kActionLtog, 4, "toggle : Initialization failed", "Toggle", 19, Rest::TrimLeft},
+};
+
+// The action pages in the order of the chooser: RS232, IR, I/O, Relay,
+// Delay, Compare, LED, Page, Loop, Toggle.
+const int kPageOrder[] = {kActionUart, kActionInfr, kActionGpio, kActionRely, kActionDely,
+                          kActionUcmp, kActionLedp, kActionEnpg, kActionCasd, kActionLtog};
+
+const TypeInfo* InfoOf(int code)
+{
+    for (const TypeInfo& t : kTypes)
+        if (t.code == code)
+            return &t;
+    return nullptr;
+}
+
+// Writes the first `count` characters of "%0<count>d" of value.
+void PutDigits(char* at, int value, int count)
+{
+    const QByteArray d = Digits(value, count);
+    std::memcpy(at, d.constData(), size_t(d.size()));
+}
+
+int BaudCode(const QByteArray& baud)
+{
+    static const char* const kBauds[] = {"2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200"};
+    for (int i = 0; i < 8; ++i)
+        if (baud == kBauds[i])
+            return i + 1;
+    return 3;
+}
+
+}  // namespace
+
+int ActionRecordLength(int type)
+{
+    const TypeInfo* t = InfoOf(type);
+    return t ? t->recordLength : 0;
+}
+
+int ActionTypeOfWord(QByteArrayView word)
+{
+    for (const TypeInfo& t : kTypes)
+        if (word == t.word)
+            return t.code;
+    return kActionNone;
+}
+
+QByteArray ActionTypeWord(const QByteArray& text)
+{
+    const QByteArray trimmed = text.trimmed();
+    const qsizetype colon = trimmed.indexOf(':');
+    if (colon <= 0)
+        return {};
+    return trimmed.left(colon).trimmed();
+}
+
+int ActionPageIndex(int type)
+{
+    for (int i = 0; i < 10; ++i)
+        if (kPageOrder[i] == type)
+            return i;
+    return -1;
+}
+
+CZkrEventStr::CZkrEventStr(const QByteArray& text) : m_strText(text.trimmed())
+{
+    ParseAction();
+}
+
+CZkrEventStr::CZkrEventStr(const QByteArray& text, char* out, int pos)
+    : m_pOut(out), m_nOutPos(pos), m_strText(text.trimmed())
+{
+    ParseAction();
+}
+
+void CZkrEventStr::ParseAction()
+{
+    const QByteArray word = ActionTypeWord(m_strText);
+    const int code = ActionTypeOfWord(word);
+    if (code == kActionNone)
+        return;
+    m_nType = code;
+    m_strType = word;
+    const TypeInfo& info = *InfoOf(code);
+
+    QList<qsizetype> colons;
+    for (qsizetype i = 0; i < m_strText.size() && colons.size() < info.separators; ++i)
+        if (m_strText[i] == ':')
+            colons.append(i);
+    if (colons.size() < info.separators) {
+        m_messages.append(QLatin1String(info.parseMessage));
+        return;
+    }
+    QList<QByteArray> fields;
+    qsizetype start = 0;
+    for (qsizetype c : colons) {
+        fields.append(m_strText.mid(start, c - start).trimmed());
+        start = c + 1;
+    }
+    QByteArray rest = m_strText.mid(start);
+    if (info.rest == Rest::Trim)
+        rest = rest.trimmed();
+    else if (info.rest == Rest::TrimLeft)
+        rest = TrimLeft(rest);
+    m_strType = fields[0];
+
+    auto assign = [&](std::initializer_list<QByteArray CZkrEventStr::*> members, QByteArray CZkrEventStr::*last) {
+        int i = 1;
+        for (auto member : members)
+            this->*member = fields[i++];
+        this->*last = rest;
+    };
+    using S = CZkrEventStr;
+    switch (code) {
+    case kActionUart:
+        assign({&S::m_strUartName, &S::m_strUartLib, &S::m_strUartFunc, &S::m_strUartBaud, &S::m_strUartDataBits,
+                &S::m_strUartStopBits, &S::m_strUartParity, &S::m_strUartFormat, &S::m_strUartEnd, &S::m_strUartPort,
+                &S::m_strUartMode, &S::m_strUartCount, &S::m_strUartDelay},
+               &S::m_strUartData);
+        break;
+    case kActionInfr:
+        assign({&S::m_strIrLib, &S::m_strIrFunc, &S::m_strIrPort, &S::m_strIrCarrier, &S::m_strIrMode,
+                &S::m_strIrCount, &S::m_strIrDelay, &S::m_strIrSize},
+               &S::m_strIrCode);
+        break;
+    case kActionGpio:
+        assign({&S::m_strIoName, &S::m_strIoPort, &S::m_strIoDirection, &S::m_strIoLevel}, &S::m_strIoTail);
+        break;
+    case kActionRely:
+        assign({&S::m_strRelayPort, &S::m_strRelayAction}, &S::m_strRelayTail);
+        break;
+    case kActionDely:
+        assign({&S::m_strDelayHours, &S::m_strDelayMinutes, &S::m_strDelaySeconds, &S::m_strDelayHalf},
+               &S::m_strDelayTail);
+        break;
+    case kActionUcmp:
+        assign({&S::m_strCmpName, &S::m_strCmpPort, &S::m_strCmpFormat, &S::m_strCmpEnd, &S::m_strCmpMode},
+               &S::m_strCmpData);
+        break;
+    case kActionLedp:
+        assign({&S::m_strLedButton, &S::m_strLedLight}, &S::m_strLedTail);
+        break;
+    case kActionEnpg:
+        assign({&S::m_strPageName, &S::m_strPageClass, &S::m_strPageStart}, &S::m_strPageTail);
+        break;
+    case kActionCasd:
+        assign({&S::m_strLoopName, &S::m_strLoopId, &S::m_strLoopKey}, &S::m_strLoopTail);
+        break;
+    case kActionLtog:
+        assign({&S::m_strToggleName, &S::m_strToggleButton, &S::m_strToggleStart}, &S::m_strToggleTail);
+        break;
+    default:
+        break;
+    }
+}
+
+int CZkrEventStr::TypeCode() const
+{
+    return ActionTypeOfWord(m_strType.trimmed());
+}
+
+QByteArray CZkrEventStr::DescribeType() const
+{
+    const TypeInfo* t = InfoOf(ActionTypeOfWord(m_strType.trimmed()));
+    return t ? QByteArray(t->description) : QByteArray();
+}
+
+QByteArray CZkrEventStr::DescribeAction() const
+{
+    auto plus1 = [](const QByteArray& field) { return Dec(ToInt(field) + 1); };
+    auto named = [](const QByteArray& name, const char* sep) {
+        const QByteArray n = name.trimmed();
+        return n.isEmpty() ? QByteArray() : n + sep;
+    };
+    QByteArray d;
+    switch (m_nType) {
+    case kActionUart: {
+        d = named(m_strUartName, ",");
+        const QByteArray func = m_strUartFunc.trimmed();
+        if (!func.isEmpty())
+            d += "Fun:" + func + ",";
+        d += "Baud:" + m_strUartBaud + ",";
+        d += "Port:" + plus1(m_strUartPort) + ",";
+        d += "Send ";
+        switch (ToInt(m_strUartMode)) {
+        case 0: d += "Once"; break;
+        case 1: d += "No.:" + m_strUartCount + "," + "Time:" + m_strUartDelay; break;
+        case 2: d += "Continue," "Time:" + m_strUartDelay; break;
+        default: break;
+        }
+        break;
+    }
+    case kActionInfr:
+        d = "Lib:" + m_strIrLib + "," + "Fun:" + m_strIrFunc + ",Port:" + plus1(m_strIrPort) + ",Send ";
+        switch (ToInt(m_strIrMode)) {
+        case 0: d += "Once"; break;
+        case 1: d += "No.:" + m_strIrCount + ",Time:" + m_strIrDelay; break;
+        case 2: d += "Continue,Time:" + m_strIrDelay; break;
+        default: break;
+        }
+        break;
+    case kActionGpio:
+        d = named(m_strIoName, ",") + "Port " + plus1(m_strIoPort) + " ";
+        d += ToInt(m_strIoDirection) != 0 ? "as Output " + m_strIoLevel : QByteArray("as Input");
+        break;
+    case kActionRely:
+        d = "Port " + plus1(m_strRelayPort) + " " + (ToInt(m_strRelayAction) != 0 ? "Off" : "On");
+        break;
+    case kActionDely:
+        d = "Time Hour:" + m_strDelayHours + " Minute:" + m_strDelayMinutes + " Second:" + m_strDelaySeconds +
+            (ToInt(m_strDelayHalf) != 0 ? ".5s" : "s");
+        break;
+    case kActionUcmp:
+        d = named(m_strCmpName, ", ") + "Port " + plus1(m_strCmpPort) + " ";
+        break;
+    case kActionLedp: {
+        static const char* const kLights[] = {"On", "Off", "On/All Off", "On/Group Off"};
+        const int light = ToInt(m_strLedLight);
+        d = "Button " + plus1(m_strLedButton) + " ";
+        if (light >= 0 && light <= 3)
+            d += kLights[light];
+        break;
+    }
+    case kActionEnpg:
+        d = named(m_strPageName, ", ") + "Page Class:" + plus1(m_strPageClass) + ", " + "Start No.:" +
+            plus1(m_strPageStart);
+        break;
+    case kActionCasd:
+        d = named(m_strLoopName, ", ") + "ID:" + m_strLoopId + ", Action Key:" + m_strLoopKey;
+        break;
+    case kActionLtog:
+        d = named(m_strToggleName, ", ") + "Button " + plus1(m_strToggleButton) + " : " + "Start No. " +
+            plus1(m_strToggleStart);
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
+void CZkrEventStr::WriteParameterBlock(char* p) const
+{
+    auto v = [](const QByteArray& field) { return ToInt(field); };
+    switch (m_nType) {
+    case kActionUart:
+        PutDigits(p + 0, v(m_strUartPort) + 1, 1);
+        PutDigits(p + 1, BaudCode(m_strUartBaud), 1);
+        PutDigits(p + 2, v(m_strUartDataBits) + 1, 1);
+        PutDigits(p + 3, v(m_strUartStopBits) + 1, 1);
+        PutDigits(p + 4, v(m_strUartParity) + 1, 1);
+        PutDigits(p + 5, v(m_strUartMode) + 1, 1);
+        PutDigits(p + 6, v(m_strUartCount), 2);
+        PutDigits(p + 8, v(m_strUartDelay), 2);
+        break;
+    case kActionInfr:
+        PutDigits(p + 0, v(m_strIrPort) + 1, 2);
+        PutDigits(p + 2, v(m_strIrCarrier), 2);
+        PutDigits(p + 4, v(m_strIrMode) + 1, 2);
+        PutDigits(p + 6, v(m_strIrCount), 2);
+        PutDigits(p + 8, v(m_strIrDelay), 2);
+        std::memcpy(p + 10, "99", 2);
+        break;
+    case kActionGpio:
+        PutDigits(p + 0, v(m_strIoPort) + 1, 2);
+        PutDigits(p + 2, v(m_strIoDirection), 2);
+        std::memcpy(p + 10, "01", 2);
+        break;
+    case kActionRely:
+        PutDigits(p + 0, v(m_strRelayPort) + 1, 2);
+        std::memcpy(p + 10, "01", 2);
+        break;
+    case kActionDely:
+        std::memcpy(p + 10, "07", 2);
+        break;
+    case kActionUcmp:
+        PutDigits(p + 0, v(m_strCmpPort) + 1, 2);
+        if (m_strCmpMode == "1")
+            p[0] = '1';
+        break;
+    case kActionLedp:
+        PutDigits(p + 0, v(m_strLedButton) + 1, 2);
+        std::memcpy(p + 10, "01", 2);
+        break;
+    case kActionEnpg:
+        PutDigits(p + 0, v(m_strPageClass) + 1, 2);
+        PutDigits(p + 2, v(m_strPageStart) + 1, 2);
+        std::memcpy(p + 10, "01", 2);
+        break;
+    case kActionCasd:
+        PutDigits(p + 0, v(m_strLoopId), 2);
+        PutDigits(p + 2, v(m_strLoopKey), 2);
+        std::memcpy(p + 10, "01", 2);
+        break;
+    case kActionLtog:
+        PutDigits(p + 0, v(m_strToggleButton) + 1, 2);
+        PutDigits(p + 2, v(m_strToggleStart) + 1, 2);
+        std::memcpy(p + 10, "01", 2);
+        break;
+    default:
+        break;
+    }
+}
+
+// The 34-byte data block of UART and UCMP: two-digit length, then 32 bytes
+// of data filled up with "-". Returns the bytes written (0 for an unknown
+// format, which writes no block).
+int CZkrEventStr::WriteSerialData(char* out, int format, int end, const QByteArray& data)
+{
+    QByteArray bytes;
+    if (format == 0) {
+        if (end == 1)
+            bytes = data.left(31) + '\r';
+        else if (end == 2)
+            bytes = data.left(30) + "\r\n";
+        else
+            bytes = data.left(32);  // also for end characters the pages never write
+    } else if (format == 1) {
+        QByteArray digits = data;
+        digits.replace(' ', QByteArray());
+        digits = digits.left(64);
+        for (qsizetype i = 0; i + 1 < digits.size(); i += 2)
+            bytes.append(char(HexPairValue(digits[i], digits[i + 1])));
+    } else {
+        return 0;
+    }
+    PutDigits(out, int(bytes.size()), 2);
+    std::memset(out + 2, '-', 32);
+    std::memcpy(out + 2, bytes.constData(), size_t(bytes.size()));
+    return 34;
+}
+
+int CZkrEventStr::WriteIrCode(char* out)
+{
+    QByteArray code = m_strIrCode;
+    if (code.size() > 198) {
+        m_messages.append(QStringLiteral("rs232 data over"));
+        code.truncate(198);
+    }
+    std::memset(out, 'F', 99);
+    for (qsizetype i = 0; i + 1 < code.size(); i += 2)
+        out[i / 2] = char(HexPairValue(code[i], code[i + 1]));
+    return 99;
+}
+
+int CZkrEventStr::WriteDataBlock(char* out)
+{
+    switch (m_nType) {
+    case kActionUart:
+        return WriteSerialData(out, ToInt(m_strUartFormat), ToInt(m_strUartEnd), m_strUartData);
+    case kActionUcmp:
+        return WriteSerialData(out, ToInt(m_strCmpFormat), ToInt(m_strCmpEnd), m_strCmpData);
+    case kActionInfr:
+        return WriteIrCode(out);
+    case kActionGpio:
+        PutDigits(out, ToInt(m_strIoLevel), 1);
+        return 1;
+    case kActionRely:
+        PutDigits(out, ToInt(m_strRelayAction), 1);
+        return 1;
+    case kActionDely:
+        PutDigits(out + 0, ToInt(m_strDelayHours), 2);
+        PutDigits(out + 2, ToInt(m_strDelayMinutes), 2);
+        PutDigits(out + 4, ToInt(m_strDelaySeconds), 2);
+        PutDigits(out + 6, ToInt(m_strDelayHalf), 1);
+        return 7;
+    case kActionLedp:
+        PutDigits(out, ToInt(m_strLedLight), 1);
+        return 1;
+    case kActionEnpg:
+    case kActionCasd:
+    case kActionLtog:
+        out[0] = '0';  // a fixed filler byte
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int CZkrEventStr::EncodeAction()
+{
+    if (!m_pOut)
+        return 0;
+    char* p = m_pOut + m_nOutPos;
+    PutDigits(p, TypeCode(), 2);
+    // The type word, four characters (an unknown word padded with blanks).
+    QByteArray word = m_nType != kActionNone ? m_strType : ActionTypeWord(m_strText);
+    word = word.leftJustified(4, ' ', true);
+    std::memcpy(p + 2, word.constData(), 4);
+    int pos = 6;
+    if (m_nType != kActionNone) {
+        std::memset(p + pos, '0', 12);
+        WriteParameterBlock(p + pos);
+        pos += (m_nType == kActionUart || m_nType == kActionUcmp) ? 10 : 12;
+        pos += WriteDataBlock(p + pos);
+    }
+    m_nOutPos += pos;
+    return m_nOutPos;
+}
+
+QByteArray CZkrEventStr::EncodeToBytes(const QByteArray& text, QStringList* messages)
+{
+    char buffer[kActionRecordBufferSize];
+    std::memset(buffer, 0, sizeof buffer);
+    CZkrEventStr record(text, buffer, 0);
+    const int length = record.EncodeAction();
+    if (messages)
+        *messages += record.Messages();
+    return QByteArray(buffer, length);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Shared helpers of the tests: a private KDCONFIG_HOME and small fixtures.
+
+#include "model/MachineType.h"
+#include "model/Project.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Points KDCONFIG_HOME at a fresh temporary folder for the life of the object.
+class CTestHome
+{
+public:
+    CTestHome()
+    {
+        QVERIFY2(m_dir.isValid(), "temporary folder");
+        m_previous = qgetenv("KDCONFIG_HOME");
+        qputenv("KDCONFIG_HOME", m_dir.path().toLocal8Bit());
+    }
+    ~CTestHome() { qputenv("KDCONFIG_HOME", m_previous); }
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// A project as a fresh window holds it for machine type `type`.
+inline CProject FreshProject(int type = 1)
+{
+    CProject p;
+    p.m_nMachineType = type;
+    ApplyKeyLayout(p, type);
+    return p;
+}
+
+// A small project with a few events and actions on machine type 1.
+inline CProject SampleProject()
+{
+    CProject p = FreshProject(1);
+    p.m_nIdNo = 5;
+    p.m_nOutputPort = 1;
+    CKeyData& k0 = p.m_keys[0];
+    k0.m_strName = "Door";
+    k0.m_nLedLevel = 3;
+    k0.m_nGroup = 2;
+    k0.AddEvent(kEventPressRelease, 0, 0);
+    k0.AppendAction(kSlotPress, "RELY : 0 : 0 : 0");
+    k0.AppendAction(kSlotPress, "DELY : 0 : 0 : 1 : 1 : 0000011");
+    k0.AddEvent(kEventPressRelease, 1, 0);
+    k0.AppendAction(kSlotRelease, "LEDP : 1 : 2 : 2");
+    CKeyData& k3 = p.m_keys[3];
+    k3.AddEvent(kEventPage, 0, 2);
+    k3.AppendAction(kSlotPage + 2, "ENPG : Go : 0 :2 :0");
+    CKeyData& k34 = p.m_keys[34];
+    k34.AddEvent(kEventTime, 1, 15);
+    k34.AppendAction(kSlotTime + 1, "UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
+    return p;
+}

@@ -1,0 +1,230 @@
+// kdctl through its real command line: exit statuses, stdout and stderr.
+
+#include "TestSupport.h"
+
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
+#include "model/Project.h"
+#include "protocol/UploadPlan.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct CRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CRun Kdctl(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(KDCTL_PATH), args);
+    CRun r;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class TestKdctl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void usage_data();
+    void usage();
+    void dumpProject();
+    void dumpByContent();
+    void dumpLibraries();
+    void framesMatchThePlan();
+    void framesReportMessagesOnStderr();
+    void fileErrors_data();
+    void fileErrors();
+
+private:
+    CTestHome m_home;
+};
+
+void TestKdctl::initTestCase()
+{
+    QVERIFY(QFileInfo(QStringLiteral(KDCTL_PATH)).isExecutable());
+    QVERIFY(SaveProjectFile(SampleProject(), m_home.File(QStringLiteral("sample.kdp"))));
+}
+
+void TestKdctl::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("stdoutPart");
+    QTest::addColumn<QByteArray>("stderrPart");
+    QTest::newRow("no arguments") << QStringList{} << 2 << QByteArray() << QByteArray("usage: kdctl");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("frames FILE.kdp") << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("kdctl " KDCONFIG_VERSION) << QByteArray();
+    QTest::newRow("unknown command") << QStringList{"fly"} << 2 << QByteArray() << QByteArray("unknown command");
+    QTest::newRow("unknown option") << QStringList{"dump", "--fast", "x"} << 2 << QByteArray() << QByteArray("usage:");
+    QTest::newRow("dump without file") << QStringList{"dump"} << 2 << QByteArray() << QByteArray("usage: kdctl dump");
+    QTest::newRow("frames, two files") << QStringList{"frames", "a", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl frames");
+}
+
+void TestKdctl::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QByteArray, stdoutPart);
+    QFETCH(QByteArray, stderrPart);
+    const CRun r = Kdctl(args);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.out.contains(stdoutPart), r.out.constData());
+    QVERIFY2(r.err.contains(stderrPart), r.err.constData());
+}
+
+void TestKdctl::dumpProject()
+{
+    const CRun r = Kdctl({QStringLiteral("dump"), m_home.File(QStringLiteral("sample.kdp"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.isEmpty());
+    const QByteArray expected[] = {
+        "device ID: 5 (05)\n",
+        "output port: 1 (RS232(2),IR 2)\n",
+        "machine type: 1\n",
+        "key 1: name \"Door\", label \"1\", kind normal, LED 3, group 2, timers 0 0 0\n"
+        "  Press  Repeat Delay Time: 0.0S\n"
+        "    1. Relay  Port 1 On\n"
+        "    2. Delay  Time Hour:0 Minute:0 Second:1.5s\n"
+        "  Release\n"
+        "    1. Led  Button 2 On/All Off\n",
+        "key 4: name \"4\", label \"4\", kind normal, LED 0, group 0, timers 0 0 0\n"
+        "  Page  Class: 1,Num: 3\n"
+        "    1. Page  Go, Page Class:1, Start No.:3\n",
+        "key 35: name \"Time\", label \"35\", kind system, LED 0, group 0, timers 0 15 0\n"
+        "  Time  Time 2, 015min\n"
+        "    1. RS232  Kitchen,Fun:Power,Baud:9600,Port:1,Send Once\n",
+    };
+    for (const QByteArray& part : expected)
+        QVERIFY2(r.out.contains(part), (part + "\n--- in ---\n" + r.out).constData());
+    // Keys without events and default settings are not listed.
+    QVERIFY(!r.out.contains("key 2:"));
+}
+
+void TestKdctl::dumpByContent()
+{
+    const QString plain = m_home.File(QStringLiteral("noextension"));
+    WriteBytes(plain, SampleProject().ToBytes());
+    const CRun r = Kdctl({QStringLiteral("dump"), plain});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains("device ID: 5 (05)"));
+
+    CIrLibSet ir;
+    ir.m_strName = "TV";
+    ir.m_functions = {"Power : 0a1b"};
+    const QString irPlain = m_home.File(QStringLiteral("irlib"));
+    QVERIFY(ir.SaveObject(irPlain));
+    const CRun r2 = Kdctl({QStringLiteral("dump"), irPlain});
+    QCOMPARE(r2.status, 0);
+    QVERIFY2(r2.out.startsWith("IR library: \"TV\""), r2.out.constData());
+}
+
+void TestKdctl::dumpLibraries()
+{
+    CIrLibSet ir;
+    ir.m_strName = "TV";
+    ir.m_functions = {"Power : 0a1b", "Mute:ff"};
+    QVERIFY(ir.SaveObject(m_home.File(QStringLiteral("tv.irr"))));
+    const CRun r = Kdctl({QStringLiteral("dump"), m_home.File(QStringLiteral("tv.irr"))});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray("IR library: \"TV\"\nfunctions: 2\n  1. \"Power\"  0a1b\n  2. \"Mute\"  ff\n"));
+
+    CRS232LibSet rs;
+    rs.m_strName = "Proj";
+    rs.m_functions = {BuildRs232Function("Vol+", "19200", "7", "2", "EVEN", 0, 1, "UP\"1"),
+                      BuildRs232Function("Raw", "9600", "8", "1", "NONE", 1, 0, "a5 01")};
+    QVERIFY(rs.SaveObject(m_home.File(QStringLiteral("proj.rss"))));
+    const CRun r2 = Kdctl({QStringLiteral("dump"), m_home.File(QStringLiteral("proj.rss"))});
+    QCOMPARE(r2.status, 0);
+    QCOMPARE(r2.out, QByteArray("RS232 library: \"Proj\"\nfunctions: 2\n"
+                                "  1. \"Vol+\"  baud 19200, data bits 7, stop bits 2, parity EVEN, format ascii, "
+                                "end carriage return, data \"UP\\\"1\"\n"
+                                "  2. \"Raw\"  baud 9600, data bits 8, stop bits 1, parity NONE, format hex, "
+                                "end none, data \"a5 01\"\n"));
+}
+
+void TestKdctl::framesMatchThePlan()
+{
+    const CRun r = Kdctl({QStringLiteral("frames"), m_home.File(QStringLiteral("sample.kdp"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.isEmpty());
+    QByteArray expected;
+    for (const CUploadFrame& f : BuildUploadFrames(SampleProject()))
+        expected += f.bytes.toHex() + '\n';
+    QCOMPARE(r.out, expected);
+    QVERIFY(r.out.startsWith(QByteArray("ZKR000831SYSI0511ENND").toHex()));
+}
+
+void TestKdctl::framesReportMessagesOnStderr()
+{
+    CProject p = FreshProject(1);
+    p.m_keys[0].m_events[kSlotPress] = {"GPIO : x"};
+    for (int i = 0; i < 18; ++i)
+        p.m_keys[0].m_events[kSlotPress].append("INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : 00");
+    const QString path = m_home.File(QStringLiteral("over.kdp"));
+    QVERIFY(SaveProjectFile(p, path));
+    const CRun r = Kdctl({QStringLiteral("frames"), path});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray("GPIO : Initialization failed\ntoo more events\nevent no success=0\n"));
+    QCOMPARE(r.out.count('\n'), 42 + 1);
+}
+
+void TestKdctl::fileErrors_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents");  // "-" leaves the file missing
+    QTest::addColumn<QByteArray>("stderrPart");
+    const QByteArray good = SampleProject().ToBytes();
+    QTest::newRow("missing") << "dump" << "missing.kdp" << QByteArray("-") << QByteArray("cannot open");
+    QTest::newRow("short project") << "dump" << "short.kdp" << good.left(500)
+                                   << QByteArray("damaged project: the data ends at byte 500");
+    QTest::newRow("empty project") << "frames" << "empty.kdp" << QByteArray() << QByteArray("ends at byte 0");
+    QTest::newRow("short frames") << "frames" << "short2.kdp" << good.left(4000) << QByteArray("(reading key");
+    QTest::newRow("bad rss") << "dump" << "bad.rss" << QByteArray("\x01P\xff\xff\xff\x7f") << QByteArray("damaged RS232 library");
+    QTest::newRow("bad irr") << "dump" << "bad.irr" << QByteArray("\x09P") << QByteArray("damaged IR library");
+    QTest::newRow("unknown content") << "dump" << "what" << QByteArray("hello") << QByteArray("not a project");
+}
+
+void TestKdctl::fileErrors()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, stderrPart);
+    const QString path = m_home.File(file);
+    if (contents != "-")
+        WriteBytes(path, contents);
+    const CRun r = Kdctl({command, path});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith(path.toUtf8() + ": "), r.err.constData());
+    QVERIFY2(r.err.contains(stderrPart), r.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestKdctl)
+#include "tst_kdctl.moc"

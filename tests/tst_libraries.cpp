@@ -1,0 +1,231 @@
+#include "TestSupport.h"
+
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
+#include "model/Archive.h"
+#include "model/Paths.h"
+
+#include <QtTest>
+
+namespace {
+CRS232LibFun Ascii(const QByteArray& name, const QByteArray& text, int end)
+{
+    return BuildRs232Function(name, "9600", "8", "1", "NONE", 0, end, text);
+}
+}  // namespace
+
+class TestLibraries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void irEntries_data();
+    void irEntries();
+    void irFindIsCaseSensitive();
+    void irEmptyLibraryBytes();
+    void irRoundTripThroughFile();
+    void irDamaged_data();
+    void irDamaged();
+    void rs232Build_data();
+    void rs232Build();
+    void rs232LibraryBytes();
+    void rs232GetFunction();
+    void rs232Damaged_data();
+    void rs232Damaged();
+    void loadObjectFailures();
+};
+
+void TestLibraries::irEntries_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("plain") << QByteArray("TV On : 0a1b") << QByteArray("TV On") << QByteArray("0a1b");
+    QTest::newRow("colons in data") << QByteArray("Power:abc:def") << QByteArray("Power") << QByteArray("abc:def");
+    QTest::newRow("no colon") << QByteArray("Power") << QByteArray() << QByteArray();
+    QTest::newRow("colon first") << QByteArray(": x") << QByteArray() << QByteArray();
+    QTest::newRow("blank name") << QByteArray("   : 12") << QByteArray() << QByteArray("12");
+    QTest::newRow("250 digits") << "F : " + QByteArray(250, '1') << QByteArray("F") << QByteArray(198, '1');
+}
+
+void TestLibraries::irEntries()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, data);
+    CIrLibSet set;
+    set.m_functions = {entry};
+    QCOMPARE(set.FunctionName(0), name);
+    QCOMPARE(set.FunctionData(0), data);
+    QCOMPARE(set.FunctionEntry(0), entry);
+    QCOMPARE(set.FunctionEntry(1), QByteArray());
+}
+
+void TestLibraries::irFindIsCaseSensitive()
+{
+    CIrLibSet set;
+    QCOMPARE(set.FindFunction("Power"), -1);
+    set.m_functions = {"Mute : 1", "Power : 2", "Power : 3"};
+    QCOMPARE(set.FindFunction("Power"), 1);
+    QCOMPARE(set.FindFunction("power"), -1);
+}
+
+void TestLibraries::irEmptyLibraryBytes()
+{
+    CIrLibSet set;
+    set.m_strName = "TV";
+    CArchiveWriter w;
+    set.Write(w);
+    QCOMPARE(w.Data(), QByteArray("\x02TV\x00\x00", 5));
+}
+
+void TestLibraries::irRoundTripThroughFile()
+{
+    CTestHome home;
+    CIrLibSet set;
+    set.m_strName = "TV";
+    set.m_functions = {CIrLibSet::MakeEntry("Power", QByteArray(198, 'a')), "Odd\xff : 00"};
+    const QString path = LibraryFilePath(QStringLiteral("Other.irr"));
+    QVERIFY(set.SaveObject(path));
+    CIrLibSet back;
+    QVERIFY(back.LoadObject(path));
+    QCOMPARE(back.m_strName, QByteArray("TV"));
+    QCOMPARE(back.m_functions, set.m_functions);
+}
+
+void TestLibraries::irDamaged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("functionsKept");
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("name cut") << QByteArray("\x05TV") << 0;
+    QTest::newRow("count cut") << QByteArray("\x02TV\x02", 4) << 0;
+    QTest::newRow("count beyond data") << QByteArray("\x02TV\xff\x7f", 5) << 0;
+    QTest::newRow("second entry cut") << QByteArray("\x02TV\x02\x00\x01x\x09" "ab", 9) << 1;
+}
+
+void TestLibraries::irDamaged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, functionsKept);
+    CArchiveReader ar(bytes);
+    CIrLibSet set;
+    set.Read(ar);
+    QVERIFY(!ar.Ok());
+    QCOMPARE(set.m_functions.size(), functionsKept);
+}
+
+void TestLibraries::rs232Build_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("ascii CR") << 0 << 1 << QByteArray(" PWR ON ") << QByteArray("PWR ON\r") << QByteArray("PWR ON");
+    QTest::newRow("ascii 40 Enter") << 0 << 2 << QByteArray(40, 'q') << QByteArray(30, 'q') + "\r\n"
+                                    << QByteArray(30, 'q');
+    QTest::newRow("ascii 40 none") << 0 << 0 << QByteArray(40, 'q') << QByteArray(32, 'q') << QByteArray(32, 'q');
+    QTest::newRow("ascii empty") << 0 << 2 << QByteArray("  ") << QByteArray() << QByteArray();
+    QTest::newRow("hex") << 1 << 0 << QByteArray("a5 01 0ff") << QByteArray("\xa5\x01\x0f") << QByteArray("a5 01 0f");
+    QTest::newRow("hex runs of blanks") << 1 << 0 << QByteArray("41  42") << QByteArray("AB") << QByteArray("41 42");
+    QTest::newRow("hex not hex") << 1 << 0 << QByteArray(". 4. 5") << QByteArray("\x00\x04\x05", 3)
+                                 << QByteArray("00 04 05");
+    QTest::newRow("hex 40 tokens") << 1 << 0 << QByteArray("11 ").repeated(40) << QByteArray(32, '\x11')
+                                   << QByteArray("11 ").repeated(32).chopped(1);
+}
+
+void TestLibraries::rs232Build()
+{
+    QFETCH(int, format);
+    QFETCH(int, end);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, shown);
+    const CRS232LibFun f = BuildRs232Function("F", "9600", "8", "1", "NONE", format, end, text);
+    QCOMPARE(f.m_nDataLen, stored.size());
+    QCOMPARE(QByteArray(f.m_data.data(), f.m_nDataLen), stored);
+    for (int i = f.m_nDataLen; i < kRs232DataSize; ++i)
+        QCOMPARE(f.m_data[i], '\0');
+    QCOMPARE(DataText(f), shown);
+}
+
+void TestLibraries::rs232LibraryBytes()
+{
+    CRS232LibSet set;
+    set.m_strName = "Proj";
+    set.m_functions = {Ascii("Vol+", "UP", 0), Ascii("Vol-", "DN", 1)};
+    CArchiveWriter w;
+    set.Write(w);
+    const QByteArray bytes = w.Data();
+    const int record = 1 + 4 + 1 + 4 + 1 + 1 + 1 + 1 + 1 + 4 + 12 + 33;
+    QCOMPARE(bytes.size(), 5 + 4 + 2 * record);
+    QCOMPARE(bytes.mid(5, 4), QByteArray("\x02\x00\x00\x00", 4));
+    CArchiveReader r(bytes);
+    CRS232LibSet back;
+    back.Read(r);
+    QVERIFY(r.Ok());
+    QVERIFY(r.AtEnd());
+    QCOMPARE(back.m_strName, QByteArray("Proj"));
+    QCOMPARE(back.m_functions, set.m_functions);
+}
+
+void TestLibraries::rs232GetFunction()
+{
+    CRS232LibSet set;
+    set.m_functions = {Ascii("Vol+", "UP", 0)};
+    QCOMPARE(set.GetFunction("Vol+").m_strName, QByteArray("Vol+"));
+    const CRS232LibFun none = set.GetFunction("vol+");
+    QVERIFY(none.m_strName.isEmpty() && none.m_strBaud.isEmpty());
+    QCOMPARE(none.m_nDataLen, 0);
+}
+
+void TestLibraries::rs232Damaged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("functionsKept");
+    CRS232LibSet set;
+    set.m_strName = "P";
+    set.m_functions = {Ascii("A", "1", 0), Ascii("B", "2", 0)};
+    CArchiveWriter w;
+    set.Write(w);
+    const QByteArray good = w.Data();
+    QTest::newRow("cut in second function") << good.left(good.size() - 5) << 1;
+    QTest::newRow("cut in first function") << good.left(20) << 0;
+    QByteArray negative = good;
+    negative[2] = char(0xFF); negative[3] = char(0xFF); negative[4] = char(0xFF); negative[5] = char(0xFF);
+    QTest::newRow("negative count") << negative << 0;
+    QByteArray huge = good;
+    huge[5] = char(0x7F);
+    QTest::newRow("huge count") << huge << 0;
+}
+
+void TestLibraries::rs232Damaged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, functionsKept);
+    CArchiveReader r(bytes);
+    CRS232LibSet set;
+    set.Read(r);
+    QVERIFY(!r.Ok());
+    QCOMPARE(set.m_functions.size(), functionsKept);
+}
+
+void TestLibraries::loadObjectFailures()
+{
+    CTestHome home;
+    CIrLibSet ir;
+    QVERIFY(!ir.LoadObject(QString()));
+    QVERIFY(!ir.LoadObject(home.File(QStringLiteral("none.irr"))));
+    CRS232LibSet rs;
+    QVERIFY(!rs.LoadObject(home.File(QStringLiteral("none.rss"))));
+    QFile f(home.File(QStringLiteral("bad.rss")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\x03");
+    f.close();
+    QVERIFY(!rs.LoadObject(f.fileName()));
+    QVERIFY(!rs.LastError().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLibraries)
+#include "tst_libraries.moc"
