@@ -6,7 +6,10 @@
 
 bool IsBlankAction(const QByteArray& text)
 {
-    return text.trimmed().isEmpty();
+    for (char c : text)
+        if (!(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'))
+            return false;
+    return true;
 }
 
 static bool InRange(int v, int lo, int hi)

@@ -1,7 +1,7 @@
 #include "model/TextUtil.h"
 
 #include <climits>
-#include <cstdio>
+#include <cstring>
 
 QString FromCodePage(QByteArrayView bytes)
 {
@@ -57,36 +57,49 @@ QByteArray TrimLeft(const QByteArray& text)
     return text.mid(i);
 }
 
-int HexDigitValue(char c)
+int FormatDec(char* out, int value, int minDigits)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-unsigned char HexPairValue(char high, char low)
-{
-    const int h = HexDigitValue(high);
-    if (h < 0)
-        return 0;
-    const int l = HexDigitValue(low);
-    if (l < 0)
-        return static_cast<unsigned char>(h);
-    return static_cast<unsigned char>(h * 16 + l);
+    // "%0*d": the sign, then at least minDigits digits with leading zeros
+    // (the zeros count the sign in, as printf does).
+    char digits[12];
+    int n = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    int len = 0;
+    if (value < 0)
+        out[len++] = '-';
+    for (int pad = minDigits - n - len; pad > 0; --pad)
+        out[len++] = '0';
+    while (n > 0)
+        out[len++] = digits[--n];
+    return len;
 }
 
 QByteArray Dec(int value, int minDigits)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*d", minDigits, value);
-    return QByteArray(buf);
+    char buf[48];
+    return QByteArray(buf, FormatDec(buf, value, qBound(1, minDigits, 32)));
 }
 
 QByteArray Digits(int value, int count)
 {
-    return Dec(value, count).left(count);
+    char buf[48];
+    const int len = FormatDec(buf, value, qBound(1, count, 32));
+    return QByteArray(buf, qMin(len, count));
+}
+
+void PutDigits(char* out, int value, int count)
+{
+    if (value >= 0 && value < 10 && count <= 2) {  // the common case in records
+        if (count == 2)
+            *out++ = '0';
+        *out = char('0' + value);
+        return;
+    }
+    char buf[48];
+    const int len = FormatDec(buf, value, count);
+    std::memcpy(out, buf, size_t(qMin(len, count)));
 }

@@ -22,14 +22,48 @@ int ToInt(QByteArrayView text);
 // Removes leading white space only.
 QByteArray TrimLeft(const QByteArray& text);
 
+namespace TextUtilDetail {
+struct CHexTable
+{
+    signed char value[256];
+    constexpr CHexTable() : value()
+    {
+        for (int i = 0; i < 256; ++i)
+            value[i] = -1;
+        for (int i = 0; i < 10; ++i)
+            value['0' + i] = static_cast<signed char>(i);
+        for (int i = 0; i < 6; ++i) {
+            value['a' + i] = static_cast<signed char>(10 + i);
+            value['A' + i] = static_cast<signed char>(10 + i);
+        }
+    }
+};
+inline constexpr CHexTable kHexTable;
+}  // namespace TextUtilDetail
+
 // Value of one hexadecimal digit, or -1.
-int HexDigitValue(char c);
+inline int HexDigitValue(char c)
+{
+    return TextUtilDetail::kHexTable.value[static_cast<unsigned char>(c)];
+}
+
 // The byte written by a pair of characters. A pair that is not a hex number
 // gives the value of its leading hex digits ("4." gives 0x04), and 0 when its
 // first character is not a hex digit.
-unsigned char HexPairValue(char high, char low);
+inline unsigned char HexPairValue(char high, char low)
+{
+    const int h = HexDigitValue(high);
+    if (h < 0)
+        return 0;
+    const int l = HexDigitValue(low);
+    return static_cast<unsigned char>(l < 0 ? h : h * 16 + l);
+}
 
 // printf-style helpers that return bytes, used by the frame and record code.
 QByteArray Dec(int value, int minDigits = 1);  // "%0<minDigits>d"
 // The first `count` characters of "%0<count>d" of value.
 QByteArray Digits(int value, int count);
+// Writes exactly those `count` characters at `out` (1 <= count <= 32).
+void PutDigits(char* out, int value, int count);
+// "%0*d" into out (at least 12 + minDigits bytes); returns its length.
+int FormatDec(char* out, int value, int minDigits);

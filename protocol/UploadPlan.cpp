@@ -121,15 +121,15 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
     cmd.Put(17, Digits(count, 2));
     cmd.SetLength(19);
 
+    char record[kActionRecordBufferSize];
     for (int l = 0; l < count; ++l) {
-        const QByteArray text = actions[l].trimmed();
-        if (text.isEmpty())
+        if (IsBlankAction(actions[l]))
             continue;
-        QStringList messages;
-        const QByteArray record = CZkrEventStr::EncodeToBytes(text, &messages);
-        frame.messages += messages;
+        CZkrEventStr action(actions[l], record, 0);
+        const int length = action.EncodeAction();
+        frame.messages += action.Messages();
         // Position number plus record must stay below the frame limit.
-        if (cmd.Length() + 2 + record.size() >= kEventFrameLimit) {
+        if (cmd.Length() + 2 + length >= kEventFrameLimit) {
             frame.messages += QStringLiteral("too more events");
             frame.messages += QStringLiteral("event no success=%1").arg(0);
             for (int rest = l; rest < count; ++rest)
@@ -138,7 +138,7 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
             break;
         }
         cmd.Append(Digits(l + 1, 2));
-        cmd.Append(record);
+        cmd.Append(QByteArrayView(record, length));
         ++frame.actionsSent;
     }
     cmd.FinishFrame();

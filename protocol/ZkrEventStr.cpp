@@ -2,6 +2,7 @@
 
 #include "model/TextUtil.h"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 
@@ -46,11 +47,19 @@ const TypeInfo* InfoOf(int code)
     return nullptr;
 }
 
-// Writes the first `count` characters of "%0<count>d" of value.
-void PutDigits(char* at, int value, int count)
+bool IsBlank(char c)
 {
-    const QByteArray d = Digits(value, count);
-    std::memcpy(at, d.constData(), size_t(d.size()));
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// text[from, to) trimmed of white space at both ends, copied once.
+QByteArray TrimmedMid(const QByteArray& text, qsizetype from, qsizetype to)
+{
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+    return from < to ? text.mid(from, to - from) : QByteArray();
 }
 
 int BaudCode(const QByteArray& baud)
@@ -78,13 +87,24 @@ int ActionTypeOfWord(QByteArrayView word)
     return kActionNone;
 }
 
+// The type word as a view into text (see ActionTypeWord).
+static QByteArrayView TypeWordView(const QByteArray& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && IsBlank(text[start]))
+        ++start;
+    const qsizetype colon = text.indexOf(':', start);
+    if (colon <= start)
+        return {};
+    qsizetype end = colon;
+    while (end > start && IsBlank(text[end - 1]))
+        --end;
+    return QByteArrayView(text.constData() + start, end - start);
+}
+
 QByteArray ActionTypeWord(const QByteArray& text)
 {
-    const QByteArray trimmed = text.trimmed();
-    const qsizetype colon = trimmed.indexOf(':');
-    if (colon <= 0)
-        return {};
-    return trimmed.left(colon).trimmed();
+    return TypeWordView(text).toByteArray();
 }
 
 int ActionPageIndex(int type)
@@ -108,33 +128,48 @@ CZkrEventStr::CZkrEventStr(const QByteArray& text, char* out, int pos)
 
 void CZkrEventStr::ParseAction()
 {
-    const QByteArray word = ActionTypeWord(m_strText);
+    const QByteArrayView word = TypeWordView(m_strText);
     const int code = ActionTypeOfWord(word);
     if (code == kActionNone)
         return;
     m_nType = code;
-    m_strType = word;
     const TypeInfo& info = *InfoOf(code);
 
-    QList<qsizetype> colons;
-    for (qsizetype i = 0; i < m_strText.size() && colons.size() < info.separators; ++i)
-        if (m_strText[i] == ':')
-            colons.append(i);
-    if (colons.size() < info.separators) {
+    // Positions of the first N colons; the data after the last may hold more.
+    std::array<qsizetype, 14> colons;
+    int found = 0;
+    const char* text = m_strText.constData();
+    const qsizetype size = m_strText.size();
+    for (const char* p = text; found < info.separators;) {
+        p = static_cast<const char*>(std::memchr(p, ':', size_t(text + size - p)));
+        if (!p)
+            break;
+        colons[found++] = p - text;
+        ++p;
+    }
+    if (found < info.separators) {
+        m_strType = word.toByteArray();
         m_messages.append(QLatin1String(info.parseMessage));
         return;
     }
-    QList<QByteArray> fields;
+    std::array<QByteArray, 14> fields;
     qsizetype start = 0;
-    for (qsizetype c : colons) {
-        fields.append(m_strText.mid(start, c - start).trimmed());
-        start = c + 1;
+    for (int i = 0; i < found; ++i) {
+        fields[i] = TrimmedMid(m_strText, start, colons[i]);
+        start = colons[i] + 1;
     }
-    QByteArray rest = m_strText.mid(start);
-    if (info.rest == Rest::Trim)
-        rest = rest.trimmed();
-    else if (info.rest == Rest::TrimLeft)
-        rest = TrimLeft(rest);
+    QByteArray rest;
+    if (info.rest == Rest::Keep) {
+        rest = m_strText.mid(start);
+    } else {
+        qsizetype end = size;
+        while (start < end && IsBlank(text[start]))
+            ++start;
+        if (info.rest == Rest::Trim)
+            while (end > start && IsBlank(text[end - 1]))
+                --end;
+        rest = m_strText.mid(start, end - start);
+    }
     m_strType = fields[0];
 
     auto assign = [&](std::initializer_list<QByteArray CZkrEventStr::*> members, QByteArray CZkrEventStr::*last) {
@@ -189,12 +224,13 @@ void CZkrEventStr::ParseAction()
 
 int CZkrEventStr::TypeCode() const
 {
-    return ActionTypeOfWord(m_strType.trimmed());
+    // The type word is kept trimmed and only for one of the ten types.
+    return m_nType;
 }
 
 QByteArray CZkrEventStr::DescribeType() const
 {
-    const TypeInfo* t = InfoOf(ActionTypeOfWord(m_strType.trimmed()));
+    const TypeInfo* t = InfoOf(m_nType);
     return t ? QByteArray(t->description) : QByteArray();
 }
 
@@ -370,8 +406,9 @@ int CZkrEventStr::WriteIrCode(char* out)
         code.truncate(198);
     }
     std::memset(out, 'F', 99);
+    const char* digits = code.constData();
     for (qsizetype i = 0; i + 1 < code.size(); i += 2)
-        out[i / 2] = char(HexPairValue(code[i], code[i + 1]));
+        out[i / 2] = char(HexPairValue(digits[i], digits[i + 1]));
     return 99;
 }
 
