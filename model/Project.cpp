@@ -63,7 +63,14 @@ CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes)
             *field = v;
     }
     if (ar.Ok()) {
-        project.ClearAllEvents();
+        // Keys start over (their repeat delay is not in the file and stays),
+        // so a file that ends early never leaves keys of the previous
+        // project behind.
+        for (CKeyData& key : project.m_keys) {
+            const qint32 repeatDelay = key.m_nRepeatDelay;
+            key = CKeyData();
+            key.m_nRepeatDelay = repeatDelay;
+        }
         ApplyKeyLayout(project, project.m_nMachineType);
         ApplyMachineTypeToOutputPort(project);
         for (int i = 0; i < kKeyCount && ar.Ok(); ++i) {

@@ -105,7 +105,9 @@ void TestProject::damagedFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, errorPart);
     QFETCH(int, keysIntact);
-    CProject loaded = FreshProject(1);
+    CProject loaded = SampleProject();
+    loaded.m_keys[20].m_nLedLevel = 7;
+    loaded.m_keys[30].m_events[36] = {"RELY : 0 : 0 : 0"};
     const CProjectLoadResult r = LoadProjectBytes(loaded, bytes);
     QVERIFY(r.opened);
     QVERIFY(!r.complete);
@@ -113,6 +115,12 @@ void TestProject::damagedFile()
     const CProject sample = SampleProject();
     for (int i = 0; i < keysIntact; ++i)
         QCOMPARE(loaded.m_keys[i], sample.m_keys[i]);
+    // Keys after the damage hold nothing of the project loaded before.
+    if (bytes.size() >= 20) {
+        const CProject fresh = FreshProject(1);
+        for (int i = keysIntact + 1; i < kKeyCount; ++i)
+            QCOMPARE(loaded.m_keys[i], fresh.m_keys[i]);
+    }
 }
 
 void TestProject::truncationEverywhere()
