@@ -52,17 +52,17 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// text[from, to) trimmed of white space at both ends, copied once.
-QByteArray TrimmedMid(const QByteArray& text, qsizetype from, qsizetype to)
+// text[from, to) trimmed of white space at both ends.
+QByteArrayView TrimmedView(const char* text, qsizetype from, qsizetype to)
 {
     while (from < to && IsBlank(text[from]))
         ++from;
     while (to > from && IsBlank(text[to - 1]))
         --to;
-    return from < to ? text.mid(from, to - from) : QByteArray();
+    return QByteArrayView(text + from, to - from);
 }
 
-int BaudCode(const QByteArray& baud)
+int BaudCode(QByteArrayView baud)
 {
     static const char* const kBauds[] = {"2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200"};
     for (int i = 0; i < 8; ++i)
@@ -96,10 +96,7 @@ static QByteArrayView TypeWordView(const QByteArray& text)
     const qsizetype colon = text.indexOf(':', start);
     if (colon <= start)
         return {};
-    qsizetype end = colon;
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    return QByteArrayView(text.constData() + start, end - start);
+    return TrimmedView(text.constData(), start, colon);
 }
 
 QByteArray ActionTypeWord(const QByteArray& text)
@@ -148,19 +145,19 @@ void CZkrEventStr::ParseAction()
         ++p;
     }
     if (found < info.separators) {
-        m_strType = word.toByteArray();
+        m_strType = word;
         m_messages.append(QLatin1String(info.parseMessage));
         return;
     }
-    std::array<QByteArray, 14> fields;
+    std::array<QByteArrayView, 14> fields;
     qsizetype start = 0;
     for (int i = 0; i < found; ++i) {
-        fields[i] = TrimmedMid(m_strText, start, colons[i]);
+        fields[i] = TrimmedView(text, start, colons[i]);
         start = colons[i] + 1;
     }
-    QByteArray rest;
+    QByteArrayView rest;
     if (info.rest == Rest::Keep) {
-        rest = m_strText.mid(start);
+        rest = QByteArrayView(text + start, size - start);
     } else {
         qsizetype end = size;
         while (start < end && IsBlank(text[start]))
@@ -168,11 +165,11 @@ void CZkrEventStr::ParseAction()
         if (info.rest == Rest::Trim)
             while (end > start && IsBlank(text[end - 1]))
                 --end;
-        rest = m_strText.mid(start, end - start);
+        rest = QByteArrayView(text + start, end - start);
     }
     m_strType = fields[0];
 
-    auto assign = [&](std::initializer_list<QByteArray CZkrEventStr::*> members, QByteArray CZkrEventStr::*last) {
+    auto assign = [&](std::initializer_list<QByteArrayView CZkrEventStr::*> members, QByteArrayView CZkrEventStr::*last) {
         int i = 1;
         for (auto member : members)
             this->*member = fields[i++];
@@ -236,48 +233,54 @@ QByteArray CZkrEventStr::DescribeType() const
 
 QByteArray CZkrEventStr::DescribeAction() const
 {
-    auto plus1 = [](const QByteArray& field) { return Dec(ToInt(field) + 1); };
-    auto named = [](const QByteArray& name, const char* sep) {
-        const QByteArray n = name.trimmed();
-        return n.isEmpty() ? QByteArray() : n + sep;
+    auto plus1 = [](QByteArrayView field) { return Dec(ToInt(field) + 1); };
+    // A name and its separator, or nothing for an empty name.
+    auto named = [](QByteArrayView name, const char* sep) {
+        const QByteArrayView n = name.trimmed();
+        return n.isEmpty() ? QByteArray() : n.toByteArray() + sep;
     };
     QByteArray d;
     switch (m_nType) {
     case kActionUart: {
         d = named(m_strUartName, ",");
-        const QByteArray func = m_strUartFunc.trimmed();
+        const QByteArrayView func = m_strUartFunc.trimmed();
         if (!func.isEmpty())
-            d += "Fun:" + func + ",";
-        d += "Baud:" + m_strUartBaud + ",";
+            d.append("Fun:").append(func).append(",");
+        d.append("Baud:").append(m_strUartBaud).append(",");
         d += "Port:" + plus1(m_strUartPort) + ",";
         d += "Send ";
         switch (ToInt(m_strUartMode)) {
         case 0: d += "Once"; break;
-        case 1: d += "No.:" + m_strUartCount + "," + "Time:" + m_strUartDelay; break;
-        case 2: d += "Continue," "Time:" + m_strUartDelay; break;
+        case 1: d.append("No.:").append(m_strUartCount).append(",Time:").append(m_strUartDelay); break;
+        case 2: d.append("Continue,Time:").append(m_strUartDelay); break;
         default: break;
         }
         break;
     }
     case kActionInfr:
-        d = "Lib:" + m_strIrLib + "," + "Fun:" + m_strIrFunc + ",Port:" + plus1(m_strIrPort) + ",Send ";
+        d.append("Lib:").append(m_strIrLib).append(",Fun:").append(m_strIrFunc);
+        d += ",Port:" + plus1(m_strIrPort) + ",Send ";
         switch (ToInt(m_strIrMode)) {
         case 0: d += "Once"; break;
-        case 1: d += "No.:" + m_strIrCount + ",Time:" + m_strIrDelay; break;
-        case 2: d += "Continue,Time:" + m_strIrDelay; break;
+        case 1: d.append("No.:").append(m_strIrCount).append(",Time:").append(m_strIrDelay); break;
+        case 2: d.append("Continue,Time:").append(m_strIrDelay); break;
         default: break;
         }
         break;
     case kActionGpio:
         d = named(m_strIoName, ",") + "Port " + plus1(m_strIoPort) + " ";
-        d += ToInt(m_strIoDirection) != 0 ? "as Output " + m_strIoLevel : QByteArray("as Input");
+        if (ToInt(m_strIoDirection) != 0)
+            d.append("as Output ").append(m_strIoLevel);
+        else
+            d += "as Input";
         break;
     case kActionRely:
         d = "Port " + plus1(m_strRelayPort) + " " + (ToInt(m_strRelayAction) != 0 ? "Off" : "On");
         break;
     case kActionDely:
-        d = "Time Hour:" + m_strDelayHours + " Minute:" + m_strDelayMinutes + " Second:" + m_strDelaySeconds +
-            (ToInt(m_strDelayHalf) != 0 ? ".5s" : "s");
+        d.append("Time Hour:").append(m_strDelayHours).append(" Minute:").append(m_strDelayMinutes);
+        d.append(" Second:").append(m_strDelaySeconds);
+        d += ToInt(m_strDelayHalf) != 0 ? ".5s" : "s";
         break;
     case kActionUcmp:
         d = named(m_strCmpName, ", ") + "Port " + plus1(m_strCmpPort) + " ";
@@ -295,7 +298,8 @@ QByteArray CZkrEventStr::DescribeAction() const
             plus1(m_strPageStart);
         break;
     case kActionCasd:
-        d = named(m_strLoopName, ", ") + "ID:" + m_strLoopId + ", Action Key:" + m_strLoopKey;
+        d = named(m_strLoopName, ", ");
+        d.append("ID:").append(m_strLoopId).append(", Action Key:").append(m_strLoopKey);
         break;
     case kActionLtog:
         d = named(m_strToggleName, ", ") + "Button " + plus1(m_strToggleButton) + " : " + "Start No. " +
@@ -309,7 +313,7 @@ QByteArray CZkrEventStr::DescribeAction() const
 
 void CZkrEventStr::WriteParameterBlock(char* p) const
 {
-    auto v = [](const QByteArray& field) { return ToInt(field); };
+    auto v = [](QByteArrayView field) { return ToInt(field); };
     switch (m_nType) {
     case kActionUart:
         PutDigits(p + 0, v(m_strUartPort) + 1, 1);
@@ -373,40 +377,56 @@ void CZkrEventStr::WriteParameterBlock(char* p) const
 // The 34-byte data block of UART and UCMP: two-digit length, then 32 bytes
 // of data filled up with "-". Returns the bytes written (0 for an unknown
 // format, which writes no block).
-int CZkrEventStr::WriteSerialData(char* out, int format, int end, const QByteArray& data)
+int CZkrEventStr::WriteSerialData(char* out, int format, int end, QByteArrayView data)
 {
-    QByteArray bytes;
+    char bytes[32];
+    int length = 0;
+    auto keep = [&](qsizetype most) {
+        length = int(qMin(data.size(), most));
+        std::memcpy(bytes, data.data(), size_t(length));
+    };
     if (format == 0) {
-        if (end == 1)
-            bytes = data.left(31) + '\r';
-        else if (end == 2)
-            bytes = data.left(30) + "\r\n";
-        else
-            bytes = data.left(32);  // also for end characters the pages never write
+        if (end == 1) {
+            keep(31);
+            bytes[length++] = '\r';
+        } else if (end == 2) {
+            keep(30);
+            bytes[length++] = '\r';
+            bytes[length++] = '\n';
+        } else {
+            keep(32);  // also for end characters the pages never write
+        }
     } else if (format == 1) {
-        QByteArray digits = data;
-        digits.replace(' ', QByteArray());
-        digits = digits.left(64);
-        for (qsizetype i = 0; i + 1 < digits.size(); i += 2)
-            bytes.append(char(HexPairValue(digits[i], digits[i + 1])));
+        // Spaces are dropped; at most 64 digits, a last single one is dropped.
+        char digits[64];
+        int count = 0;
+        for (char c : data) {
+            if (c == ' ')
+                continue;
+            if (count == 64)
+                break;
+            digits[count++] = c;
+        }
+        for (int i = 0; i + 1 < count; i += 2)
+            bytes[length++] = char(HexPairValue(digits[i], digits[i + 1]));
     } else {
         return 0;
     }
-    PutDigits(out, int(bytes.size()), 2);
+    PutDigits(out, length, 2);
     std::memset(out + 2, '-', 32);
-    std::memcpy(out + 2, bytes.constData(), size_t(bytes.size()));
+    std::memcpy(out + 2, bytes, size_t(length));
     return 34;
 }
 
 int CZkrEventStr::WriteIrCode(char* out)
 {
-    QByteArray code = m_strIrCode;
+    QByteArrayView code = m_strIrCode;
     if (code.size() > 198) {
         m_messages.append(QStringLiteral("rs232 data over"));
-        code.truncate(198);
+        code = code.first(198);
     }
     std::memset(out, 'F', 99);
-    const char* digits = code.constData();
+    const char* digits = code.data();
     for (qsizetype i = 0; i + 1 < code.size(); i += 2)
         out[i / 2] = char(HexPairValue(digits[i], digits[i + 1]));
     return 99;
@@ -453,9 +473,9 @@ int CZkrEventStr::EncodeAction()
     char* p = m_pOut + m_nOutPos;
     PutDigits(p, TypeCode(), 2);
     // The type word, four characters (an unknown word padded with blanks).
-    QByteArray word = m_nType != kActionNone ? m_strType : ActionTypeWord(m_strText);
-    word = word.leftJustified(4, ' ', true);
-    std::memcpy(p + 2, word.constData(), 4);
+    const QByteArrayView word = m_nType != kActionNone ? m_strType : TypeWordView(m_strText);
+    std::memset(p + 2, ' ', 4);
+    std::memcpy(p + 2, word.data(), size_t(qMin<qsizetype>(word.size(), 4)));
     int pos = 6;
     if (m_nType != kActionNone) {
         std::memset(p + pos, '0', 12);

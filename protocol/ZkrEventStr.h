@@ -60,81 +60,83 @@ public:
     // too few separators, "rs232 data over" when an IR code was cut.
     const QStringList& Messages() const { return m_messages; }
 
-    QByteArray GetUartName() const { return m_strUartName; }
-    QByteArray GetUartLib() const { return m_strUartLib; }
-    QByteArray GetUartFunc() const { return m_strUartFunc; }
-    QByteArray GetUartBaud() const { return m_strUartBaud; }
-    QByteArray GetUartDataBits() const { return m_strUartDataBits; }
-    QByteArray GetUartStopBits() const { return m_strUartStopBits; }
-    QByteArray GetUartFormat() const { return m_strUartFormat; }
-    QByteArray GetUartEnd() const { return m_strUartEnd; }
-    QByteArray GetUartParity() const { return m_strUartParity; }
-    QByteArray GetUartPort() const { return m_strUartPort; }
-    QByteArray GetUartMode() const { return m_strUartMode; }
-    QByteArray GetUartCount() const { return m_strUartCount; }
-    QByteArray GetUartDelay() const { return m_strUartDelay; }
-    QByteArray GetUartData() const { return m_strUartData; }
-    QByteArray GetIrLib() const { return m_strIrLib; }
-    QByteArray GetIrFunc() const { return m_strIrFunc; }
-    QByteArray GetIrPort() const { return m_strIrPort; }
-    QByteArray GetIrCarrier() const { return m_strIrCarrier; }
-    QByteArray GetIrMode() const { return m_strIrMode; }
-    QByteArray GetIrCount() const { return m_strIrCount; }
-    QByteArray GetIrDelay() const { return m_strIrDelay; }
-    QByteArray GetIrCode() const { return m_strIrCode; }
-    QByteArray GetLoopName() const { return m_strLoopName; }
-    QByteArray GetLoopId() const { return m_strLoopId; }
-    QByteArray GetLoopKey() const { return m_strLoopKey; }
-    QByteArray GetCmpName() const { return m_strCmpName; }
-    QByteArray GetCmpPort() const { return m_strCmpPort; }
-    QByteArray GetCmpFormat() const { return m_strCmpFormat; }
-    QByteArray GetCmpEnd() const { return m_strCmpEnd; }
-    QByteArray GetCmpMode() const { return m_strCmpMode; }
-    QByteArray GetCmpData() const { return m_strCmpData; }
-    QByteArray GetDelayHours() const { return m_strDelayHours; }
-    QByteArray GetDelayMinutes() const { return m_strDelayMinutes; }
-    QByteArray GetDelaySeconds() const { return m_strDelaySeconds; }
-    QByteArray GetDelayHalf() const { return m_strDelayHalf; }
-    QByteArray GetIoName() const { return m_strIoName; }
-    QByteArray GetIoPort() const { return m_strIoPort; }
-    QByteArray GetIoDirection() const { return m_strIoDirection; }
-    QByteArray GetIoLevel() const { return m_strIoLevel; }
-    QByteArray GetLedButton() const { return m_strLedButton; }
-    QByteArray GetLedLight() const { return m_strLedLight; }
-    QByteArray GetPageName() const { return m_strPageName; }
-    QByteArray GetPageClass() const { return m_strPageClass; }
-    QByteArray GetPageStart() const { return m_strPageStart; }
-    QByteArray GetRelayPort() const { return m_strRelayPort; }
-    QByteArray GetRelayAction() const { return m_strRelayAction; }
-    QByteArray GetToggleName() const { return m_strToggleName; }
-    QByteArray GetToggleButton() const { return m_strToggleButton; }
-    QByteArray GetToggleStart() const { return m_strToggleStart; }
+    QByteArray GetUartName() const { return m_strUartName.toByteArray(); }
+    QByteArray GetUartLib() const { return m_strUartLib.toByteArray(); }
+    QByteArray GetUartFunc() const { return m_strUartFunc.toByteArray(); }
+    QByteArray GetUartBaud() const { return m_strUartBaud.toByteArray(); }
+    QByteArray GetUartDataBits() const { return m_strUartDataBits.toByteArray(); }
+    QByteArray GetUartStopBits() const { return m_strUartStopBits.toByteArray(); }
+    QByteArray GetUartFormat() const { return m_strUartFormat.toByteArray(); }
+    QByteArray GetUartEnd() const { return m_strUartEnd.toByteArray(); }
+    QByteArray GetUartParity() const { return m_strUartParity.toByteArray(); }
+    QByteArray GetUartPort() const { return m_strUartPort.toByteArray(); }
+    QByteArray GetUartMode() const { return m_strUartMode.toByteArray(); }
+    QByteArray GetUartCount() const { return m_strUartCount.toByteArray(); }
+    QByteArray GetUartDelay() const { return m_strUartDelay.toByteArray(); }
+    QByteArray GetUartData() const { return m_strUartData.toByteArray(); }
+    QByteArray GetIrLib() const { return m_strIrLib.toByteArray(); }
+    QByteArray GetIrFunc() const { return m_strIrFunc.toByteArray(); }
+    QByteArray GetIrPort() const { return m_strIrPort.toByteArray(); }
+    QByteArray GetIrCarrier() const { return m_strIrCarrier.toByteArray(); }
+    QByteArray GetIrMode() const { return m_strIrMode.toByteArray(); }
+    QByteArray GetIrCount() const { return m_strIrCount.toByteArray(); }
+    QByteArray GetIrDelay() const { return m_strIrDelay.toByteArray(); }
+    QByteArray GetIrCode() const { return m_strIrCode.toByteArray(); }
+    QByteArray GetLoopName() const { return m_strLoopName.toByteArray(); }
+    QByteArray GetLoopId() const { return m_strLoopId.toByteArray(); }
+    QByteArray GetLoopKey() const { return m_strLoopKey.toByteArray(); }
+    QByteArray GetCmpName() const { return m_strCmpName.toByteArray(); }
+    QByteArray GetCmpPort() const { return m_strCmpPort.toByteArray(); }
+    QByteArray GetCmpFormat() const { return m_strCmpFormat.toByteArray(); }
+    QByteArray GetCmpEnd() const { return m_strCmpEnd.toByteArray(); }
+    QByteArray GetCmpMode() const { return m_strCmpMode.toByteArray(); }
+    QByteArray GetCmpData() const { return m_strCmpData.toByteArray(); }
+    QByteArray GetDelayHours() const { return m_strDelayHours.toByteArray(); }
+    QByteArray GetDelayMinutes() const { return m_strDelayMinutes.toByteArray(); }
+    QByteArray GetDelaySeconds() const { return m_strDelaySeconds.toByteArray(); }
+    QByteArray GetDelayHalf() const { return m_strDelayHalf.toByteArray(); }
+    QByteArray GetIoName() const { return m_strIoName.toByteArray(); }
+    QByteArray GetIoPort() const { return m_strIoPort.toByteArray(); }
+    QByteArray GetIoDirection() const { return m_strIoDirection.toByteArray(); }
+    QByteArray GetIoLevel() const { return m_strIoLevel.toByteArray(); }
+    QByteArray GetLedButton() const { return m_strLedButton.toByteArray(); }
+    QByteArray GetLedLight() const { return m_strLedLight.toByteArray(); }
+    QByteArray GetPageName() const { return m_strPageName.toByteArray(); }
+    QByteArray GetPageClass() const { return m_strPageClass.toByteArray(); }
+    QByteArray GetPageStart() const { return m_strPageStart.toByteArray(); }
+    QByteArray GetRelayPort() const { return m_strRelayPort.toByteArray(); }
+    QByteArray GetRelayAction() const { return m_strRelayAction.toByteArray(); }
+    QByteArray GetToggleName() const { return m_strToggleName.toByteArray(); }
+    QByteArray GetToggleButton() const { return m_strToggleButton.toByteArray(); }
+    QByteArray GetToggleStart() const { return m_strToggleStart.toByteArray(); }
 
 private:
     void ParseAction();
     void WriteParameterBlock(char* block) const;
     int WriteDataBlock(char* out);
-    static int WriteSerialData(char* out, int format, int end, const QByteArray& data);
+    static int WriteSerialData(char* out, int format, int end, QByteArrayView data);
     int WriteIrCode(char* out);
 
     char* m_pOut = nullptr;
     int m_nOutPos = 0;
+    // The fields are views into m_strText, which never changes after
+    // construction (copies of the record share its bytes).
     QByteArray m_strText;
-    QByteArray m_strType;
+    QByteArrayView m_strType;
     int m_nType = kActionNone;
     QStringList m_messages;
 
-    QByteArray m_strUartName, m_strUartLib, m_strUartFunc, m_strUartBaud, m_strUartDataBits,
+    QByteArrayView m_strUartName, m_strUartLib, m_strUartFunc, m_strUartBaud, m_strUartDataBits,
         m_strUartStopBits, m_strUartFormat, m_strUartEnd, m_strUartParity, m_strUartPort,
         m_strUartMode, m_strUartCount, m_strUartDelay, m_strUartData;
-    QByteArray m_strIrLib, m_strIrFunc, m_strIrPort, m_strIrCarrier, m_strIrMode, m_strIrCount,
+    QByteArrayView m_strIrLib, m_strIrFunc, m_strIrPort, m_strIrCarrier, m_strIrMode, m_strIrCount,
         m_strIrDelay, m_strIrSize, m_strIrCode;
-    QByteArray m_strLoopName, m_strLoopId, m_strLoopKey, m_strLoopTail;
-    QByteArray m_strCmpName, m_strCmpPort, m_strCmpFormat, m_strCmpEnd, m_strCmpMode, m_strCmpData;
-    QByteArray m_strDelayHours, m_strDelayMinutes, m_strDelaySeconds, m_strDelayHalf, m_strDelayTail;
-    QByteArray m_strIoName, m_strIoPort, m_strIoDirection, m_strIoLevel, m_strIoTail;
-    QByteArray m_strLedButton, m_strLedLight, m_strLedTail;
-    QByteArray m_strPageName, m_strPageClass, m_strPageStart, m_strPageTail;
-    QByteArray m_strRelayPort, m_strRelayAction, m_strRelayTail;
-    QByteArray m_strToggleName, m_strToggleButton, m_strToggleStart, m_strToggleTail;
+    QByteArrayView m_strLoopName, m_strLoopId, m_strLoopKey, m_strLoopTail;
+    QByteArrayView m_strCmpName, m_strCmpPort, m_strCmpFormat, m_strCmpEnd, m_strCmpMode, m_strCmpData;
+    QByteArrayView m_strDelayHours, m_strDelayMinutes, m_strDelaySeconds, m_strDelayHalf, m_strDelayTail;
+    QByteArrayView m_strIoName, m_strIoPort, m_strIoDirection, m_strIoLevel, m_strIoTail;
+    QByteArrayView m_strLedButton, m_strLedLight, m_strLedTail;
+    QByteArrayView m_strPageName, m_strPageClass, m_strPageStart, m_strPageTail;
+    QByteArrayView m_strRelayPort, m_strRelayAction, m_strRelayTail;
+    QByteArrayView m_strToggleName, m_strToggleButton, m_strToggleStart, m_strToggleTail;
 };
