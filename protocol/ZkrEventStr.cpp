@@ -383,7 +383,8 @@ int CZkrEventStr::WriteSerialData(char* out, int format, int end, QByteArrayView
     int length = 0;
     auto keep = [&](qsizetype most) {
         length = int(qMin(data.size(), most));
-        std::memcpy(bytes, data.data(), size_t(length));
+        if (length > 0)
+            std::memcpy(bytes, data.data(), size_t(length));
     };
     if (format == 0) {
         if (end == 1) {
@@ -414,7 +415,8 @@ int CZkrEventStr::WriteSerialData(char* out, int format, int end, QByteArrayView
     }
     PutDigits(out, length, 2);
     std::memset(out + 2, '-', 32);
-    std::memcpy(out + 2, bytes, size_t(length));
+    if (length > 0)
+        std::memcpy(out + 2, bytes, size_t(length));
     return 34;
 }
 
@@ -475,7 +477,8 @@ int CZkrEventStr::EncodeAction()
     // The type word, four characters (an unknown word padded with blanks).
     const QByteArrayView word = m_nType != kActionNone ? m_strType : TypeWordView(m_strText);
     std::memset(p + 2, ' ', 4);
-    std::memcpy(p + 2, word.data(), size_t(qMin<qsizetype>(word.size(), 4)));
+    if (!word.isEmpty())
+        std::memcpy(p + 2, word.data(), size_t(qMin<qsizetype>(word.size(), 4)));
     int pos = 6;
     if (m_nType != kActionNone) {
         std::memset(p + pos, '0', 12);

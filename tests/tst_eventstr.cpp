@@ -193,6 +193,9 @@ void TestEventStr::records_data()
     QTest::newRow("LTOG") << QByteArray("LTOG : t : 3 : 1 : 0") << QByteArray("69LTOG0402000000010");
     QTest::newRow("GPIO unsplit") << QByteArray("GPIO : door : 1") << QByteArray("62GPIO0100000000010");
     QTest::newRow("unknown") << QByteArray("SEND : 1") << QByteArray("00SEND");
+    QTest::newRow("no type word") << QByteArray("garbage") << QByteArray("00    ");
+    QTest::newRow("UART empty data") << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :")
+                                     << QByteArray("60UART132111010100") + Dashes(32);
 }
 
 void TestEventStr::records()
