@@ -67,7 +67,7 @@ QByteArray DumpProject(const CProject& p, int storedOutputPort)
         out += ", stored as " + Dec(storedOutputPort) + " (machine type 2 has no output-port setting)";
     out += "\n";
     out += "machine type: " + Dec(p.m_nMachineType) + (IsKnownMachineType(p.m_nMachineType) ? "" : " (unknown)") + "\n";
-    out += "current key: " + Dec(p.m_nCurKey + 1) + ", current slot: " + Dec(p.m_nCurSlot) + "\n";
+    out += "current key: " + Dec(PlusOne(p.m_nCurKey)) + ", current slot: " + Dec(p.m_nCurSlot) + "\n";
 
     for (int i = 0; i < kKeyCount; ++i) {
         const CKeyData& key = p.m_keys[i];

@@ -1,6 +1,7 @@
 #include "model/KeyData.h"
 
 #include "model/Archive.h"
+#include "model/TextUtil.h"
 
 #include <cstdio>
 
@@ -276,7 +277,7 @@ QByteArray EventDataText(const CKeyData& key, int slot)
     } else if (slot >= kSlotPage && slot < kSlotToggle) {
         std::snprintf(buf, sizeof buf, "Class: %d,Num: %d", (slot - kSlotPage) / 4 + 1, (slot - kSlotPage) % 4 + 1);
     } else if (slot >= kSlotToggle && slot < kSlotIoLow) {
-        std::snprintf(buf, sizeof buf, "Class: %01d,Num: %d", key.m_nLastIndex + 1, (slot - kSlotToggle) % 4 + 1);
+        std::snprintf(buf, sizeof buf, "Class: %01d,Num: %d", PlusOne(key.m_nLastIndex), (slot - kSlotToggle) % 4 + 1);
     } else if (slot >= kSlotIoLow && slot < kSlotIoHigh) {
         std::snprintf(buf, sizeof buf, "Port %d", (slot - kSlotIoLow) % 4 + 1);
     } else if (slot >= kSlotIoHigh && slot < kSlotTime) {

@@ -59,6 +59,12 @@ inline unsigned char HexPairValue(char high, char low)
     return static_cast<unsigned char>(l < 0 ? h : h * 16 + l);
 }
 
+// value + 1, staying at INT_MAX (numbers from files may be anything).
+inline int PlusOne(int value)
+{
+    return value == 2147483647 ? value : value + 1;
+}
+
 // printf-style helpers that return bytes, used by the frame and record code.
 QByteArray Dec(int value, int minDigits = 1);  // "%0<minDigits>d"
 // The first `count` characters of "%0<count>d" of value.

@@ -78,7 +78,7 @@ void CZkrCmd::SetEventFields(int code, int a, int b, int c)
     case 41:
     case 44:
     case 45:
-        Put(13, Digits(a + 1, 2));
+        Put(13, Digits(PlusOne(a), 2));
         if (code != 45)
             Put(15, "0");
         Put(16, "0");
@@ -86,9 +86,9 @@ void CZkrCmd::SetEventFields(int code, int a, int b, int c)
         break;
     case 42:
     case 43:
-        Put(13, Digits(a + 1, 2));
-        Put(15, Dec(b + 1).left(1));
-        Put(16, Dec(c + 1).left(1));
+        Put(13, Digits(PlusOne(a), 2));
+        Put(15, Dec(PlusOne(b)).left(1));
+        Put(16, Dec(PlusOne(c)).left(1));
         m_nLen = 17;
         break;
     case 50:
@@ -102,7 +102,7 @@ void CZkrCmd::SetEventFields(int code, int a, int b, int c)
         m_nLen = 17;
         break;
     case 53:
-        Put(13, Dec(b + 1).left(1));
+        Put(13, Dec(PlusOne(b)).left(1));
         Put(14, Dec(c, 3).left(3));
         m_nLen = 17;
         break;

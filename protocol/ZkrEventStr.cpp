@@ -233,7 +233,7 @@ QByteArray CZkrEventStr::DescribeType() const
 
 QByteArray CZkrEventStr::DescribeAction() const
 {
-    auto plus1 = [](QByteArrayView field) { return Dec(ToInt(field) + 1); };
+    auto plus1 = [](QByteArrayView field) { return Dec(PlusOne(ToInt(field))); };
     // A name and its separator, or nothing for an empty name.
     auto named = [](QByteArrayView name, const char* sep) {
         const QByteArrayView n = name.trimmed();
@@ -314,49 +314,50 @@ QByteArray CZkrEventStr::DescribeAction() const
 void CZkrEventStr::WriteParameterBlock(char* p) const
 {
     auto v = [](QByteArrayView field) { return ToInt(field); };
+    auto v1 = [](QByteArrayView field) { return PlusOne(ToInt(field)); };
     switch (m_nType) {
     case kActionUart:
-        PutDigits(p + 0, v(m_strUartPort) + 1, 1);
+        PutDigits(p + 0, v1(m_strUartPort), 1);
         PutDigits(p + 1, BaudCode(m_strUartBaud), 1);
-        PutDigits(p + 2, v(m_strUartDataBits) + 1, 1);
-        PutDigits(p + 3, v(m_strUartStopBits) + 1, 1);
-        PutDigits(p + 4, v(m_strUartParity) + 1, 1);
-        PutDigits(p + 5, v(m_strUartMode) + 1, 1);
+        PutDigits(p + 2, v1(m_strUartDataBits), 1);
+        PutDigits(p + 3, v1(m_strUartStopBits), 1);
+        PutDigits(p + 4, v1(m_strUartParity), 1);
+        PutDigits(p + 5, v1(m_strUartMode), 1);
         PutDigits(p + 6, v(m_strUartCount), 2);
         PutDigits(p + 8, v(m_strUartDelay), 2);
         break;
     case kActionInfr:
-        PutDigits(p + 0, v(m_strIrPort) + 1, 2);
+        PutDigits(p + 0, v1(m_strIrPort), 2);
         PutDigits(p + 2, v(m_strIrCarrier), 2);
-        PutDigits(p + 4, v(m_strIrMode) + 1, 2);
+        PutDigits(p + 4, v1(m_strIrMode), 2);
         PutDigits(p + 6, v(m_strIrCount), 2);
         PutDigits(p + 8, v(m_strIrDelay), 2);
         std::memcpy(p + 10, "99", 2);
         break;
     case kActionGpio:
-        PutDigits(p + 0, v(m_strIoPort) + 1, 2);
+        PutDigits(p + 0, v1(m_strIoPort), 2);
         PutDigits(p + 2, v(m_strIoDirection), 2);
         std::memcpy(p + 10, "01", 2);
         break;
     case kActionRely:
-        PutDigits(p + 0, v(m_strRelayPort) + 1, 2);
+        PutDigits(p + 0, v1(m_strRelayPort), 2);
         std::memcpy(p + 10, "01", 2);
         break;
     case kActionDely:
         std::memcpy(p + 10, "07", 2);
         break;
     case kActionUcmp:
-        PutDigits(p + 0, v(m_strCmpPort) + 1, 2);
+        PutDigits(p + 0, v1(m_strCmpPort), 2);
         if (m_strCmpMode == "1")
             p[0] = '1';
         break;
     case kActionLedp:
-        PutDigits(p + 0, v(m_strLedButton) + 1, 2);
+        PutDigits(p + 0, v1(m_strLedButton), 2);
         std::memcpy(p + 10, "01", 2);
         break;
     case kActionEnpg:
-        PutDigits(p + 0, v(m_strPageClass) + 1, 2);
-        PutDigits(p + 2, v(m_strPageStart) + 1, 2);
+        PutDigits(p + 0, v1(m_strPageClass), 2);
+        PutDigits(p + 2, v1(m_strPageStart), 2);
         std::memcpy(p + 10, "01", 2);
         break;
     case kActionCasd:
@@ -365,8 +366,8 @@ void CZkrEventStr::WriteParameterBlock(char* p) const
         std::memcpy(p + 10, "01", 2);
         break;
     case kActionLtog:
-        PutDigits(p + 0, v(m_strToggleButton) + 1, 2);
-        PutDigits(p + 2, v(m_strToggleStart) + 1, 2);
+        PutDigits(p + 0, v1(m_strToggleButton), 2);
+        PutDigits(p + 2, v1(m_strToggleStart), 2);
         std::memcpy(p + 10, "01", 2);
         break;
     default:

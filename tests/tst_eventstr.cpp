@@ -194,6 +194,7 @@ void TestEventStr::records_data()
     QTest::newRow("GPIO unsplit") << QByteArray("GPIO : door : 1") << QByteArray("62GPIO0100000000010");
     QTest::newRow("unknown") << QByteArray("SEND : 1") << QByteArray("00SEND");
     QTest::newRow("no type word") << QByteArray("garbage") << QByteArray("00    ");
+    QTest::newRow("port beyond int") << QByteArray("RELY : 99999999999 : 0 : 0") << QByteArray("63RELY2100000000010");
     QTest::newRow("UART empty data") << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :")
                                      << QByteArray("60UART132111010100") + Dashes(32);
 }
@@ -241,6 +242,8 @@ void TestEventStr::descriptions_data()
     QTest::addColumn<QByteArray>("description");
     QTest::newRow("relay off") << QByteArray("RELY : 0 : 1 : 1") << QByteArray("Relay") << QByteArray("Port 1 Off");
     QTest::newRow("relay on") << QByteArray("RELY : 2 : 0 : 0") << QByteArray("Relay") << QByteArray("Port 3 On");
+    QTest::newRow("relay port beyond int") << QByteArray("RELY : 99999999999 : 0 : 0") << QByteArray("Relay")
+                                           << QByteArray("Port 2147483647 On");
     QTest::newRow("delay") << QByteArray("DELY : 0 : 5 : 30 : 1 : 0005301") << QByteArray("Delay")
                            << QByteArray("Time Hour:0 Minute:5 Second:30.5s");
     QTest::newRow("uart repeat") << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 1 : 3 : 10 :x")
