@@ -1,0 +1,6 @@
+#pragma once
+// The program's icon: a keypad with its keys.
+
+#include <QIcon>
+
+QIcon AppIcon();

@@ -1,0 +1,88 @@
+#include "app/FileType.h"
+
+#include "model/Project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QByteArray ReadResource(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a file when its content differs; true when it was written.
+bool WriteIfChanged(const QString& path, const QByteArray& bytes)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return WriteFileAtomically(path, bytes);
+}
+
+// A desktop entry's Exec value that starts the program with the file: the
+// path quoted for the command line, then escaped as a desktop-entry string.
+QByteArray ExecLine(const QString& programPath)
+{
+    QString argument = programPath;
+    for (const char* c : {"\\", "\"", "`", "$"})
+        argument.replace(QLatin1String(c), QLatin1Char('\\') + QLatin1String(c));
+    argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    QString value = QLatin1Char('"') + argument + QStringLiteral("\" %f");
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return "Exec=" + value.toUtf8();
+}
+
+void RunDetached(const QString& program, const QStringList& arguments)
+{
+    if (!QStandardPaths::findExecutable(program).isEmpty())
+        QProcess::startDetached(program, arguments);
+}
+
+}  // namespace
+
+QString RegistrationDataFolder()
+{
+    const QString home = qEnvironmentVariable("KDCONFIG_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(home) + QStringLiteral("/share");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.local/share");
+    return folder;
+}
+
+void RegisterFileType(const QString& programPath)
+{
+    const QString data = RegistrationDataFolder();
+
+    const QByteArray mime = ReadResource(QStringLiteral(":/kdconfig/kdconfig-mime.xml"));
+    if (!mime.isEmpty() && WriteIfChanged(data + QStringLiteral("/mime/packages/kdconfig.xml"), mime))
+        RunDetached(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+
+    // The installed entry starts "kdconfig" from the PATH; this one starts
+    // the program that is running, wherever it is.
+    QByteArray entry = ReadResource(QStringLiteral(":/kdconfig/kdconfig.desktop"));
+    const bool oneLine = !programPath.contains(QLatin1Char('\n')) && !programPath.contains(QLatin1Char('\r'));
+    if (!entry.isEmpty() && oneLine) {
+        QList<QByteArray> lines = entry.split('\n');
+        for (QByteArray& line : lines)
+            if (line.startsWith("Exec="))
+                line = ExecLine(programPath);
+        entry = lines.join('\n');
+        if (WriteIfChanged(data + QStringLiteral("/applications/kdconfig.desktop"), entry))
+            RunDetached(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
+    }
+
+    for (int size : {48, 256}) {
+        const QByteArray icon = ReadResource(QStringLiteral(":/kdconfig/kdconfig-%1.png").arg(size));
+        if (!icon.isEmpty())
+            WriteIfChanged(data + QStringLiteral("/icons/hicolor/%1x%1/apps/kdconfig.png").arg(size), icon);
+    }
+}

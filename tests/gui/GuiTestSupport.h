@@ -1,0 +1,138 @@
+#pragma once
+// Helpers of the window tests: finding controls by their ids, driving the
+// modal dialogs a command opens, and a main window on a machine type.
+
+#include "ScriptedSeam.h"
+#include "TestSupport.h"
+
+#include "model/Paths.h"
+#include "model/Settings.h"
+#include "ui/BaseButton.h"
+#include "ui/TaviDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+template <typename T = QWidget>
+T* FindById(const QObject* parent, int id)
+{
+    return parent->findChild<T*>(QString::number(id));
+}
+
+// Runs a script on the next modal dialog that opens while the test runs a
+// command. A dialog the script leaves open is rejected and counts as a
+// failure, so a test never hangs on a dialog.
+class CModalDriver
+{
+public:
+    using Script = std::function<void(QDialog*)>;
+
+    explicit CModalDriver(Script script, int timeoutMs = 5000) : m_script(std::move(script))
+    {
+        m_clock.start();
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, timeoutMs] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (m_clock.elapsed() > timeoutMs)
+                    m_timer.stop();
+                return;
+            }
+            m_timer.stop();
+            m_ran = true;
+            QPointer<QDialog> guard(dialog);
+            m_script(dialog);
+            if (guard && guard->isVisible()) {
+                m_leftOpen = true;
+                guard->reject();
+            }
+        });
+        m_timer.start();
+    }
+
+    // The script ran and closed its dialog.
+    bool Done() const { return m_ran && !m_leftOpen; }
+    bool Ran() const { return m_ran; }
+
+private:
+    Script m_script;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    bool m_ran = false;
+    bool m_leftOpen = false;
+};
+
+inline void Click(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void ClickId(const QObject* parent, int id)
+{
+    Click(FindById<QAbstractButton>(parent, id));
+}
+
+// Chooses a combo box item with the keyboard, as a user would.
+inline void ChooseItem(QComboBox* combo, int index)
+{
+    QVERIFY(combo);
+    QVERIFY(index >= 0 && index < combo->count());
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+inline void ChooseItem(const QObject* parent, int id, int index)
+{
+    ChooseItem(FindById<QComboBox>(parent, id), index);
+}
+
+// Writes the settings file the window reads at start.
+inline void WriteSetup(int machineType, int port)
+{
+    Ini::WriteString(SettingsFilePath(), QStringLiteral("SYSTEM"), QStringLiteral("MACHINE_TYPE"),
+                     QString::number(machineType));
+    Ini::WriteString(SettingsFilePath(), QStringLiteral("SYSTEM"), QStringLiteral("MACHINE_PORT"),
+                     QString::number(port));
+}
+
+// A shown main window for a machine type, in a private KDCONFIG_HOME with
+// the scripted seam installed.
+struct CWindowFixture
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    std::unique_ptr<CTaviDlg> window;
+
+    explicit CWindowFixture(int machineType = 1, int port = 0, const QString& projectPath = QString())
+    {
+        WriteSetup(machineType, port);
+        Open(projectPath);
+    }
+    void Open(const QString& projectPath = QString())
+    {
+        window = std::make_unique<CTaviDlg>(projectPath);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    CTaviDlg& W() { return *window; }
+    const CProject& P() const { return window->Project(); }
+    // Clicks a key and runs `script` on the dialog it opens.
+    bool ClickKey(int index, const CModalDriver::Script& script)
+    {
+        CModalDriver driver(script);
+        QTest::mouseClick(window->KeyButton(index), Qt::LeftButton);
+        return driver.Done();
+    }
+};

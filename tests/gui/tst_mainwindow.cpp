@@ -1,0 +1,374 @@
+// The main window: layout from dialog units, the key panel per machine
+// type, the keys' drawing, menus, status texts, chooser and tabs, start-up.
+
+#include "GuiTestSupport.h"
+
+#include "model/MachineType.h"
+#include "ui/DialogUnits.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutFromDialogUnits();
+    void keyPositions_data();
+    void keyPositions();
+    void keySets_data();
+    void keySets();
+    void machineTypeControls_data();
+    void machineTypeControls();
+    void unknownMachineType();
+    void missingSettingsFile();
+    void menus();
+    void statusTexts();
+    void chooserAndTabsFollowEachOther();
+    void keyDrawing_data();
+    void keyDrawing();
+    void hoverAndLeave();
+    void startWithProjectPath();
+    void startWithUnreadablePath();
+};
+
+void TestMainWindow::layoutFromDialogUnits()
+{
+    CWindowFixture f(1);
+    QCOMPARE(QFontInfo(f.W().font()).family(), QStringLiteral("DejaVu Sans"));
+    const CDialogUnits du(f.W().font());
+    QCOMPARE(du.BaseX(), 7);
+    QCOMPARE(du.BaseY(), 14);
+    // "Panel Set" is 329 x 164 units at (0, 5): the key layout's 576 pixels.
+    QCOMPARE(f.W().KeyPanelRect(), QRect(0, 9, 576, 287));
+    QCOMPARE(f.W().centralWidget()->size(), QSize(1068, 646));
+    // Controls stand where their units put them.
+    QCOMPARE(FindById(&f.W(), 1015)->geometry(), du.Rect(345, 27, 248, 138));
+    QCOMPARE(FindById(&f.W(), 1011)->geometry(), du.Rect(71, 191, 253, 159));
+    QCOMPARE(FindById(&f.W(), 1010)->geometry(), du.Rect(7, 191, 62, 159));
+    QCOMPARE(FindById(&f.W(), 1146)->pos(), du.Rect(96, 153, 81, 39).topLeft());
+}
+
+void TestMainWindow::keyPositions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPoint>("offset");
+    // 576 x 287 pixels. Type 1: c = 206, the virtual rows at H / 2 + 20 and + 65.
+    QTest::newRow("1: key 1") << 1 << 0 << QPoint(206, 20);
+    QTest::newRow("1: key 2") << 1 << 1 << QPoint(249, 20);
+    QTest::newRow("1: key 3") << 1 << 2 << QPoint(292, 20);
+    QTest::newRow("1: key 4") << 1 << 3 << QPoint(335, 20);
+    QTest::newRow("1: key 5") << 1 << 4 << QPoint(206, 65);
+    QTest::newRow("1: IOL") << 1 << 32 << QPoint(206, 110);
+    QTest::newRow("1: Start") << 1 << 35 << QPoint(335, 110);
+    QTest::newRow("1: first virtual") << 1 << 8 << QPoint(20, 163);
+    QTest::newRow("1: end of row 1") << 1 << 19 << QPoint(493, 163);
+    QTest::newRow("1: last virtual") << 1 << 31 << QPoint(493, 208);
+    // Type 0: s = 34.
+    QTest::newRow("0: key 1") << 0 << 0 << QPoint(77, 20);
+    QTest::newRow("0: key 3") << 0 << 2 << QPoint(77, 65);
+    QTest::newRow("0: key 7") << 0 << 6 << QPoint(77, 155);
+    QTest::newRow("0: key 2") << 0 << 1 << QPoint(120, 20);
+    QTest::newRow("0: key 8") << 0 << 7 << QPoint(120, 155);
+    QTest::newRow("0: virtual 9") << 0 << 8 << QPoint(278, 30);
+    QTest::newRow("0: virtual 32") << 0 << 31 << QPoint(493, 180);
+    QTest::newRow("0: IOL") << 0 << 32 << QPoint(34, 200);
+    QTest::newRow("0: Start") << 0 << 35 << QPoint(163, 200);
+    // Type 2: b = 140; keys 16..19 form a cross.
+    QTest::newRow("2: key 1") << 2 << 0 << QPoint(140, 20);
+    QTest::newRow("2: key 15") << 2 << 14 << QPoint(398, 110);
+    QTest::newRow("2: cross above") << 2 << 17 << QPoint(355, 20);
+    QTest::newRow("2: cross left") << 2 << 16 << QPoint(312, 50);
+    QTest::newRow("2: cross right") << 2 << 18 << QPoint(398, 50);
+    QTest::newRow("2: cross below") << 2 << 15 << QPoint(355, 80);
+    QTest::newRow("2: IOL") << 2 << 32 << QPoint(183, 155);
+    QTest::newRow("2: virtual 20") << 2 << 19 << QPoint(10, 225);
+    QTest::newRow("2: virtual 32") << 2 << 31 << QPoint(526, 225);
+}
+
+void TestMainWindow::keyPositions()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QFETCH(QPoint, offset);
+    CWindowFixture f(type);
+    CBaseButton* button = f.W().KeyButton(index);
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QString::number(4608 + index));
+    QCOMPARE(button->pos() - f.W().KeyPanelRect().topLeft(), offset);
+    QCOMPARE(button->size(), QSize(kKeyButtonWidth, kKeyButtonHeight));
+    QVERIFY(button->isVisible());
+}
+
+void TestMainWindow::keySets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("1: last normal") << 1 << 7 << int(kKindNormal) << QByteArray("8");
+    QTest::newRow("1: first virtual") << 1 << 8 << int(kKindVirtual) << QByteArray("9");
+    QTest::newRow("2: last normal") << 2 << 18 << int(kKindNormal) << QByteArray("19");
+    QTest::newRow("2: first virtual") << 2 << 19 << int(kKindVirtual) << QByteArray("20");
+    QTest::newRow("0: IOL") << 0 << 32 << int(kKindSystem) << QByteArray("IOL");
+    QTest::newRow("1: Start") << 1 << 35 << int(kKindSystem) << QByteArray("Start");
+}
+
+void TestMainWindow::keySets()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, name);
+    CWindowFixture f(type);
+    const CKeyData& key = f.P().m_keys[index];
+    QCOMPARE(key.m_nKind, kind);
+    QCOMPARE(key.m_nStyle, kind);
+    QCOMPARE(key.m_strName, name);
+    QCOMPARE(key.m_strLabel, QByteArray::number(index + 1));
+    QCOMPARE(&f.W().KeyButton(index)->Key(), &key);
+}
+
+void TestMainWindow::machineTypeControls_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("portShown");
+    QTest::addColumn<int>("outputPort");
+    QTest::newRow("0") << 0 << 2 << false << true << 2;
+    QTest::newRow("1") << 1 << 3 << true << true << 3;
+    QTest::newRow("2 forces port 0") << 2 << 3 << false << false << 0;
+    QTest::newRow("negative port") << 1 << -3 << true << true << 0;
+}
+
+void TestMainWindow::machineTypeControls()
+{
+    QFETCH(int, type);
+    QFETCH(int, port);
+    QFETCH(bool, checked);
+    QFETCH(bool, portShown);
+    QFETCH(int, outputPort);
+    CWindowFixture f(type, port);
+    QCOMPARE(f.P().m_nMachineType, type);
+    QCOMPARE(FindById<QAction>(&f.W(), 32781)->isChecked(), checked);
+    auto* combo = FindById<QComboBox>(&f.W(), 1146);
+    QCOMPARE(combo->isVisible(), portShown);
+    QCOMPARE(FindById(&f.W(), 1183)->isVisible(), portShown);
+    QCOMPARE(f.P().m_nOutputPort, outputPort);
+    if (portShown) {
+        // Shown for reading: the choice is made in the System menu.
+        QVERIFY(!combo->isEnabled());
+        QCOMPARE(combo->currentIndex(), outputPort);
+    }
+}
+
+void TestMainWindow::unknownMachineType()
+{
+    CWindowFixture f(5, 2);
+    QVERIFY(f.W().findChildren<CBaseButton*>().isEmpty());
+    QCOMPARE(f.P().m_nMachineType, 5);
+    // Menu and output-port controls stay as a fresh window has them.
+    QVERIFY(!FindById<QAction>(&f.W(), 32781)->isChecked());
+    QVERIFY(FindById(&f.W(), 1146)->isVisible());
+    QCOMPARE(f.P().m_nOutputPort, 0);
+}
+
+void TestMainWindow::missingSettingsFile()
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    QVERIFY(!QFile::exists(SettingsFilePath()));
+    CTaviDlg window;
+    QCOMPARE(window.Project().m_nMachineType, 1);
+    QCOMPARE(window.Project().m_nOutputPort, 0);
+    QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
+    QFile ini(SettingsFilePath());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY(text.contains("MACHINE_TYPE=1"));
+    QVERIFY(!text.contains("MACHINE_PORT"));
+}
+
+void TestMainWindow::menus()
+{
+    CWindowFixture f;
+    QStringList titles;
+    for (QAction* menu : f.W().menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"File", "System", "Connection", "Help"}));
+    const struct
+    {
+        int id;
+        const char* text;
+        bool enabled;
+    } items[] = {{32774, "Open", true},       {32775, "Save", true},      {32776, "Save as", true},
+                 {32781, "ORV-MK1,ORV-MK1B", true}, {32772, "USB", false},  {32778, "Disconnect", false},
+                 {32777, "Upload", false},    {32780, "Clear", false},    {32786, "Unusual", false},
+                 {32785, "about", true}};
+    for (const auto& item : items) {
+        auto* action = FindById<QAction>(&f.W(), item.id);
+        QVERIFY2(action, item.text);
+        QCOMPARE(action->text(), QString::fromLatin1(item.text));
+        QCOMPARE(action->isEnabled(), item.enabled);
+    }
+}
+
+void TestMainWindow::statusTexts()
+{
+    CWindowFixture f;
+    auto* connected = FindById<QLabel>(&f.W(), 1190);
+    auto* unconnected = FindById<QLabel>(&f.W(), 1191);
+    auto* waiting = FindById<QLabel>(&f.W(), 1192);
+    QCOMPARE(unconnected->text(), QStringLiteral("USB unconnect!"));
+    QVERIFY(unconnected->isVisible() && !connected->isVisible() && !waiting->isVisible());
+    QCOMPARE(unconnected->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    f.W().ShowLinkStatus(CTaviDlg::LinkStatus::WaitConnect);
+    QVERIFY(waiting->isVisible() && !unconnected->isVisible());
+    QCOMPARE(waiting->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    f.W().ShowLinkStatus(CTaviDlg::LinkStatus::Connected);
+    QVERIFY(connected->isVisible() && !waiting->isVisible());
+    QCOMPARE(connected->text(), QStringLiteral("Connect SUCCESS"));
+    QCOMPARE(connected->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+void TestMainWindow::chooserAndTabsFollowEachOther()
+{
+    CWindowFixture f;
+    auto* chooser = FindById<QListWidget>(&f.W(), 1010);
+    auto* tabs = FindById<QTabWidget>(&f.W(), 1011);
+    QStringList items;
+    for (int i = 0; i < chooser->count(); ++i) {
+        items << chooser->item(i)->text();
+        QCOMPARE(tabs->tabText(i), chooser->item(i)->text());
+    }
+    QCOMPARE(items, (QStringList{"RS232", "IR", "I/O", "Relay", "Delay", "Compare", "LED", "Page", "Loop", "Toggle"}));
+    QCOMPARE(chooser->currentRow(), 0);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    QListWidgetItem* loop = chooser->item(8);
+    QTest::mouseClick(chooser->viewport(), Qt::LeftButton, {}, chooser->visualItemRect(loop).center());
+    QCOMPARE(tabs->currentIndex(), 8);
+
+    QTabBar* bar = tabs->tabBar();
+    tabs->setCurrentIndex(7);  // brings the last tabs into view
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(9).center());
+    QCOMPARE(tabs->currentIndex(), 9);
+    QCOMPARE(chooser->currentRow(), 9);
+
+    f.W().SelectActionType(3);
+    QCOMPARE(chooser->currentRow(), 3);
+    QCOMPARE(tabs->currentIndex(), 3);
+}
+
+void TestMainWindow::keyDrawing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("top");
+    QTest::addColumn<QColor>("bottom");
+    QTest::newRow("normal") << 1 << 0 << QColor(255, 255, 255) << QColor(255, 255, 255);
+    QTest::newRow("virtual") << 1 << 8 << QColor(199, 224, 248) << QColor(64, 148, 232);
+    QTest::newRow("system") << 1 << 35 << QColor(245, 248, 199) << QColor(218, 227, 28);
+}
+
+static bool Near(const QColor& a, const QColor& b, int tolerance = 16)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The colour near the right edge of the first and last inner rows.
+static std::pair<QColor, QColor> Gradient(QWidget* button)
+{
+    const QImage image = button->grab().toImage();
+    const int x = image.width() - 3;
+    return {image.pixelColor(x, 1), image.pixelColor(x, image.height() - 2)};
+}
+
+void TestMainWindow::keyDrawing()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QFETCH(QColor, top);
+    QFETCH(QColor, bottom);
+    CWindowFixture f(type);
+    CBaseButton* button = f.W().KeyButton(index);
+    const auto [drawnTop, drawnBottom] = Gradient(button);
+    QVERIFY2(Near(drawnTop, top), qPrintable(drawnTop.name()));
+    QVERIFY2(Near(drawnBottom, bottom), qPrintable(drawnBottom.name()));
+
+    const QImage image = button->grab().toImage();
+    auto count = [&image](const QRect& area, auto&& is) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += is(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    // A red label in the top-left corner, a black name in the middle.
+    auto red = [](const QColor& c) { return c.red() > 190 && c.green() < 90 && c.blue() < 90; };
+    auto black = [](const QColor& c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; };
+    QVERIFY(count(QRect(1, 1, 10, 10), red) > 0);
+    QCOMPARE(count(QRect(12, 1, image.width() - 13, image.height() - 2), red), 0);
+    QVERIFY(count(QRect(8, 6, image.width() - 16, image.height() - 12), black) > 0);
+}
+
+void TestMainWindow::hoverAndLeave()
+{
+    CWindowFixture f(1);
+    CBaseButton* button = f.W().KeyButton(0);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(button, &enter);
+    QVERIFY(button->m_bHover);
+    QVERIFY(button->m_bTracking);
+    QVERIFY(Near(Gradient(button).first, QColor(0, 255, 0)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QVERIFY(!button->m_bHover);
+    QVERIFY(!button->m_bTracking);
+    QVERIFY(Near(Gradient(button).first, QColor(255, 255, 255)));
+}
+
+void TestMainWindow::startWithProjectPath()
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    WriteSetup(1, 0);
+    const QString path = home.File(QStringLiteral("start.kdp"));
+    QVERIFY(SaveProjectFile(SampleProject(), path));
+    CTaviDlg window(path);
+    QCOMPARE(window.windowTitle(), path);
+    QCOMPARE(window.EventRowCount(), SampleProject().EventCount());
+    QCOMPARE(window.Project().m_nIdNo, 5);
+    QCOMPARE(FindById<QComboBox>(&window, 1149)->currentText(), QStringLiteral("05"));
+    QVERIFY(window.CurrentPath().isEmpty());
+    QVERIFY(window.CurrentFolder().isEmpty());
+    QVERIFY(seam.Texts().isEmpty());
+    // The file came from the command line: "Save" still asks.
+    window.SaveProject();
+    QCOMPARE(seam.FileRequests().size(), 1);
+
+    CTaviDlg plain;
+    QCOMPARE(plain.windowTitle(), QStringLiteral("ORV-Control"));
+}
+
+void TestMainWindow::startWithUnreadablePath()
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    CTaviDlg window(home.File(QStringLiteral("missing.kdp")));
+    QCOMPARE(seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,139 @@
+#include "ui/BaseButton.h"
+
+#include "model/KeyData.h"
+#include "model/MachineType.h"
+#include "model/TextUtil.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+struct CGradient
+{
+    QRgb top;
+    QRgb bottom;
+};
+
+// By style 0..4: normal key, two spare styles, virtual key, system key.
+const CGradient kStyleGradients[5] = {
+    {qRgb(255, 255, 255), qRgb(255, 255, 255)},
+    {qRgb(255, 255, 0), qRgb(0, 0, 0)},
+    {qRgb(255, 255, 255), qRgb(255, 0, 0)},
+    {qRgb(199, 224, 248), qRgb(64, 148, 232)},
+    {qRgb(245, 248, 199), qRgb(218, 227, 28)},
+};
+const CGradient kHoverGradient = {qRgb(0, 255, 0), qRgb(255, 255, 255)};
+
+const CGradient* GradientFor(int style, bool hover)
+{
+    if (hover)
+        return &kHoverGradient;
+    return style >= 0 && style < 5 ? &kStyleGradients[style] : nullptr;
+}
+
+// A font whose character cells are at most `height` pixels high: the key
+// fonts are given by their cell height.
+QFont CellFont(QFont font, int height)
+{
+    int size = height;
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > height)
+        font.setPixelSize(--size);
+    return font;
+}
+
+// The label: a normal-weight sans-serif, 12 pixels high.
+QFont LabelFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    return CellFont(font, 12);
+}
+
+// The name: 12 pixels high with characters 6 pixels wide on average.
+QFont NameFont()
+{
+    QFont font = CellFont(QFont(), 12);
+    const int average = QFontMetrics(font).averageCharWidth();
+    if (average > 0)
+        font.setStretch(qBound(1, (600 + average / 2) / average, 4000));
+    return font;
+}
+
+}  // namespace
+
+CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
+    : QAbstractButton(parent), m_key(key), m_nIndex(index), m_labelFont(LabelFont()), m_nameFont(NameFont())
+{
+    setObjectName(QString::number(kKeyButtonFirstId + index));
+    setAccessibleName(QStringLiteral("Key %1").arg(index + 1));
+    resize(kKeyButtonWidth, kKeyButtonHeight);
+}
+
+QSize CBaseButton::sizeHint() const
+{
+    return QSize(kKeyButtonWidth, kKeyButtonHeight);
+}
+
+QColor CBaseButton::TopColor(int style, bool hover)
+{
+    const CGradient* g = GradientFor(style, hover);
+    return g ? QColor(g->top) : QColor();
+}
+
+QColor CBaseButton::BottomColor(int style, bool hover)
+{
+    const CGradient* g = GradientFor(style, hover);
+    return g ? QColor(g->bottom) : QColor();
+}
+
+void CBaseButton::DrawItem(QPainter& painter, const QSize& size) const
+{
+    const QRect rect(QPoint(0, 0), size);
+    // A style outside the table leaves the background as it is.
+    if (const CGradient* g = GradientFor(m_key.m_nStyle, m_bHover)) {
+        QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+        gradient.setColorAt(0, QColor(g->top));
+        gradient.setColorAt(1, QColor(g->bottom));
+        painter.fillRect(rect, gradient);
+    }
+    painter.setPen(QColor(255, 0, 0));
+    painter.setFont(m_labelFont);
+    painter.drawText(QRect(1, 1, 9, 9), Qt::AlignCenter | Qt::TextSingleLine, FromCodePage(m_key.m_strLabel));
+    painter.setPen(Qt::black);
+    painter.setFont(m_nameFont);
+    painter.drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextSingleLine, FromCodePage(m_key.m_strName));
+}
+
+void CBaseButton::paintEvent(QPaintEvent*)
+{
+    // Widgets paint into a back buffer, so the button appears in one step.
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.translate(1, 1);
+    // The label is clipped to its corner; the name to the inner rectangle.
+    painter.setClipRect(QRect(0, 0, width() - 2, height() - 2));
+    DrawItem(painter, size() - QSize(2, 2));
+}
+
+void CBaseButton::enterEvent(QEnterEvent* event)
+{
+    if (!m_bTracking) {
+        m_bTracking = true;
+        m_bHover = true;
+        update();
+    }
+    QAbstractButton::enterEvent(event);
+}
+
+void CBaseButton::leaveEvent(QEvent* event)
+{
+    m_bHover = false;
+    m_bTracking = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The button of one key slot on the key panel. It shows the key's name and
+// number and opens the key's dialog when clicked; the key's program lives
+// in the window's project (CKeyData), which the button only refers to.
+
+#include <QAbstractButton>
+
+class CKeyData;
+class QPainter;
+
+class CBaseButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    CBaseButton(CKeyData& key, int index, QWidget* parent = nullptr);
+
+    CKeyData& Key() const { return m_key; }
+    int Index() const { return m_nIndex; }
+
+    // Paints the key into a rectangle of `size` at the painter's origin:
+    // the gradient of its style (green while hovered), the label in red in
+    // the top-left corner and the name in black in the middle.
+    void DrawItem(QPainter& painter, const QSize& size) const;
+
+    // The gradient's top and bottom colours for a style (or while hovered).
+    static QColor TopColor(int style, bool hover);
+    static QColor BottomColor(int style, bool hover);
+
+    bool m_bHover = false;     // the mouse is over the button
+    bool m_bTracking = false;  // leave notification is pending for this stay
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    CKeyData& m_key;
+    int m_nIndex;
+    QFont m_labelFont;
+    QFont m_nameFont;
+};
+
+// Control id of a key's button: 4608 + index.
+constexpr int kKeyButtonFirstId = 4608;

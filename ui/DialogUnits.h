@@ -1,0 +1,28 @@
+#pragma once
+// Dialog units: the window layouts give positions and sizes in units of the
+// dialog font, a quarter of its average character width across and an
+// eighth of its height down. Converting them from the font the window
+// really uses keeps every control where the layout puts it relative to the
+// others, whatever the font measures on this machine.
+
+#include <QFont>
+#include <QRect>
+
+// The font the main window is laid out in (a 9-point sans-serif, 12 pixels).
+QFont DialogFont();
+
+class CDialogUnits
+{
+public:
+    explicit CDialogUnits(const QFont& font);
+
+    int BaseX() const { return m_nBaseX; }
+    int BaseY() const { return m_nBaseY; }
+    int X(int du) const;
+    int Y(int du) const;
+    QRect Rect(int x, int y, int w, int h) const;
+
+private:
+    int m_nBaseX;  // average width of "A".."Z", "a".."z", rounded
+    int m_nBaseY;  // height of the font
+};

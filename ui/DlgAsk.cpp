@@ -1,0 +1,37 @@
+#include "ui/DlgAsk.h"
+
+#include "ui/DialogButtons.h"
+#include "ui/DialogUnits.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+QString DisplayLines(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+CDlgAsk::CDlgAsk(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QString());
+    auto* layout = new QVBoxLayout(this);
+    m_stText = new QLabel(this);
+    m_stText->setObjectName(QStringLiteral("1181"));
+    m_stText->setTextFormat(Qt::PlainText);
+    m_stText->setWordWrap(true);
+    const CDialogUnits du(font());
+    m_stText->setMinimumSize(du.X(230), du.Y(37));
+    layout->addWidget(m_stText);
+    layout->addWidget(MakeDialogButtons(this, QStringLiteral("OK")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgAsk::showEvent(QShowEvent* event)
+{
+    m_stText->setText(DisplayLines(m_strText));
+    QDialog::showEvent(event);
+}

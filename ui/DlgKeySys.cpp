@@ -1,0 +1,97 @@
+#include "ui/DlgKeySys.h"
+
+#include "model/KeyData.h"
+#include "model/MachineType.h"
+#include "ui/DialogButtons.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIolKey = 32;
+constexpr int kIohKey = 33;
+constexpr int kTimeKey = 34;
+constexpr int kStartKey = 35;
+
+}  // namespace
+
+CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QString());
+    m_cbNo = new QComboBox(this);
+    m_cbNo->setObjectName(QStringLiteral("1139"));
+    m_stNo = new QLabel(QStringLiteral("No."), this);
+    m_stNo->setObjectName(QStringLiteral("1144"));
+    m_stNo->setBuddy(m_cbNo);
+    m_slPeriod = new QSlider(Qt::Horizontal, this);
+    m_slPeriod->setObjectName(QStringLiteral("1140"));
+    m_slPeriod->setAccessibleName(QStringLiteral("Period in minutes"));
+    m_slPeriod->setMinimumWidth(200);
+    m_edPeriod = new QLineEdit(this);
+    m_edPeriod->setObjectName(QStringLiteral("1143"));
+    m_edPeriod->setReadOnly(true);
+    m_edPeriod->setAccessibleName(QStringLiteral("Minutes"));
+    m_edPeriod->setMaximumWidth(60);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_stNo, 0, 0);
+    grid->addWidget(m_cbNo, 0, 1, 1, 2);
+    grid->addWidget(m_slPeriod, 1, 0, 1, 2);
+    grid->addWidget(m_edPeriod, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(MakeDialogButtons(this, QStringLiteral("Add")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_slPeriod, &QSlider::valueChanged, this,
+            [this](int value) { m_edPeriod->setText(QString::number(value)); });
+
+    m_slPeriod->hide();
+    m_edPeriod->hide();
+    if (!IsKnownMachineType(machineType))
+        return;
+    auto fill = [this](const char* word) {
+        for (int i = 1; i <= 3; ++i)
+            m_cbNo->addItem(QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(i));
+        m_cbNo->setCurrentIndex(0);
+    };
+    switch (keyIndex) {
+    case kIolKey:
+        m_nEventType = kEventIoLow;
+        fill("IOL");
+        break;
+    case kIohKey:
+        m_nEventType = kEventIoHigh;
+        fill("IOH");
+        break;
+    case kTimeKey:
+        m_nEventType = kEventTime;
+        fill("Time");
+        m_slPeriod->setRange(0, 999);
+        m_slPeriod->setPageStep(0);
+        m_slPeriod->setValue(0);
+        m_edPeriod->setText(QStringLiteral("0"));
+        m_slPeriod->show();
+        m_edPeriod->show();
+        break;
+    default:
+        m_nEventType = keyIndex == kStartKey ? kEventStart : kEventVirtual;
+        m_stNo->hide();
+        m_cbNo->hide();
+        break;
+    }
+}
+
+void CDlgKeySys::accept()
+{
+    m_nType = m_nEventType;
+    m_nIndex = m_cbNo->currentIndex();
+    m_nSub = m_slPeriod->value();
+    QDialog::accept();
+}

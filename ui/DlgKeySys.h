@@ -1,0 +1,32 @@
+#pragma once
+// The dialog of a system key: which IOL or IOH line, which timer and its
+// period, or simply Start.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+class CDlgKeySys : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CDlgKeySys(int keyIndex, int machineType, QWidget* parent = nullptr);
+
+    // Results of "Add".
+    int m_nType = 0;
+    int m_nIndex = 0;
+    int m_nSub = 0;
+
+    void accept() override;
+
+private:
+    int m_nEventType = 0;  // by key: IOL, IOH, Time, Start (Virtual below the system keys)
+    QLabel* m_stNo;
+    QComboBox* m_cbNo;
+    QSlider* m_slPeriod;
+    QLineEdit* m_edPeriod;
+};

@@ -1,0 +1,53 @@
+#include "ui/DlgKeyVirt.h"
+
+#include "model/KeyData.h"
+#include "model/TextUtil.h"
+#include "ui/DialogButtons.h"
+#include "ui/DlgAsk.h"
+#include "ui/ZkrKeyNameEdit.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_key(key)
+{
+    setWindowTitle(QStringLiteral("AddKey"));
+    auto* group = new QGroupBox(QStringLiteral("Virtual Key"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* text = new QLabel(DisplayLines(QStringLiteral("Virtual key is custom, \rgenerally controlled by another "
+                                                        "looped KD.\rPress \"Add\" to add this key to action list.")),
+                            group);
+    text->setTextFormat(Qt::PlainText);
+    groupLayout->addWidget(text);
+
+    m_edName = new CZkrKeyNameEdit(this);
+    m_edName->setObjectName(QStringLiteral("1090"));
+    m_edName->setText(FromCodePage(m_key.m_strName));
+    auto* label = new QLabel(QStringLiteral("Key Name"), this);
+    label->setBuddy(m_edName);
+    auto* form = new QFormLayout;
+    form->addRow(label, m_edName);
+
+    QDialogButtonBox* buttons = MakeDialogButtons(this, QStringLiteral("Add"));
+    QPushButton* set = AddDialogButton(buttons, QStringLiteral(" Set"), 1092);
+    connect(set, &QPushButton::clicked, this, [this] {
+        m_key.m_strName = ToCodePage(m_edName->text().trimmed());
+        reject();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgKeyVirt::accept()
+{
+    m_strName = ToCodePage(m_edName->text());
+    QDialog::accept();
+}

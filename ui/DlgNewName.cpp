@@ -1,0 +1,73 @@
+#include "ui/DlgNewName.h"
+
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "ui/DialogButtons.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("NewName"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_edName = new QLineEdit(this);
+    m_edName->setObjectName(QStringLiteral("1071"));
+    m_edName->setMinimumWidth(180);
+    auto* label = new QLabel(QStringLiteral("Name:"), this);
+    label->setBuddy(m_edName);
+    form->addRow(label, m_edName);
+    layout->addLayout(form);
+    layout->addWidget(MakeDialogButtons(this, QStringLiteral("OK")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgNewName::accept()
+{
+    m_strNewName = m_edName->text().trimmed();
+    if (m_strNewName.isEmpty()) {
+        if (m_nMode == kNewRs232Function || m_nMode == kNewIrFunction)
+            ShowMessage(QStringLiteral("Please create a new function name"));
+        else if (IsLibraryMode())
+            ShowMessage(QStringLiteral("Please create a new lib name"));
+        m_bAccepted = false;
+        return;
+    }
+    if (IsLibraryMode()) {
+        // The name becomes a file name in the library folder: it must not
+        // lead out of it.
+        if (m_strNewName.contains(QLatin1Char('/'))) {
+            ShowMessage(QStringLiteral("A library name cannot contain \"/\"."));
+            m_bAccepted = false;
+            m_strNewName.clear();
+            return;
+        }
+        const QString extension = m_nMode == kNewRs232Lib ? QStringLiteral(".rss") : QStringLiteral(".irr");
+        if (LibraryFileExists(m_strNewName + extension)) {
+            ShowMessage(QStringLiteral("the name is aready exsit in the Library"));
+            m_bAccepted = false;
+            m_strNewName.clear();
+            return;
+        }
+        m_bAccepted = true;
+        QDialog::accept();
+        return;
+    }
+    if (m_nMode == kNewRs232Function || m_nMode == kNewIrFunction) {
+        for (const QString& existing : m_existingNames) {
+            const QString name = m_nMode == kNewIrFunction ? existing.trimmed() : existing;
+            if (name == m_strNewName) {
+                ShowMessage(QStringLiteral("The Function name is already exist"));
+                m_bAccepted = false;
+                return;
+            }
+        }
+        m_bAccepted = true;
+        QDialog::accept();
+        return;
+    }
+    m_bAccepted = false;
+}

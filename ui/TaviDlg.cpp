@@ -1,0 +1,324 @@
+#include "ui/TaviDlg.h"
+
+#include "app/AboutDlg.h"
+#include "app/AppIcon.h"
+#include "model/MachineType.h"
+#include "model/TextUtil.h"
+#include "ui/BaseButton.h"
+#include "ui/DialogUnits.h"
+#include "ui/ZkrBimpButton.h"
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTabWidget>
+
+namespace {
+
+using Picture = CZkrBimpButton::Picture;
+
+// A control of the window's layout, in dialog units.
+struct CControlPlace
+{
+    int id;  // 0 for controls without an id
+    int x, y, w, h;
+};
+
+QFrame* NewLine(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, QFrame::Shape shape)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::number(p.id));
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
+    return line;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& title,
+                    const QString& name)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(p.id ? QString::number(p.id) : name);
+    box->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
+    return box;
+}
+
+QLabel* NewText(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    if (p.id)
+        label->setObjectName(QString::number(p.id));
+    label->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
+    return label;
+}
+
+// A drop-down list: the layout's height includes the opened list, so the
+// closed control keeps its own height.
+QComboBox* NewDropDown(QWidget* parent, const CDialogUnits& du, const CControlPlace& p)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::number(p.id));
+    const QRect r = du.Rect(p.x, p.y, p.w, p.h);
+    combo->setGeometry(r.x(), r.y(), r.width(), combo->sizeHint().height());
+    return combo;
+}
+
+CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& text,
+                              Picture picture, const QString& toolTip)
+{
+    auto* button = new CZkrBimpButton(text, picture, toolTip, parent);
+    button->setObjectName(QString::number(p.id));
+    const QRect r = du.Rect(p.x, p.y, p.w, p.h);
+    if (picture == Picture::None)
+        button->setGeometry(r);
+    else
+        button->move(r.topLeft());
+    return button;
+}
+
+QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString& text, const QColor& color)
+{
+    QLabel* label = NewText(parent, du, {id, 524, 13, 74, 8}, text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("ORV-Control"));
+    setWindowIcon(AppIcon());
+    setFont(DialogFont());
+    const CDialogUnits du(font());
+    CreateControls(du);
+    CreateMenus();
+    FillCombos();
+    ReadSettings();
+    ShowLinkStatus(LinkStatus::Unconnected);
+    if (!projectPath.isEmpty() && LoadProject(projectPath))
+        setWindowTitle(projectPath);
+}
+
+CTaviDlg::~CTaviDlg() = default;
+
+void CTaviDlg::CreateControls(const CDialogUnits& du)
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("102"));
+    m_client->setFixedSize(du.X(610), du.Y(369));
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* w = m_client;
+
+    NewLine(w, du, {1004, 335, 15, 1, 338}, QFrame::VLine);
+    NewLine(w, du, {1005, 10, 174, 572, 1}, QFrame::HLine);
+    NewGroup(w, du, {1006, 3, 179, 326, 187}, QStringLiteral("Event Set"), {});
+
+    m_lbActionType = new QListWidget(w);
+    m_lbActionType->setObjectName(QStringLiteral("1010"));
+    m_lbActionType->setAccessibleName(QStringLiteral("Action type"));
+    m_lbActionType->setGeometry(du.Rect(7, 191, 62, 159));
+
+    m_gbPanel = NewGroup(w, du, {1012, 0, 5, 329, 164}, QStringLiteral("Panel Set"), {});
+    NewGroup(w, du, {0, 340, 3, 262, 167}, QStringLiteral("Action List"), QStringLiteral("ActionListGroup"));
+    NewGroup(w, du, {0, 342, 178, 259, 186}, QStringLiteral("Event List"), QStringLiteral("EventListGroup"));
+
+    m_lstEvents = new CZkrView2ListCtrl(w);
+    m_lstEvents->setObjectName(QStringLiteral("1015"));
+    m_lstEvents->setAccessibleName(QStringLiteral("Action List"));
+    m_lstEvents->setGeometry(du.Rect(345, 27, 248, 138));
+    m_lstActions = new CZkrView4ListCtrl(w);
+    m_lstActions->setObjectName(QStringLiteral("1016"));
+    m_lstActions->setAccessibleName(QStringLiteral("Event List"));
+    m_lstActions->setGeometry(du.Rect(346, 205, 247, 150));
+
+    auto* delEvent = NewListButton(w, du, {1017, 347, 11, 15, 14}, QStringLiteral("Del"), Picture::Delete,
+                                   QStringLiteral("Delect selected action!"));
+    auto* refresh = NewListButton(w, du, {1018, 368, 11, 20, 14}, QStringLiteral("refre"), Picture::Refresh,
+                                  QStringLiteral("if there is a action without event, it will be delected"));
+    auto* clearEvents = NewListButton(w, du, {1019, 393, 11, 38, 15}, QStringLiteral("Clear All"), Picture::None, {});
+    auto* delAction = NewListButton(w, du, {1020, 350, 190, 15, 13}, QStringLiteral("Del"), Picture::Delete,
+                                    QStringLiteral("Delect selected event!"));
+    auto* up = NewListButton(w, du, {1021, 370, 190, 18, 13}, QStringLiteral("up"), Picture::Up,
+                             QStringLiteral("Higher priority for selected event!"));
+    auto* down = NewListButton(w, du, {1022, 391, 190, 21, 13}, QStringLiteral("Down"), Picture::Down,
+                               QStringLiteral("Lower priority for selected event!"));
+    auto* clearActions = NewListButton(w, du, {1023, 417, 191, 38, 14}, QStringLiteral("Clear All"), Picture::None, {});
+
+    CreateActionArea(du.Rect(71, 191, 253, 159));
+
+    m_stOutputPort = NewText(w, du, {1183, 31, 154, 59, 12}, QStringLiteral("Enable RS232/IR:"));
+    QLabel* idLabel = NewText(w, du, {0, 221, 153, 23, 11}, QStringLiteral("ID No."));
+    m_cbOutputPort = NewDropDown(w, du, {1146, 96, 153, 81, 39});
+    m_cbIdNo = NewDropDown(w, du, {1149, 250, 151, 28, 92});
+    m_stOutputPort->setBuddy(m_cbOutputPort);
+    idLabel->setBuddy(m_cbIdNo);
+    // Labels and combos share a line: centre the labels on the combos.
+    for (auto [label, combo] : {std::pair{m_stOutputPort, m_cbOutputPort}, std::pair{idLabel, m_cbIdNo}}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->move(label->x(), combo->y() + (combo->height() - label->height()) / 2);
+    }
+
+    NewText(w, du, {0, 486, 13, 37, 8}, QStringLiteral("Dev State:"));
+    m_stConnected = NewStatus(w, du, 1190, QStringLiteral("Connect SUCCESS"), QColor(0, 255, 0));
+    m_stUnconnected = NewStatus(w, du, 1191, QStringLiteral("USB unconnect!"), QColor(255, 0, 0));
+    m_stWaitConnect = NewStatus(w, du, 1192, QStringLiteral("Wait Connect"), QColor(255, 255, 0));
+
+    connect(m_lstEvents, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnEventSelected);
+    connect(m_lstActions, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnActionSelected);
+    connect(delEvent, &QPushButton::clicked, this, &CTaviDlg::OnDeleteEvent);
+    connect(refresh, &QPushButton::clicked, this, &CTaviDlg::OnRemoveEmptyEvents);
+    connect(clearEvents, &QPushButton::clicked, this, &CTaviDlg::OnClearAllEvents);
+    connect(delAction, &QPushButton::clicked, this, &CTaviDlg::OnDeleteAction);
+    connect(up, &QPushButton::clicked, this, &CTaviDlg::OnActionUp);
+    connect(down, &QPushButton::clicked, this, &CTaviDlg::OnActionDown);
+    connect(clearActions, &QPushButton::clicked, this, &CTaviDlg::OnClearActions);
+    connect(m_cbOutputPort, &QComboBox::activated, this, [this](int index) { m_project.m_nOutputPort = index; });
+    connect(m_cbIdNo, &QComboBox::activated, this, [this](int index) { m_project.m_nIdNo = index; });
+}
+
+void CTaviDlg::CreateMenus()
+{
+    auto addItem = [this](QMenu* menu, const char* text, int id) {
+        QAction* action = menu->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::number(id));
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QAction* open = addItem(file, "Open", 32774);
+    QAction* save = addItem(file, "Save", 32775);
+    QAction* saveAs = addItem(file, "Save as", 32776);
+    open->setShortcut(QKeySequence::Open);
+    save->setShortcut(QKeySequence::Save);
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    connect(open, &QAction::triggered, this, &CTaviDlg::OpenProject);
+    connect(save, &QAction::triggered, this, &CTaviDlg::SaveProject);
+    connect(saveAs, &QAction::triggered, this, &CTaviDlg::SaveProjectAs);
+
+    QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
+    m_actModel = addItem(system, "ORV-MK1,ORV-MK1B", 32781);
+    m_actModel->setCheckable(true);
+    connect(m_actModel, &QAction::triggered, this, &CTaviDlg::OnSystemModel);
+
+    // The keypad commands arrive with the serial link; until then their
+    // items are shown disabled.
+    QMenu* connection = menuBar()->addMenu(QStringLiteral("Connection"));
+    addItem(connection, "USB", 32772)->setEnabled(false);
+    addItem(connection, "Disconnect", 32778)->setEnabled(false);
+    connection->addSeparator();
+    addItem(connection, "Upload", 32777)->setEnabled(false);
+    addItem(connection, "Clear", 32780)->setEnabled(false);
+    addItem(connection, "Unusual", 32786)->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    connect(addItem(help, "about", 32785), &QAction::triggered, this, [this] { ShowAbout(this); });
+}
+
+void CTaviDlg::CreateActionArea(const QRect& area)
+{
+    for (int i = 0; i < kActionPageCount; ++i)
+        m_lbActionType->addItem(QString::fromLatin1(ActionTypeItemText(i)));
+    m_lbActionType->setCurrentRow(0);
+
+    m_tabPages = new QTabWidget(m_client);
+    m_tabPages->setObjectName(QStringLiteral("1011"));
+    m_tabPages->setGeometry(area);
+    m_tabPages->setUsesScrollButtons(true);
+    m_tabPages->setTabPosition(QTabWidget::North);
+    for (int i = 0; i < kActionPageCount; ++i) {
+        m_tabPages->addTab(new QWidget, QString::fromLatin1(ActionTypeItemText(i)));
+        SetActionPage(i, CreateActionPage(i, *this, m_tabPages));
+    }
+    m_tabPages->setCurrentIndex(0);
+
+    // The chooser and the tabs follow each other.
+    connect(m_lbActionType, &QListWidget::currentRowChanged, m_tabPages, [this](int row) {
+        if (row >= 0)
+            m_tabPages->setCurrentIndex(row);
+    });
+    connect(m_tabPages, &QTabWidget::currentChanged, m_lbActionType, [this](int index) {
+        if (index >= 0)
+            m_lbActionType->setCurrentRow(index);
+    });
+}
+
+void CTaviDlg::SetActionPage(int index, CActionPage* page)
+{
+    if (index < 0 || index >= kActionPageCount)
+        return;
+    QWidget* content = page;
+    if (!content) {
+        auto* placeholder = new QLabel(
+            QStringLiteral("The %1 page is not available yet.").arg(QLatin1String(ActionTypeItemText(index))));
+        placeholder->setAlignment(Qt::AlignCenter);
+        placeholder->setWordWrap(true);
+        content = placeholder;
+    }
+    const bool current = m_tabPages->currentIndex() == index;
+    QWidget* old = m_tabPages->widget(index);
+    m_tabPages->removeTab(index);
+    m_tabPages->insertTab(index, content, QString::fromLatin1(ActionTypeItemText(index)));
+    delete old;
+    m_pages[index] = page;
+    if (current)
+        m_tabPages->setCurrentIndex(index);
+}
+
+CActionPage* CTaviDlg::ActionPage(int index) const
+{
+    return index >= 0 && index < kActionPageCount ? m_pages[index] : nullptr;
+}
+
+void CTaviDlg::SelectActionType(int index)
+{
+    if (index < 0 || index >= kActionPageCount)
+        return;
+    m_lbActionType->setCurrentRow(index);
+    m_tabPages->setCurrentIndex(index);
+}
+
+void CTaviDlg::FillCombos()
+{
+    for (int i = 0; i < kOutputPortChoiceCount; ++i)
+        m_cbOutputPort->addItem(QString::fromLatin1(OutputPortItemText(i)));
+    m_cbIdNo->addItem(QStringLiteral("--"));
+    for (int i = 1; i <= 99; ++i)
+        m_cbIdNo->addItem(QString::fromLatin1(Dec(i, 2)));
+    m_project.m_nOutputPort = 0;
+    m_project.m_nIdNo = 0;
+    UpdateControls();
+}
+
+void CTaviDlg::UpdateControls()
+{
+    auto select = [](QComboBox* combo, int index) {
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    };
+    select(m_cbOutputPort, m_project.m_nOutputPort);
+    select(m_cbIdNo, m_project.m_nIdNo);
+}
+
+void CTaviDlg::ShowLinkStatus(LinkStatus status)
+{
+    m_stConnected->setVisible(status == LinkStatus::Connected);
+    m_stUnconnected->setVisible(status == LinkStatus::Unconnected);
+    m_stWaitConnect->setVisible(status == LinkStatus::WaitConnect);
+}
+
+void CTaviDlg::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmClose())
+        event->accept();
+    else
+        event->ignore();
+}

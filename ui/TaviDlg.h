@@ -1,0 +1,136 @@
+#pragma once
+// "ORV-Control", the program's main window. It owns the keypad program
+// being edited (one CProject), shows its keys on the key panel, lists the
+// events of all keys and the actions of the selected event, hosts the
+// action pages and runs the File, System and Help menus.
+
+#include "actions/ActionPage.h"
+#include "actions/ActionPages.h"
+#include "model/MessageSeam.h"
+#include "model/Project.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class CBaseButton;
+class CDialogUnits;
+class CZkrBimpButton;
+class CZkrView2ListCtrl;
+class CZkrView4ListCtrl;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+class CTaviDlg : public QMainWindow, public CActionHost
+{
+    Q_OBJECT
+
+public:
+    // Reads the settings and builds the key panel for the machine type in
+    // them; with a `projectPath` (the command line) it then opens that
+    // project, whose path becomes the window title.
+    explicit CTaviDlg(const QString& projectPath = QString(), QWidget* parent = nullptr);
+    ~CTaviDlg() override;
+
+    // CActionHost: what the action pages use.
+    const CProject& Project() const override { return m_project; }
+    int EventRowCount() const override;
+    void AddAction(int key, int slot, const QByteArray& text) override;
+    void ReplaceAction(int key, int slot, const QByteArray& text) override;
+    void ShowAddedAction(const QByteArray& text) override;
+    void ShowReplacedAction(const QByteArray& text) override;
+    void SelectActionType(int index) override;
+
+    // Puts a page into the tab of its action type (a placeholder when
+    // `page` is null); the window owns it from then on.
+    void SetActionPage(int index, CActionPage* page);
+    CActionPage* ActionPage(int index) const;
+
+    // The key panel.
+    void BuildKeyPanel(int machineType);
+    void ClearKeyPanel();
+    void ApplyMachineType(int machineType, int port);
+    void SelectModel(int port);
+    CBaseButton* KeyButton(int index) const { return index >= 0 && index < kKeyCount ? m_keys[index] : nullptr; }
+    // The key panel's client area (the "Panel Set" group box) in the
+    // window's client coordinates: the keys are placed inside it.
+    QRect KeyPanelRect() const;
+
+    // The File menu and the settings.
+    void OpenProject();
+    bool SaveProject();
+    bool SaveProjectAs();
+    bool LoadProject(const QString& path);
+    // Asks whether to save; false when the answer was Yes and the project
+    // could not be written, so the window stays open.
+    bool ConfirmClose();
+    void ReadSettings();
+    void WriteSettings(int port);
+    QString CurrentFolder() const { return m_strCurFolder; }
+    QString CurrentPath() const { return m_strCurPath; }
+
+    // Connection status texts: which one shows.
+    enum class LinkStatus { Unconnected, WaitConnect, Connected };
+    void ShowLinkStatus(LinkStatus status);
+
+    // Refills the event list from all keys; selects row 0 when there is one.
+    void RefreshEventList();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls(const CDialogUnits& du);
+    void CreateMenus();
+    void CreateActionArea(const QRect& area);
+    void FillCombos();
+    void UpdateControls();
+
+    void CreateKeyButtons(int machineType);
+    void DeleteKeyButtons();
+    void ClearLists();
+    void OnKeyClicked(int index);
+    void AddNormalKeyEvent(int index);
+    void AddSystemKeyEvent(int index);
+    void AddVirtualKeyEvent(int index);
+    void ShowAddedEvent(int key, int slot, const QString& notFoundMessage);
+    void OnSystemModel();
+
+    void OnEventSelected();
+    void OnActionSelected();
+    void OnDeleteEvent();
+    void OnRemoveEmptyEvents();
+    void OnClearAllEvents();
+    void OnDeleteAction();
+    void OnActionUp();
+    void OnActionDown();
+    void OnClearActions();
+    void RefreshActions(int key, int slot);
+
+    bool WriteProject(const QString& path);
+    QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
+
+    CProject m_project;
+    std::array<CBaseButton*, kKeyCount> m_keys{};
+    QString m_strCurFolder;
+    QString m_strCurPath;
+
+    QWidget* m_client = nullptr;
+    QGroupBox* m_gbPanel = nullptr;
+    QLabel* m_stOutputPort = nullptr;
+    QComboBox* m_cbOutputPort = nullptr;
+    QComboBox* m_cbIdNo = nullptr;
+    CZkrView2ListCtrl* m_lstEvents = nullptr;
+    CZkrView4ListCtrl* m_lstActions = nullptr;
+    QListWidget* m_lbActionType = nullptr;
+    QTabWidget* m_tabPages = nullptr;
+    std::array<CActionPage*, kActionPageCount> m_pages{};
+    QLabel* m_stConnected = nullptr;
+    QLabel* m_stUnconnected = nullptr;
+    QLabel* m_stWaitConnect = nullptr;
+    QAction* m_actModel = nullptr;
+};

@@ -1,0 +1,131 @@
+// The main window's File menu, the close question and the settings file.
+
+#include "ui/TaviDlg.h"
+
+#include "model/MachineType.h"
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/Settings.h"
+#include "ui/ZkrView2ListCtrl.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString CTaviDlg::AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder)
+{
+    CMessageSeam::FileRequest request;
+    request.mode = mode;
+    request.folder = folder;
+    request.fileName = QStringLiteral("*.kdp");
+    request.defaultSuffix = QStringLiteral("kdp");
+    if (mode == CMessageSeam::FileRequest::Mode::Save) {
+        request.filter = QStringLiteral("*.kdp");
+        request.confirmOverwrite = true;
+    } else {
+        request.filter = QStringLiteral("(*.kdp)");
+    }
+    return Seam().FileName(request);
+}
+
+bool CTaviDlg::WriteProject(const QString& path)
+{
+    QString error;
+    if (SaveProjectFile(m_project, path, &error))
+        return true;
+    // The project is written beside the file and renamed into place, so a
+    // failure leaves the file as it was.
+    ShowMessage(QStringLiteral("The project could not be saved to %1:\r%2\rThe file on disk has not been changed.")
+                    .arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+bool CTaviDlg::SaveProject()
+{
+    if (!m_strCurFolder.isEmpty())
+        return WriteProject(m_strCurPath);
+    return SaveProjectAs();
+}
+
+bool CTaviDlg::SaveProjectAs()
+{
+    const QString folder = m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder;
+    const QString path = AskProjectFile(CMessageSeam::FileRequest::Mode::Save, folder);
+    if (path.isEmpty())
+        return true;
+    if (!WriteProject(path))
+        return false;
+    m_strCurFolder = QFileInfo(path).absolutePath();
+    m_strCurPath = path;
+    setWindowTitle(path);
+    return true;
+}
+
+void CTaviDlg::OpenProject()
+{
+    const QString folder = m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder;
+    const QString path = AskProjectFile(CMessageSeam::FileRequest::Mode::Open, folder);
+    if (path.isEmpty())
+        return;
+    // A file that cannot be read leaves the window as it was, its title and
+    // the file that "Save" writes included.
+    if (!LoadProject(path))
+        return;
+    m_strCurPath = path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    m_strCurFolder = slash < 0 ? QString() : path.left(slash);
+    setWindowTitle(path);
+}
+
+bool CTaviDlg::LoadProject(const QString& path)
+{
+    const CProjectLoadResult result = LoadProjectFile(m_project, path);
+    if (!result.opened) {
+        ShowMessage(QStringLiteral("The File is Destroy"));
+        return false;
+    }
+    UpdateControls();
+    // The keys' events were cleared and the keys laid out for the machine
+    // type read; their buttons follow.
+    ClearLists();
+    if (IsKnownMachineType(m_project.m_nMachineType))
+        CreateKeyButtons(m_project.m_nMachineType);
+    else
+        DeleteKeyButtons();
+    ApplyMachineType(m_project.m_nMachineType, m_project.m_nOutputPort);
+    RefreshEventList();
+    if (!result.complete)
+        ShowMessage(QStringLiteral("The project file %1 is damaged: %2.\rLoading stopped there; what follows in the "
+                                   "file is missing from the program shown.")
+                        .arg(QDir::toNativeSeparators(path), result.error));
+    return true;
+}
+
+bool CTaviDlg::ConfirmClose()
+{
+    const CMessageSeam::Answer answer =
+        Seam().Message(QStringLiteral("Save the File in Editting?"), CMessageSeam::Buttons::YesNo,
+                       QStringLiteral("Attention:"), CMessageSeam::Answer::No);
+    if (answer != CMessageSeam::Answer::Yes)
+        return true;
+    // Cancelling the file dialog still closes; a failed write keeps the
+    // window open so that the program is not lost.
+    return SaveProjectAs();
+}
+
+void CTaviDlg::ReadSettings()
+{
+    const CSettings settings = ::ReadSettings(SettingsFilePath());
+    m_project.m_nMachineType = settings.machineType;
+    if (settings.existed) {
+        BuildKeyPanel(settings.machineType);
+        ApplyMachineType(settings.machineType, settings.outputPort);
+    } else {
+        ApplyMachineType(1, 0);
+        BuildKeyPanel(1);
+    }
+}
+
+void CTaviDlg::WriteSettings(int port)
+{
+    ::WriteSettings(SettingsFilePath(), port);
+}

@@ -1,0 +1,215 @@
+// The key panel of the main window: building it for a machine type, and
+// adding events to keys through the key dialogs.
+
+#include "ui/TaviDlg.h"
+
+#include "model/MachineType.h"
+#include "model/MessageSeam.h"
+#include "ui/BaseButton.h"
+#include "ui/DlgKeyNormal.h"
+#include "ui/DlgKeySys.h"
+#include "ui/DlgKeyVirt.h"
+#include "ui/DlgPanel.h"
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+constexpr int kIolKey = 32;
+constexpr int kIohKey = 33;
+
+}  // namespace
+
+QRect CTaviDlg::KeyPanelRect() const
+{
+    // The group box's client area is the whole box.
+    return m_gbPanel->geometry();
+}
+
+void CTaviDlg::BuildKeyPanel(int machineType)
+{
+    if (!IsKnownMachineType(machineType))
+        return;
+    ApplyKeyLayout(m_project, machineType);
+    CreateKeyButtons(machineType);
+}
+
+void CTaviDlg::CreateKeyButtons(int machineType)
+{
+    DeleteKeyButtons();
+    const QRect panel = KeyPanelRect();
+    const QList<QPoint> positions = KeyPositions(machineType, panel.width(), panel.height());
+    if (positions.size() != kKeyCount)
+        return;
+    for (int i = 0; i < kKeyCount; ++i) {
+        auto* button = new CBaseButton(m_project.m_keys[i], i, m_client);
+        button->setGeometry(QRect(panel.topLeft() + positions[i], QSize(kKeyButtonWidth, kKeyButtonHeight)));
+        connect(button, &QAbstractButton::clicked, this, [this, i] { OnKeyClicked(i); });
+        button->show();
+        m_keys[i] = button;
+    }
+}
+
+void CTaviDlg::DeleteKeyButtons()
+{
+    for (CBaseButton*& button : m_keys) {
+        delete button;
+        button = nullptr;
+    }
+}
+
+void CTaviDlg::ClearLists()
+{
+    m_lstEvents->setRowCount(0);
+    m_lstActions->setRowCount(0);
+}
+
+void CTaviDlg::ClearKeyPanel()
+{
+    m_project.ClearAllEvents();
+    DeleteKeyButtons();
+    ClearLists();
+}
+
+void CTaviDlg::ApplyMachineType(int machineType, int port)
+{
+    switch (machineType) {
+    case 0:
+    case 1:
+        m_actModel->setChecked(machineType == 1);
+        m_stOutputPort->show();
+        m_cbOutputPort->show();
+        // The choice is made in the System menu's dialog, not here.
+        m_cbOutputPort->setEnabled(false);
+        m_project.m_nOutputPort = port;
+        m_cbOutputPort->setCurrentIndex(port >= 0 && port < m_cbOutputPort->count() ? port : -1);
+        break;
+    case 2:
+        m_actModel->setChecked(false);
+        m_stOutputPort->hide();
+        m_cbOutputPort->hide();
+        m_project.m_nOutputPort = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void CTaviDlg::SelectModel(int port)
+{
+    if (m_project.m_nMachineType == 1 && port == m_project.m_nOutputPort)
+        return;
+    ClearKeyPanel();
+    BuildKeyPanel(1);
+    m_project.m_nMachineType = 1;
+    ApplyMachineType(1, port);
+    WriteSettings(port);
+}
+
+void CTaviDlg::OnSystemModel()
+{
+    CDlgPanel dlg(m_project.m_nOutputPort, this);
+    if (dlg.exec() == QDialog::Accepted)
+        SelectModel(dlg.m_nPort);
+    // Triggering a checkable item flips its mark; it shows the machine type.
+    m_actModel->setChecked(m_project.m_nMachineType == 1);
+}
+
+void CTaviDlg::OnKeyClicked(int index)
+{
+    if (index < 0 || index >= kKeyCount)
+        return;
+    switch (m_project.m_keys[index].m_nKind) {
+    case kKindNormal:
+        AddNormalKeyEvent(index);
+        break;
+    case kKindSystem:
+        AddSystemKeyEvent(index);
+        break;
+    case kKindVirtual:
+        AddVirtualKeyEvent(index);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTaviDlg::AddNormalKeyEvent(int index)
+{
+    CKeyData& key = m_project.m_keys[index];
+    CDlgKeyNormal dlg(key, m_project.m_nMachineType, this);
+    const int result = dlg.exec();
+    // Opening and "Set" may have changed the key's name and LED level.
+    if (m_keys[index])
+        m_keys[index]->update();
+    if (result != QDialog::Accepted)
+        return;
+    key.m_nGroup = dlg.m_nGroup;
+    key.m_nLedLevel = dlg.m_nLedLevel;
+    key.m_strName = dlg.m_strName;
+    key.m_nRepeatDelay = dlg.m_nRepeatDelay;
+    const int slot = key.AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
+    if (slot < 0) {
+        ShowMessage(QStringLiteral("Add error"));
+        return;
+    }
+    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    if (m_keys[index])
+        m_keys[index]->update();
+}
+
+void CTaviDlg::AddSystemKeyEvent(int index)
+{
+    const int type = m_project.m_nMachineType;
+    if ((index == kIolKey || index == kIohKey) && (type == 0 || type == 1)) {
+        Seam().Ask(QStringLiteral("I/O is unavailable in this model."));
+        return;
+    }
+    CDlgKeySys dlg(index, type, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const int slot = m_project.m_keys[index].AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
+    if (slot < 0) {
+        ShowMessage(QStringLiteral("Add error"));
+        return;
+    }
+    ShowAddedEvent(index, slot, QStringLiteral("error! no cursel"));
+}
+
+void CTaviDlg::AddVirtualKeyEvent(int index)
+{
+    CKeyData& key = m_project.m_keys[index];
+    CDlgKeyVirt dlg(key, this);
+    const int result = dlg.exec();
+    if (m_keys[index])
+        m_keys[index]->update();
+    if (result != QDialog::Accepted)
+        return;
+    // Keeps an existing Virtual event; any other events of the key go.
+    const int slot = key.AddEvent(kEventVirtual, 0, 0);
+    key.m_strName = dlg.m_strName;
+    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    if (m_keys[index])
+        m_keys[index]->update();
+}
+
+void CTaviDlg::ShowAddedEvent(int key, int slot, const QString& notFoundMessage)
+{
+    m_project.m_nCurKey = key;
+    m_project.m_nCurSlot = slot;
+    m_lstEvents->DeselectAll();
+    m_lstEvents->RemoveKeyRows(key);
+    m_lstEvents->AddKeyRows(key, m_project.m_keys[key]);
+    m_lstEvents->SortByKey();
+    int row = m_lstEvents->FindEventRow(key, slot);
+    if (row < 0) {
+        ShowMessage(notFoundMessage);
+        row = 0;
+    }
+    m_lstEvents->SelectRow(row);
+}

@@ -1,0 +1,198 @@
+// The event and action lists of the main window: selection, the seven list
+// buttons, and the operations by which the action pages add and replace
+// actions.
+
+#include "ui/TaviDlg.h"
+
+#include "model/MessageSeam.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
+
+namespace {
+
+bool ValidEvent(int key, int slot)
+{
+    return key >= 0 && key < kKeyCount && slot >= 0 && slot < kSlotCount;
+}
+
+}  // namespace
+
+int CTaviDlg::EventRowCount() const
+{
+    return m_lstEvents->rowCount();
+}
+
+void CTaviDlg::RefreshEventList()
+{
+    m_lstEvents->RefreshEvents(m_project);
+    m_lstEvents->SortByKey();
+    if (m_lstEvents->rowCount() > 0) {
+        m_lstEvents->SelectRow(0);
+        m_lstEvents->setFocus();
+    }
+}
+
+void CTaviDlg::RefreshActions(int key, int slot)
+{
+    if (ValidEvent(key, slot))
+        m_lstActions->RefreshActions(m_project.m_keys[key], slot);
+}
+
+void CTaviDlg::OnEventSelected()
+{
+    const int row = m_lstEvents->FirstSelectedRow();
+    if (row < 0)
+        return;
+    const int data = m_lstEvents->RowItemData(row);
+    m_project.m_nCurKey = data & 0xFF;
+    m_project.m_nCurSlot = (data >> 8) & 0xFF;
+    RefreshActions(m_project.m_nCurKey, m_project.m_nCurSlot);
+}
+
+void CTaviDlg::OnActionSelected()
+{
+    const int row = m_lstActions->FirstSelectedRow();
+    if (row < 0 || m_lstActions->rowCount() == 0)
+        return;
+    const int key = m_project.m_nCurKey;
+    const int slot = m_project.m_nCurSlot;
+    const CActionList actions = ValidEvent(key, slot) ? m_project.m_keys[key].m_events[slot] : CActionList();
+    if (row >= actions.size()) {
+        ShowMessage(QStringLiteral("Not have the event"));
+        return;
+    }
+    const QByteArray& text = actions[row];
+    const int index = ActionPageIndex(ActionTypeOfWord(ActionTypeWord(text)));
+    if (index < 0)
+        return;
+    SelectActionType(index);
+    if (CActionPage* page = ActionPage(index))
+        page->LoadAction(text);
+}
+
+void CTaviDlg::OnDeleteEvent()
+{
+    if (m_lstEvents->FirstSelectedRow() < 0)
+        return;
+    // The event deleted is the current one: the row selected last.
+    if (m_lstEvents->rowCount() > 0 && ValidEvent(m_project.m_nCurKey, m_project.m_nCurSlot))
+        m_project.m_keys[m_project.m_nCurKey].ClearEvent(m_project.m_nCurSlot);
+    m_lstEvents->RefreshEvents(m_project);
+    m_lstEvents->SortByKey();
+    if (m_lstEvents->rowCount() == 0)
+        m_lstActions->setRowCount(0);
+    else
+        m_lstEvents->SelectRow(0);
+}
+
+void CTaviDlg::OnRemoveEmptyEvents()
+{
+    m_project.RemoveEmptyEvents();
+    m_lstEvents->RefreshEvents(m_project);
+    m_lstEvents->SortByKey();
+    if (m_lstEvents->rowCount() > 0) {
+        m_lstEvents->DeselectAll();
+        m_lstEvents->SelectRow(0);
+    }
+}
+
+void CTaviDlg::OnClearAllEvents()
+{
+    m_project.ClearAllEvents();
+    ClearLists();
+}
+
+void CTaviDlg::OnDeleteAction()
+{
+    const int p = m_lstActions->FirstSelectedRow();
+    if (p < 0) {
+        ShowMessage(QStringLiteral("No selected item to delete"));
+        return;
+    }
+    const int key = m_project.m_nCurKey;
+    const int slot = m_project.m_nCurSlot;
+    if (!ValidEvent(key, slot))
+        return;
+    // Removing the last action deletes the event; its row in the event
+    // list stays until the list is next refilled.
+    m_project.m_keys[key].RemoveAction(slot, p);
+    RefreshActions(key, slot);
+}
+
+void CTaviDlg::OnActionUp()
+{
+    const int p = m_lstActions->FirstSelectedRow();
+    if (p < 0) {
+        ShowMessage(QStringLiteral("No selected item to move"));
+        return;
+    }
+    const int key = m_project.m_nCurKey;
+    const int slot = m_project.m_nCurSlot;
+    if (p == 0 || !ValidEvent(key, slot))
+        return;
+    m_project.m_keys[key].MoveActionUp(slot, p);
+    RefreshActions(key, slot);
+    if (p - 1 < m_lstActions->rowCount()) {
+        m_lstActions->DeselectAll();
+        m_lstActions->SelectRow(p - 1);
+    }
+}
+
+void CTaviDlg::OnActionDown()
+{
+    const int p = m_lstActions->FirstSelectedRow();
+    const int n = m_lstActions->rowCount();
+    if (p < 0) {
+        ShowMessage(QStringLiteral("No selected item to move"));
+        return;
+    }
+    const int key = m_project.m_nCurKey;
+    const int slot = m_project.m_nCurSlot;
+    if (n <= 0 || p >= n - 1 || !ValidEvent(key, slot))
+        return;
+    m_project.m_keys[key].MoveActionDown(slot, p);
+    RefreshActions(key, slot);
+    m_lstActions->SelectRow(p + 1);
+}
+
+void CTaviDlg::OnClearActions()
+{
+    if (m_lstActions->rowCount() == 0)
+        return;
+    // The event goes with its actions; the event list keeps its row until
+    // it is next refilled.
+    if (ValidEvent(m_project.m_nCurKey, m_project.m_nCurSlot))
+        m_project.m_keys[m_project.m_nCurKey].ClearEvent(m_project.m_nCurSlot);
+    m_lstActions->setRowCount(0);
+}
+
+void CTaviDlg::AddAction(int key, int slot, const QByteArray& text)
+{
+    if (ValidEvent(key, slot))
+        m_project.m_keys[key].AppendAction(slot, text);
+}
+
+void CTaviDlg::ReplaceAction(int key, int slot, const QByteArray& text)
+{
+    if (!ValidEvent(key, slot))
+        return;
+    const int p = m_lstActions->FirstSelectedRow();
+    if (p >= 0)
+        m_project.m_keys[key].ReplaceAction(slot, p, text);
+}
+
+void CTaviDlg::ShowAddedAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    m_lstActions->AppendActionRow(FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction()));
+    UpdateControls();
+}
+
+void CTaviDlg::ShowReplacedAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    m_lstActions->SetSelectedActionRow(FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction()));
+    UpdateControls();
+}

@@ -1,0 +1,46 @@
+#include "ui/ZkrListCtrl.h"
+
+#include <QHeaderView>
+
+CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> columns, QWidget* parent)
+    : QTableWidget(0, int(columns.size()), parent)
+{
+    QStringList titles;
+    for (const auto& [title, width] : columns) {
+        setColumnWidth(int(titles.size()), width);
+        titles << QString::fromLatin1(title);
+    }
+    setHorizontalHeaderLabels(titles);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+}
+
+int CZkrListCtrl::FirstSelectedRow() const
+{
+    int first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
+}
+
+int CZkrListCtrl::SelectRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return -1;
+    clearSelection();
+    setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return row;
+}
+
+void CZkrListCtrl::DeselectAll()
+{
+    clearSelection();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The action list: the actions of the current event ("Num", "Type", "Data"),
+// one row per action in the order the keypad runs them. Row n is action n
+// of the event, so the list never sorts.
+
+#include "ui/ZkrListCtrl.h"
+
+class CKeyData;
+
+class CZkrView4ListCtrl : public CZkrListCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CZkrView4ListCtrl(QWidget* parent = nullptr);
+
+    // Shows the actions of one event; an event that holds only its empty
+    // placeholder shows no rows.
+    void RefreshActions(const CKeyData& key, int slot);
+    void AppendActionRow(const QString& type, const QString& data);
+    void SetSelectedActionRow(const QString& type, const QString& data);
+};
