@@ -2,7 +2,9 @@
 // files and shows the frames an upload sends.
 
 #include "cli/CliArgs.h"
+#include "cli/DeviceCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/TerminalSeam.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +22,16 @@ struct CCommand
 const CCommand kCommands[] = {
     {"dump", "dump FILE            list a project (.kdp), IR library (.irr) or RS232 library (.rss)", RunDump},
     {"frames", "frames FILE.kdp      the frames an upload of the project sends, one per line in hex", RunFrames},
+    {"ports", "ports                the keypad ports to try, one per line: KDCONFIG_PORT when it\n"
+              "                       is set, else the USB keypads found (--port DEV names one)", RunPorts},
+    {"connect", "connect [--port DEV] connect to the keypad and check that it answers", RunConnect},
+    {"clear", "clear [--port DEV] [--yes]\n"
+              "                       clear the program stored in the keypad (--yes: do not ask)", RunClear},
+    {"unusual", "unusual [--port DEV] [--yes]\n"
+                "                       send the \"Unusual\" command", RunUnusual},
+    {"upload", "upload FILE.kdp [--port DEV] [--yes]\n"
+               "                       clear the keypad and upload the project to it", RunUpload},
+    {"learn", "learn [--port DEV]   learn an IR code through the keypad; prints its 198 hex digits", RunLearn},
 };
 
 QByteArray UsageText()
@@ -86,11 +98,14 @@ int main(int argc, char** argv)
         PrintOut("kdctl " KDCONFIG_VERSION "\n");
         return kExitOk;
     }
+    // Messages to stderr; questions on the terminal, or yes with --yes.
+    CTerminalSeam seam;
     CCliArgs args;
     if (!ParseArgs(arguments, &args) || args.command.isEmpty()) {
         std::fputs(UsageText().constData(), stderr);
         return kExitUsage;
     }
+    seam.SetAssumeYes(args.yes);
     for (const CCommand& c : kCommands) {
         if (args.command != QLatin1String(c.name))
             continue;

@@ -1,0 +1,228 @@
+#include "cli/DeviceCommands.h"
+
+#include "cli/ProgressDisplay.h"
+#include "model/Project.h"
+#include "serial/LinkEngine.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// One connection to the keypad for the life of a command.
+class CDeviceSession
+{
+public:
+    explicit CDeviceSession(const CCliArgs& args) : m_args(args)
+    {
+        // An upload reports a lost port in its own message.
+        QObject::connect(&m_engine, &CLinkEngine::PortLost, [this](const QString& port, const QString& reason) {
+            if (!m_engine.IsUploading())
+                PrintError(QStringLiteral("kdctl: the keypad's port %1 was lost: %2").arg(port, reason));
+        });
+    }
+    ~CDeviceSession() { m_engine.Disconnect(); }
+
+    CLinkEngine& Engine() { return m_engine; }
+
+    // Opens the keypad's port and checks the handshake; false (with the
+    // reason on stderr) when the keypad did not answer with "CONE".
+    bool Connect()
+    {
+        if (!m_args.port.isEmpty()) {
+            if (!QFileInfo::exists(m_args.port)) {
+                PrintError(QStringLiteral("kdctl: %1: no such device").arg(m_args.port));
+                return false;
+            }
+            m_engine.Discovery().SetExplicitPort(m_args.port);
+        }
+        const std::optional<QStringList> ports = m_engine.Discovery().Candidates();
+        if (!m_engine.ConnectUsb()) {
+            if (ports && ports->isEmpty())
+                PrintError(QStringLiteral("kdctl: no keypad port found; name one with --port DEV or KDCONFIG_PORT"));
+            return false;
+        }
+        QEventLoop loop;
+        CLinkEngine::ConnectOutcome outcome = CLinkEngine::ConnectOutcome::TimedOut;
+        QObject::connect(&m_engine, &CLinkEngine::ConnectFinished, &loop, [&](CLinkEngine::ConnectOutcome o) {
+            outcome = o;
+            loop.quit();
+        });
+        loop.exec();
+        if (outcome == CLinkEngine::ConnectOutcome::AnsweredOther)
+            PrintError(QStringLiteral("kdctl: %1 answered the handshake without \"CONE\"; is it a keypad?")
+                           .arg(m_engine.Com().PortName()));
+        return outcome == CLinkEngine::ConnectOutcome::Confirmed;
+    }
+
+private:
+    const CCliArgs& m_args;
+    CLinkEngine m_engine;
+};
+
+bool LoadProjectFor(const QString& path, CProject* project)
+{
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(path, &bytes, &error)) {
+        PrintError(QStringLiteral("%1: cannot open: %2").arg(path, error));
+        return false;
+    }
+    const CProjectLoadResult r = LoadProjectBytes(*project, bytes);
+    if (!r.complete) {
+        PrintError(QStringLiteral("%1: damaged project: %2").arg(path, r.error));
+        return false;
+    }
+    return true;
+}
+
+QByteArray UploadSummary(const CUploadResult& r)
+{
+    QByteArray text;
+    text += "frames sent: " + QByteArray::number(r.framesSent) + " of " + QByteArray::number(r.framesPlanned) + '\n';
+    text += "frames acknowledged: " + QByteArray::number(r.framesAcknowledged) + '\n';
+    text += "frames not acknowledged: " + QByteArray::number(r.FramesNotAcknowledged()) + '\n';
+    text += QByteArray("clear confirmed: ") + (r.clearConfirmed ? "yes" : "no (the wait ran out)") + '\n';
+    if (r.cancelled)
+        text += "cancelled before all events were sent\n";
+    if (r.portLost)
+        text += "the port was lost\n";
+    text += "elapsed: " + QByteArray::number(double(r.elapsedMs) / 1000.0, 'f', 1) + " s\n";
+    return text;
+}
+
+}  // namespace
+
+int RunPorts(const CCliArgs& args)
+{
+    if (!args.positional.isEmpty())
+        return -1;
+    CPortDiscovery discovery;
+    discovery.SetExplicitPort(args.port);
+    const std::optional<QStringList> ports = discovery.Candidates();
+    if (!ports) {
+        PrintError(QStringLiteral("kdctl: cannot read the list of serial ports (/sys/class/tty)"));
+        return kExitFailure;
+    }
+    if (ports->isEmpty()) {
+        PrintError(QStringLiteral("kdctl: no keypad port found"));
+        return kExitFailure;
+    }
+    PrintOut(ports->join(QLatin1Char('\n')).toUtf8() + '\n');
+    return kExitOk;
+}
+
+int RunConnect(const CCliArgs& args)
+{
+    if (!args.positional.isEmpty())
+        return -1;
+    CDeviceSession session(args);
+    if (!session.Connect())
+        return kExitFailure;
+    PrintOut("connected: " + session.Engine().Com().PortName().toUtf8() + '\n');
+    return kExitOk;
+}
+
+int RunClear(const CCliArgs& args)
+{
+    if (!args.positional.isEmpty())
+        return -1;
+    CDeviceSession session(args);
+    if (!session.Connect())
+        return kExitFailure;
+    CLinkEngine& engine = session.Engine();
+    CProgressDisplay progress(QStringLiteral("Clearing"));
+    progress.SetRange(kClearTickLimit);
+    QEventLoop loop;
+    bool confirmed = false;
+    QObject::connect(&engine, &CLinkEngine::ClearProgress, &loop, [&](int p) { progress.SetPosition(p); });
+    QObject::connect(&engine, &CLinkEngine::ClearFinished, &loop, [&](bool c) {
+        confirmed = c;
+        loop.quit();
+    });
+    if (!engine.ClearDevice())
+        return kExitFailure;
+    loop.exec();
+    progress.Finish();
+    if (!confirmed) {
+        PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear (%1 of 2 replies)")
+                       .arg(engine.ClearReplies()));
+        return kExitFailure;
+    }
+    PrintOut("cleared\n");
+    return kExitOk;
+}
+
+int RunUnusual(const CCliArgs& args)
+{
+    if (!args.positional.isEmpty())
+        return -1;
+    CDeviceSession session(args);
+    if (!session.Connect())
+        return kExitFailure;
+    return session.Engine().SendUnusual() ? kExitOk : kExitFailure;
+}
+
+int RunUpload(const CCliArgs& args)
+{
+    if (args.positional.size() != 1)
+        return -1;
+    CProject project;
+    if (!LoadProjectFor(args.positional.first(), &project))
+        return kExitFailure;
+    CDeviceSession session(args);
+    if (!session.Connect())
+        return kExitFailure;
+    CLinkEngine& engine = session.Engine();
+    CProgressDisplay progress(QStringLiteral("Uploading"));
+    QEventLoop loop;
+    CUploadResult result;
+    QObject::connect(&engine, &CLinkEngine::UploadStarted, &loop, [&](int range) { progress.SetRange(range); });
+    QObject::connect(&engine, &CLinkEngine::UploadProgress, &loop, [&](int p) { progress.SetPosition(p); });
+    QObject::connect(&engine, &CLinkEngine::UploadFrameUnanswered, &loop, [&](int index, const QByteArray& word) {
+        progress.Note(QStringLiteral("kdctl: no reply to frame %1 (%2)").arg(index + 1).arg(QLatin1String(word)));
+    });
+    QObject::connect(&engine, &CLinkEngine::UploadFinished, &loop, [&](const CUploadResult& r) {
+        result = r;
+        loop.quit();
+    });
+    if (!engine.StartUpload(project))
+        return kExitFailure;
+    loop.exec();
+    progress.Finish();
+    PrintOut(UploadSummary(result));
+    return result.Succeeded() ? kExitOk : kExitFailure;
+}
+
+int RunLearn(const CCliArgs& args)
+{
+    if (!args.positional.isEmpty())
+        return -1;
+    CDeviceSession session(args);
+    if (!session.Connect())
+        return kExitFailure;
+    CLinkEngine& engine = session.Engine();
+    QEventLoop loop;
+    QByteArray code;
+    QObject::connect(&engine, &CLinkEngine::LearnedCode, &loop, [&](const QByteArray& hex) {
+        code = hex;
+        loop.quit();
+    });
+    QObject::connect(&engine, &CLinkEngine::LearnFrameIgnored, &loop, [](const QString& reason) {
+        PrintError(QStringLiteral("kdctl: ignored %1; still waiting").arg(reason));
+    });
+    QObject::connect(&engine, &CLinkEngine::PortLost, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kLearnWaitMs, &loop, &QEventLoop::quit);
+    if (!engine.StartLearn())
+        return kExitFailure;
+    PrintError(QStringLiteral("kdctl: point the remote control at the keypad and press the key to learn"));
+    loop.exec();
+    engine.StopLearn();
+    if (code.isEmpty()) {
+        PrintError(QStringLiteral("kdctl: no learned code arrived"));
+        return kExitFailure;
+    }
+    PrintOut(code + '\n');
+    return kExitOk;
+}

@@ -1,0 +1,366 @@
+#include "serial/LinkEngine.h"
+
+#include "model/MessageSeam.h"
+#include "protocol/ZkrCmd.h"
+#include "serial/LineSettings.h"
+#include "serial/UploadWorker.h"
+
+#include <QThread>
+
+QByteArray ReplyText(const QByteArray& burst)
+{
+    QByteArray text = burst.left(20);
+    const qsizetype zero = text.indexOf('\0');
+    if (zero >= 0)
+        text.truncate(zero);
+    return text;
+}
+
+CLinkEngine::CLinkEngine(QObject* parent) : QObject(parent)
+{
+    connect(&m_com, &CRsCom::Received, this, &CLinkEngine::OnReceive);
+    connect(&m_com, &CRsCom::PortLost, this, &CLinkEngine::OnPortLost);
+    m_connectTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, &CLinkEngine::OnConnectTimeout);
+    connect(&m_clearDialogTimer, &QTimer::timeout, this, &CLinkEngine::OnClearDialogTick);
+    connect(&m_uploadClearTimer, &QTimer::timeout, this, &CLinkEngine::OnClearTick);
+}
+
+CLinkEngine::~CLinkEngine()
+{
+    if (m_pUploadThread) {
+        m_bAbort.store(true);
+        m_replyEvent.Set();
+        m_clearEnded.Set();
+        m_pUploadThread->wait();
+        delete m_pUploadThread;
+        delete m_pUploadWorker;
+    }
+    m_com.Close();
+}
+
+void CLinkEngine::SetLinkState(int state)
+{
+    m_nLinkState.store(state);
+    m_clearEnded.Set();
+}
+
+CLinkEngine::Status CLinkEngine::ConnectionStatus() const
+{
+    if (m_bConnected)
+        return Status::ConnectSuccess;
+    return m_discovery.IsUsbSerialPresent() ? Status::WaitConnect : Status::UsbUnconnect;
+}
+
+void CLinkEngine::ClosePort()
+{
+    m_com.Close();
+    m_bConnected = false;  // "Connect SUCCESS" stands for an open port only
+}
+
+// ---- connection
+
+bool CLinkEngine::ConnectUsb()
+{
+    m_nConnKind = 2;
+    ClosePort();
+    emit StatusChanged();
+    const std::optional<QStringList> ports = m_discovery.Candidates();
+    if (!ports) {
+        m_nConnKind = 0;
+        ShowMessage(QStringLiteral("can't not Find USB"));
+        return false;
+    }
+    if (ports->isEmpty()) {
+        ShowMessage(QStringLiteral("Please connect the USB Wire first."));
+        return false;
+    }
+    for (const QString& port : *ports) {
+        if (!m_com.OpenPort(port, kBaudIndex115200, kParityIndexNone, kDataBitsIndex8, kStopBitsIndexOne))
+            continue;  // OpenPort has said "Can not Open COM"
+        SetLinkState(kLinkConnecting);
+        m_connectTimer.start(m_nConnectTimeoutMs);
+        m_com.WriteText(kConnectFrame);
+        return true;
+    }
+    m_nConnKind = 0;
+    SetLinkState(kLinkIdle);
+    return false;
+}
+
+void CLinkEngine::Disconnect()
+{
+    ClosePort();
+    m_bUsbChecked = false;
+    m_nConnKind = 0;
+    emit StatusChanged();
+}
+
+void CLinkEngine::OnConnectReply(const QByteArray& burst)
+{
+    m_connectTimer.stop();
+    SetLinkState(kLinkIdle);
+    const bool cone = ReplyText(burst).contains("CONE");
+    if (cone)
+        m_bConnected = true;
+    if (m_nConnKind == 2)
+        m_bUsbChecked = true;
+    m_replyEvent.Set();
+    emit StatusChanged();
+    emit ConnectFinished(cone ? ConnectOutcome::Confirmed : ConnectOutcome::AnsweredOther);
+}
+
+void CLinkEngine::OnConnectTimeout()
+{
+    m_connectTimer.stop();
+    ClosePort();
+    SetLinkState(kLinkIdle);
+    m_bUsbChecked = false;
+    ShowMessage(QStringLiteral("Connect Unsuccess,Please check it"));
+    emit StatusChanged();
+    emit ConnectFinished(ConnectOutcome::TimedOut);
+}
+
+void CLinkEngine::OnPortLost(const QString& reason)
+{
+    const QString port = m_com.PortName();
+    ClosePort();
+    m_bUsbChecked = false;
+    // A running upload ends at once, with one message (OnUploadFinished).
+    m_bPortLost.store(true);
+    m_replyEvent.Set();
+    m_clearEnded.Set();
+    if (LinkState() == kLinkClearing) {
+        // No reply can come any more: the "Clearing" dialog closes now.
+        m_clearDialogTimer.stop();
+        SetLinkState(kLinkIdle);
+        emit ClearFinished(false);
+    }
+    emit PortLost(port, reason);
+    emit StatusChanged();
+}
+
+// ---- the receive dispatcher
+
+void CLinkEngine::OnReceive(const QByteArray& burst)
+{
+    if (m_bCollectFrame) {
+        if (const std::optional<QByteArray> frame = m_assembler.Feed(burst)) {
+            OnLearnedFrame(*frame);
+            m_replyEvent.Set();
+        }
+        return;
+    }
+    switch (LinkState()) {
+    case kLinkConnecting:
+        OnConnectReply(burst);
+        break;
+    case kLinkClearing:
+    case kLinkClearingBeforeUpload:
+        OnClearReply(burst);
+        break;
+    default:
+        m_replyEvent.Set();
+        break;
+    }
+}
+
+// ---- "Clear"
+
+bool CLinkEngine::ClearDevice()
+{
+    if (LinkState() == kLinkClearing) {
+        ShowMessage(QStringLiteral("the machine is being clear"));
+        return false;
+    }
+    if (LinkState() != kLinkIdle) {
+        ShowMessage(QStringLiteral("send data ing"));
+        return false;
+    }
+    if (!m_com.IsOpen()) {
+        ShowMessage(QStringLiteral("Please connect with COM or USB first."));
+        return false;
+    }
+    if (Seam().Ask(QStringLiteral("Clear all the parameters of the machine,\rare you sure ? ")) !=
+        CMessageSeam::Answer::Ok)
+        return false;
+    m_nClearReplies = 0;
+    SetLinkState(kLinkClearing);
+    m_com.WriteText(kClearFrame);
+
+    m_nClearDialogTicks = 0;
+    m_bClearDialogDone = false;
+    emit ClearProgress(0);
+    m_clearDialogTimer.start(m_nClearTickMs);
+    return true;
+}
+
+void CLinkEngine::OnClearDialogTick()
+{
+    ++m_nClearDialogTicks;
+    if (!m_bClearDialogDone) {
+        if (m_nClearReplies > 1) {
+            m_bClearDialogDone = true;
+            emit ClearProgress(kClearTickLimit - 1);
+            return;
+        }
+        if (m_nClearDialogTicks <= kClearTickLimit) {
+            emit ClearProgress(m_nClearDialogTicks);
+            return;
+        }
+    }
+    m_clearDialogTimer.stop();
+    emit ClearProgress(kClearTickLimit);
+    emit ClearFinished(m_nClearReplies > 1);
+}
+
+void CLinkEngine::OnClearReply(const QByteArray& burst)
+{
+    if (!ReplyText(burst).contains("CLRE"))
+        return;
+    if (++m_nClearReplies != 2)
+        return;
+    if (LinkState() == kLinkClearing) {
+        SetLinkState(kLinkIdle);
+        m_assembler.Reset();
+    } else {
+        m_uploadClearTimer.stop();
+        m_nClearReplies = 0;
+        m_bClearConfirmed = true;
+        SetLinkState(kLinkUploadMaySend);
+    }
+}
+
+// ---- "Upload"
+
+bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
+{
+    if (!m_bConnected || !m_com.IsOpen()) {
+        ShowMessage(QStringLiteral("Please connect with COM or USB first."));
+        return false;
+    }
+    if (LinkState() != kLinkIdle || m_pUploadThread) {
+        ShowMessage(QStringLiteral("The machine is being clearing"));
+        return false;
+    }
+    if (Seam().Ask(QStringLiteral("Clear all data? \r\nYes or No ?")) != CMessageSeam::Answer::Ok)
+        return false;
+
+    m_nClearReplies = 0;
+    m_bClearConfirmed = false;
+    m_bCancelUpload.store(0);  // a cancel that came too late for the last upload
+    m_bPortLost.store(false);
+    SetLinkState(kLinkClearingBeforeUpload);
+    m_uploadClock.start();
+    m_com.WriteText(kClearFrame);
+
+    m_nGroupMask = ComputeGroupMask(project);
+    emit UploadStarted(
+        ProgressRange(eventRows < 0 ? project.EventCount() : eventRows, project.m_nMachineType, m_nGroupMask));
+
+    CUploadShared shared;
+    shared.com = &m_com;
+    shared.linkState = &m_nLinkState;
+    shared.cancelUpload = &m_bCancelUpload;
+    shared.portLost = &m_bPortLost;
+    shared.abort = &m_bAbort;
+    shared.replyEvent = &m_replyEvent;
+    shared.clearEnded = &m_clearEnded;
+    m_pUploadWorker = new CUploadWorker(project, shared, {m_nSetupReplyWaitMs, m_nEventReplyWaitMs});
+    connect(m_pUploadWorker, &CUploadWorker::Progress, this, &CLinkEngine::UploadProgress);
+    connect(m_pUploadWorker, &CUploadWorker::FrameUnanswered, this, &CLinkEngine::UploadFrameUnanswered);
+    connect(m_pUploadWorker, &CUploadWorker::Finished, this, &CLinkEngine::OnUploadFinished);
+    CUploadWorker* worker = m_pUploadWorker;
+    m_pUploadThread = QThread::create([worker] { worker->Run(); });
+    m_pUploadThread->setObjectName(QStringLiteral("upload"));
+    m_pUploadThread->start();
+
+    m_nClearTicks = 0;
+    m_uploadClearTimer.start(m_nUploadClearTickMs);
+    return true;
+}
+
+void CLinkEngine::OnClearTick()
+{
+    ++m_nClearTicks;
+    if (m_nClearTicks < kUploadClearTicks) {
+        emit UploadProgress(m_nClearTicks);
+        return;
+    }
+    m_uploadClearTimer.stop();
+    SetLinkState(kLinkUploadMaySend);
+    m_nClearReplies = 0;
+}
+
+void CLinkEngine::CancelUpload()
+{
+    if (m_pUploadThread)
+        m_bCancelUpload.store(1);
+}
+
+void CLinkEngine::OnUploadFinished(CUploadResult result)
+{
+    m_pUploadThread->wait();
+    delete m_pUploadThread;
+    m_pUploadThread = nullptr;
+    delete m_pUploadWorker;
+    m_pUploadWorker = nullptr;
+    m_uploadClearTimer.stop();
+    SetLinkState(kLinkIdle);
+
+    result.elapsedMs = m_uploadClock.elapsed();
+    result.clearConfirmed = m_bClearConfirmed;
+    if (result.portLost)
+        ShowMessage(QStringLiteral("The connection to the keypad was lost during the upload: %1 of %2 frames "
+                                   "were sent. The keypad's program is incomplete; connect it again and "
+                                   "upload again.")
+                        .arg(result.framesSent)
+                        .arg(result.framesPlanned));
+    emit UploadFinished(result);
+}
+
+// ---- "Unusual"
+
+bool CLinkEngine::SendUnusual()
+{
+    if (Seam().Ask(QStringLiteral("Unusual the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
+        return false;
+    m_com.WriteText(kUnusualFrame);
+    if (!m_com.Sent())
+        return false;
+    ShowMessage(QStringLiteral("set success,please reboot device!"));
+    return true;
+}
+
+// ---- "Learn"
+
+bool CLinkEngine::StartLearn()
+{
+    if (!m_com.IsOpen()) {
+        ShowMessage(QStringLiteral("Please Open Com"));
+        return false;
+    }
+    m_bCollectFrame = true;
+    m_assembler.Reset();
+    return m_com.WriteBytes(CZkrCmd::BuildLearnRequest()) > 0;
+}
+
+void CLinkEngine::StopLearn()
+{
+    m_bCollectFrame = false;
+    m_assembler.Reset();
+    SetLinkState(kLinkIdle);
+}
+
+void CLinkEngine::OnLearnedFrame(const QByteArray& frame)
+{
+    if (CZkrCmd::IsLearnedCodeFrame(frame)) {
+        emit LearnedCode(CZkrCmd::LearnedCodeHex(frame));
+        return;
+    }
+    if (!CZkrCmd::IsChecksumOk(frame))
+        emit LearnFrameIgnored(QStringLiteral("a frame of %1 bytes with a wrong checksum").arg(frame.size()));
+    else
+        emit LearnFrameIgnored(
+            QStringLiteral("a frame of %1 bytes, too short to hold a learned code").arg(frame.size()));
+}

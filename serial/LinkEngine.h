@@ -1,0 +1,176 @@
+#pragma once
+// CLinkEngine: the keypad link as the desktop window and kdctl both drive
+// it. It owns the serial port, the link state and the receive dispatcher,
+// and runs the connect handshake, "Clear", "Unusual", the upload (whose
+// worker has a thread of its own) and the exchange that learns an IR code.
+//
+// The engine lives in its caller's thread (the GUI thread in the window,
+// the main thread in kdctl) and needs that thread's event loop. It never
+// shows a widget: questions and messages go through the message seam,
+// everything else is reported by signals, which the "Clearing" and
+// "Uploading" dialogs and the status texts of the window only display.
+//
+// Every timing is a member with the product's default and a setter, so
+// that tests can run the same code with short waits.
+
+#include "model/Project.h"
+#include "protocol/FrameAssembler.h"
+#include "protocol/UploadPlan.h"
+#include "serial/LinkState.h"
+#include "serial/PortDiscovery.h"
+#include "serial/RsCom.h"
+#include "serial/UploadResult.h"
+#include "serial/WaitEvent.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+
+class CUploadWorker;
+class QThread;
+
+constexpr int kConnectTimeoutMs = 1000;    // timer 4
+constexpr int kClearTickMs = 1000;         // the "Clearing" dialog's timer
+constexpr int kClearTickLimit = 20;        // its bar runs 0..20
+constexpr int kUploadClearTickMs = 3000;   // timer 6
+constexpr int kUploadClearTicks = 6;
+constexpr int kLearnButtonDelayMs = 8000;  // "Learn" stays disabled this long
+
+class CLinkEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class ConnectOutcome {
+        Confirmed,     // the reply held "CONE": "Connect SUCCESS"
+        AnsweredOther, // a reply without "CONE": the port stays open
+        TimedOut,      // no reply in time: the port is closed
+    };
+    // The three status texts of the window.
+    enum class Status { ConnectSuccess, UsbUnconnect, WaitConnect };
+
+    explicit CLinkEngine(QObject* parent = nullptr);
+    ~CLinkEngine() override;
+
+    CRsCom& Com() { return m_com; }
+    CPortDiscovery& Discovery() { return m_discovery; }
+    int LinkState() const { return m_nLinkState.load(); }
+    // The keypad answered the handshake with "CONE" and the port is open.
+    bool IsConnected() const { return m_bConnected; }
+    Status ConnectionStatus() const;
+    // The "USB" menu item's check mark.
+    bool IsUsbChecked() const { return m_bUsbChecked; }
+    bool IsUploading() const { return m_pUploadThread != nullptr; }
+    bool IsLearning() const { return m_bCollectFrame; }
+    // Replies holding "CLRE" counted since the last clear frame.
+    int ClearReplies() const { return m_nClearReplies; }
+
+    // Opens the first keypad port that opens and sends the handshake; the
+    // outcome follows as ConnectFinished. False when no port opened.
+    bool ConnectUsb();
+    // Closes the port; the status falls back to "Wait Connect" or
+    // "USB unconnect!". Neither the link state nor a running handshake
+    // time-out is touched.
+    void Disconnect();
+
+    // "Clear": asks, sends the clear frame and counts the replies;
+    // ClearProgress and ClearFinished drive the "Clearing" dialog.
+    bool ClearDevice();
+    // "Upload": asks, clears the keypad and starts the worker on a copy of
+    // the project. `eventRows` is the event list's row count for the
+    // progress range (the project's event count when negative).
+    bool StartUpload(const CProject& project, int eventRows = -1);
+    // Cancel of the "Uploading" dialog: the worker stops before its next event.
+    void CancelUpload();
+    // "Unusual": asks and sends the frame; nothing is expected back.
+    bool SendUnusual();
+    // "Learn" of the IR editor: collects the next frame the keypad sends and
+    // reports its code as LearnedCode.
+    bool StartLearn();
+    // The IR editor closed.
+    void StopLearn();
+
+    // The receive dispatcher: every burst of the port comes here.
+    void OnReceive(const QByteArray& burst);
+
+    void SetConnectTimeoutMs(int ms) { m_nConnectTimeoutMs = ms; }
+    void SetClearTickMs(int ms) { m_nClearTickMs = ms; }
+    void SetUploadClearTickMs(int ms) { m_nUploadClearTickMs = ms; }
+    void SetSetupReplyWaitMs(int ms) { m_nSetupReplyWaitMs = ms; }
+    void SetEventReplyWaitMs(int ms) { m_nEventReplyWaitMs = ms; }
+    void SetLearnButtonDelayMs(int ms) { m_nLearnButtonDelayMs = ms; }
+    int LearnButtonDelayMs() const { return m_nLearnButtonDelayMs; }
+
+signals:
+    void StatusChanged();
+    void ConnectFinished(CLinkEngine::ConnectOutcome outcome);
+    // The "Clearing" dialog: its bar (0..20), and its closing; `confirmed`
+    // when the keypad answered the clear twice.
+    void ClearProgress(int position);
+    void ClearFinished(bool confirmed);
+    // The "Uploading" dialog: its range, its position, and its closing.
+    void UploadStarted(int range);
+    void UploadProgress(int position);
+    void UploadFrameUnanswered(int index, const QByteArray& word);
+    void UploadFinished(const CUploadResult& result);
+    // 198 lower-case hexadecimal digits.
+    void LearnedCode(const QByteArray& hex);
+    // A complete frame came while learning but holds no usable code.
+    void LearnFrameIgnored(const QString& reason);
+    void PortLost(const QString& port, const QString& reason);
+
+private:
+    void SetLinkState(int state);
+    void OnConnectReply(const QByteArray& burst);
+    void OnConnectTimeout();
+    void OnClearReply(const QByteArray& burst);
+    void OnClearDialogTick();
+    void OnClearTick();
+    void OnLearnedFrame(const QByteArray& frame);
+    void OnPortLost(const QString& reason);
+    void OnUploadFinished(CUploadResult result);
+    void ClosePort();
+
+    CRsCom m_com;
+    CPortDiscovery m_discovery;
+    std::atomic<int> m_nLinkState{kLinkIdle};
+    int m_nConnKind = 0;  // 2 when the port was found by the search
+    bool m_bConnected = false;
+    bool m_bUsbChecked = false;
+
+    QTimer m_connectTimer;  // timer 4
+    int m_nConnectTimeoutMs = kConnectTimeoutMs;
+
+    int m_nClearReplies = 0;
+    QTimer m_clearDialogTimer;
+    int m_nClearDialogTicks = 0;
+    bool m_bClearDialogDone = false;
+    int m_nClearTickMs = kClearTickMs;
+
+    QTimer m_uploadClearTimer;  // timer 6
+    int m_nClearTicks = 0;
+    int m_nUploadClearTickMs = kUploadClearTickMs;
+    bool m_bClearConfirmed = false;
+
+    QThread* m_pUploadThread = nullptr;
+    CUploadWorker* m_pUploadWorker = nullptr;
+    QElapsedTimer m_uploadClock;
+    quint32 m_nGroupMask = 0;
+    std::atomic<int> m_bCancelUpload{0};
+    std::atomic<bool> m_bPortLost{false};
+    std::atomic<bool> m_bAbort{false};
+    CWaitEvent m_replyEvent;
+    CWaitEvent m_clearEnded;
+    int m_nSetupReplyWaitMs = kSetupReplyWaitMs;
+    int m_nEventReplyWaitMs = kEventReplyWaitMs;
+
+    bool m_bCollectFrame = false;
+    CFrameAssembler m_assembler;
+    int m_nLearnButtonDelayMs = kLearnButtonDelayMs;
+};
+
+// The part of a reply that is looked at: its first 20 bytes, ending early
+// at a zero byte.
+QByteArray ReplyText(const QByteArray& burst);

@@ -1,0 +1,266 @@
+#include "sim/SimKeypad.h"
+
+#include "model/Project.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrCmd.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kCodeClear = 1;
+constexpr int kCodeConnect = 2;
+constexpr int kCodeUnusual = 81;
+
+// A reply frame: the code of the frame answered and a four-letter word.
+QByteArray ReplyFrame(int code, QByteArrayView word, QByteArrayView data = {})
+{
+    CZkrCmd cmd = CZkrCmd::BeginFrame();
+    cmd.SetHeader(code);
+    cmd.Put(9, word);
+    cmd.SetLength(13);
+    cmd.Append(data);
+    cmd.FinishFrame();
+    return cmd.Bytes();
+}
+
+QByteArray LearnedFrame(const CSimOptions& o)
+{
+    if (o.learnFrame == CSimOptions::LearnFrame::Short)
+        return ReplyFrame(kCodeLearn, "NONE", QByteArrayView(o.learnedCode).first(90));
+    QByteArray frame = ReplyFrame(kCodeLearn, "NONE", o.learnedCode);
+    if (o.learnFrame == CSimOptions::LearnFrame::BadChecksum) {
+        char& digit = frame[frame.size() - 5];
+        digit = digit == '0' ? '1' : '0';
+    }
+    return frame;
+}
+
+QString Word(const QByteArray& frame)
+{
+    return QString::fromLatin1(frame.mid(9, 4));
+}
+
+}  // namespace
+
+CSimKeypad::CSimKeypad(const CSimOptions& options) : m_options(options)
+{
+    m_partialTimer.setSingleShot(true);
+    connect(&m_partialTimer, &QTimer::timeout, this, [this] {
+        if (m_stream.HasPartial())
+            OnPiece(m_stream.TakePartial());
+    });
+}
+
+CSimKeypad::~CSimKeypad()
+{
+    CloseDevice();
+}
+
+bool CSimKeypad::Open(QString* error)
+{
+    if (!m_options.receivedFile.isEmpty()) {
+        m_received.setFileName(m_options.receivedFile);
+        if (!m_received.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *error = QStringLiteral("%1: %2").arg(m_options.receivedFile, m_received.errorString());
+            return false;
+        }
+    }
+    m_nMaster = posix_openpt(O_RDWR | O_NOCTTY);
+    char name[128];
+    if (m_nMaster < 0 || grantpt(m_nMaster) != 0 || unlockpt(m_nMaster) != 0 ||
+        ptsname_r(m_nMaster, name, sizeof name) != 0) {
+        *error = QStringLiteral("cannot create a pseudo-terminal: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    m_strDevice = QString::fromLocal8Bit(name);
+    // Holding the slave open keeps the master readable while no tool has
+    // the port open; raw, so that nothing is echoed back to the tool.
+    m_nSlave = open(name, O_RDWR | O_NOCTTY);
+    struct termios tio;
+    if (m_nSlave < 0 || tcgetattr(m_nSlave, &tio) != 0) {
+        *error = QStringLiteral("%1: %2").arg(m_strDevice, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    cfmakeraw(&tio);
+    tcsetattr(m_nSlave, TCSANOW, &tio);
+    fcntl(m_nMaster, F_SETFL, fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
+    m_pNotifier = new QSocketNotifier(m_nMaster, QSocketNotifier::Read, this);
+    connect(m_pNotifier, &QSocketNotifier::activated, this, &CSimKeypad::OnReadable);
+    SaveProgram();
+    return true;
+}
+
+void CSimKeypad::CloseDevice()
+{
+    delete m_pNotifier;
+    m_pNotifier = nullptr;
+    if (m_nMaster >= 0)
+        ::close(m_nMaster);
+    if (m_nSlave >= 0)
+        ::close(m_nSlave);
+    m_nMaster = m_nSlave = -1;
+}
+
+QString CSimKeypad::Summary() const
+{
+    return QStringLiteral("kdsim: %1 frame(s) received, %2 bad, %3 before the previous answer")
+        .arg(m_nFrames)
+        .arg(m_nBad)
+        .arg(m_nEarly);
+}
+
+void CSimKeypad::OnReadable()
+{
+    char buffer[4096];
+    const ssize_t n = ::read(m_nMaster, buffer, sizeof buffer);
+    if (n <= 0)
+        return;
+    for (const CStreamPiece& piece : m_stream.Feed(QByteArrayView(buffer, n)))
+        OnPiece(piece);
+    if (m_stream.HasPartial())
+        m_partialTimer.start(kPartialFrameMs);
+    else
+        m_partialTimer.stop();
+}
+
+void CSimKeypad::OnPiece(const CStreamPiece& piece)
+{
+    if (!piece.problem.isEmpty() && !piece.bytes.startsWith(kFrameMagic)) {
+        ++m_nBad;
+        Report(QStringLiteral("bad bytes: %1: %2").arg(piece.problem, QString::fromLatin1(piece.bytes.toHex())));
+        return;
+    }
+    if (!piece.problem.isEmpty()) {
+        ++m_nBad;
+        Report(QStringLiteral("bad frame: %1: %2").arg(piece.problem, QString::fromLatin1(piece.bytes.toHex())));
+        return;
+    }
+    OnFrame(piece.bytes);
+}
+
+void CSimKeypad::OnFrame(const QByteArray& frame)
+{
+    ++m_nFrames;
+    if (m_received.isOpen()) {
+        m_received.write(frame.toHex() + '\n');
+        m_received.flush();
+    }
+    const int code = ToInt(frame.mid(7, 2));
+    Trace(QStringLiteral("got %1 %2 (%3 bytes)").arg(code, 2, 10, QLatin1Char('0')).arg(Word(frame)).arg(frame.size()));
+    if (m_nPending > 0) {
+        ++m_nEarly;
+        Report(QStringLiteral("frame %1 (%2) arrived before the answer to %3 was sent")
+                   .arg(m_nFrames)
+                   .arg(Word(frame), QString::fromLatin1(m_strPendingWord)));
+    }
+    if (m_options.vanishAfter > 0 && m_nFrames >= m_options.vanishAfter) {
+        Report(QStringLiteral("closing the device after %1 frame(s)").arg(m_nFrames));
+        CloseDevice();
+        emit Vanished();
+        return;
+    }
+
+    bool contentOk = true;
+    if (code == kCodeClear) {
+        m_program.Clear();
+        SaveProgram();
+    } else if (code != kCodeConnect && code != kCodeUnusual && code != kCodeLearn) {
+        QString problem;
+        contentOk = m_program.Apply(frame, &problem);
+        if (contentOk) {
+            SaveProgram();
+        } else {
+            ++m_nBad;
+            Report(QStringLiteral("bad frame: %1: %2").arg(problem, QString::fromLatin1(frame.toHex())));
+        }
+    }
+    if (m_options.silent.Contains(code) || code == kCodeUnusual)
+        return;
+    QList<QByteArray> answer = AnswerFor(code);
+    if (!contentOk || m_options.erroneous.Contains(code))
+        answer = {ReplyFrame(code, "EROR")};
+    m_strPendingWord = frame.mid(9, 4);
+    SendAnswer(answer, m_options.delayed.Contains(code) ? m_options.delayMs : 0);
+}
+
+QList<QByteArray> CSimKeypad::AnswerFor(int code) const
+{
+    switch (code) {
+    case kCodeConnect:
+        return {kConnectFrame};
+    case kCodeClear:
+        if (m_options.oneClre)
+            return {kClearFrame};
+        if (m_options.clreTogether)
+            return {QByteArray(kClearFrame) + kClearFrame};
+        return {kClearFrame, kClearFrame};
+    case kCodeLearn:
+        return {LearnedFrame(m_options)};
+    default:
+        return {ReplyFrame(code, "OKAY")};
+    }
+}
+
+void CSimKeypad::SendAnswer(const QList<QByteArray>& bursts, int delayMs)
+{
+    ++m_nPending;
+    for (int i = 0; i < bursts.size(); ++i) {
+        const bool last = i == bursts.size() - 1;
+        const QByteArray bytes = bursts[i];
+        auto send = [this, bytes, last] {
+            Write(bytes);
+            if (last)
+                --m_nPending;
+        };
+        const int at = delayMs + i * kClearReplyGapMs;
+        if (at == 0)
+            send();
+        else
+            QTimer::singleShot(at, Qt::PreciseTimer, this, send);
+    }
+}
+
+void CSimKeypad::Write(const QByteArray& bytes)
+{
+    if (m_nMaster < 0)
+        return;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_nMaster, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            Report(QStringLiteral("answer dropped, nobody reads the device: %1")
+                       .arg(QString::fromLatin1(bytes.mid(done).toHex())));
+            return;
+        }
+        done += n;
+    }
+    Trace(QStringLiteral("answered %1").arg(QString::fromLatin1(bytes.left(20))));
+}
+
+void CSimKeypad::SaveProgram()
+{
+    if (!m_options.programFile.isEmpty() && !WriteFileAtomically(m_options.programFile, m_program.Describe().toUtf8()))
+        Report(QStringLiteral("cannot write %1").arg(m_options.programFile));
+}
+
+void CSimKeypad::Report(const QString& text) const
+{
+    std::fprintf(stderr, "kdsim: %s\n", text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+void CSimKeypad::Trace(const QString& text) const
+{
+    if (m_options.verbose)
+        Report(text);
+}

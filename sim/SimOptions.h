@@ -1,0 +1,45 @@
+#pragma once
+// The command line of kdsim: how the simulated keypad misbehaves, and
+// where it writes what it received.
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// A set of frames, named by command word (CONE, SYSI, PRES, ...) or by
+// group (connect, clear, learn, setup, events, all).
+class CFrameSelection
+{
+public:
+    // False for a name it does not know.
+    bool Parse(const QString& list, QString* error);
+    void SelectAll() { m_bAll = true; }
+    bool Contains(int frameCode) const;
+    bool IsEmpty() const { return !m_bAll && m_codes.isEmpty(); }
+
+private:
+    bool m_bAll = false;
+    QSet<int> m_codes;
+};
+
+struct CSimOptions
+{
+    CFrameSelection silent;     // never answered
+    CFrameSelection delayed;    // answered m_nDelayMs late
+    int delayMs = 0;
+    CFrameSelection erroneous;  // answered with an error reply
+    bool oneClre = false;
+    bool clreTogether = false;
+    QByteArray learnedCode;     // 99 bytes
+    enum class LearnFrame { Valid, Short, BadChecksum } learnFrame = LearnFrame::Valid;
+    int vanishAfter = 0;        // 0: never
+    QString receivedFile;
+    QString programFile;
+    bool verbose = false;
+    bool help = false;
+};
+
+// Parses argv (without the program name); false with a message on a fault.
+bool ParseSimOptions(const QStringList& args, CSimOptions* options, QString* error);
+QString SimUsageText();
