@@ -58,13 +58,14 @@ QString RegistrationDataFolder()
     return folder;
 }
 
-void RegisterFileType(const QString& programPath)
+CRegistration RegisterFileType(const QString& programPath)
 {
+    CRegistration changes;
     const QString data = RegistrationDataFolder();
 
     const QByteArray mime = ReadResource(QStringLiteral(":/kdconfig/kdconfig-mime.xml"));
-    if (!mime.isEmpty() && WriteIfChanged(data + QStringLiteral("/mime/packages/kdconfig.xml"), mime))
-        RunDetached(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+    if (!mime.isEmpty())
+        changes.mimeChanged = WriteIfChanged(data + QStringLiteral("/mime/packages/kdconfig.xml"), mime);
 
     // The installed entry starts "kdconfig" from the PATH; this one starts
     // the program that is running, wherever it is.
@@ -76,8 +77,7 @@ void RegisterFileType(const QString& programPath)
             if (line.startsWith("Exec="))
                 line = ExecLine(programPath);
         entry = lines.join('\n');
-        if (WriteIfChanged(data + QStringLiteral("/applications/kdconfig.desktop"), entry))
-            RunDetached(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
+        changes.entryChanged = WriteIfChanged(data + QStringLiteral("/applications/kdconfig.desktop"), entry);
     }
 
     for (int size : {48, 256}) {
@@ -85,4 +85,14 @@ void RegisterFileType(const QString& programPath)
         if (!icon.isEmpty())
             WriteIfChanged(data + QStringLiteral("/icons/hicolor/%1x%1/apps/kdconfig.png").arg(size), icon);
     }
+    return changes;
+}
+
+void UpdateDesktopCaches(const CRegistration& changes)
+{
+    const QString data = RegistrationDataFolder();
+    if (changes.mimeChanged)
+        RunDetached(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+    if (changes.entryChanged)
+        RunDetached(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
 }

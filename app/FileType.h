@@ -10,8 +10,20 @@
 // ~/.local/share; KDCONFIG_HOME/share when KDCONFIG_HOME is set).
 QString RegistrationDataFolder();
 
-// `programPath`: the program that the desktop entry starts.
-void RegisterFileType(const QString& programPath);
+// What a registration changed on disk.
+struct CRegistration
+{
+    bool mimeChanged = false;   // the MIME package was (re)written
+    bool entryChanged = false;  // the desktop entry was (re)written
+};
+
+// Writes the files; `programPath` is the program that the desktop entry
+// starts. Files that already hold the right content are left alone.
+CRegistration RegisterFileType(const QString& programPath);
+
+// Brings the desktop's MIME and desktop-entry caches up to date for what
+// changed, in the background.
+void UpdateDesktopCaches(const CRegistration& changes);
 
 // The MIME type of project files.
 inline constexpr const char* kProjectMimeType = "application/x-kdconfig-project";

@@ -24,6 +24,6 @@ CTaviDlg* CTaviApp::InitInstance()
     m_pMainWnd = std::make_unique<CTaviDlg>(arguments().value(1));
     m_pMainWnd->show();
     // Registration touches several files: after the first paint.
-    QTimer::singleShot(0, this, [] { RegisterFileType(applicationFilePath()); });
+    QTimer::singleShot(0, this, [] { UpdateDesktopCaches(RegisterFileType(applicationFilePath())); });
     return m_pMainWnd.get();
 }

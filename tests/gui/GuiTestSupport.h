@@ -22,6 +22,19 @@
 #include <functional>
 #include <memory>
 
+// Drops the offscreen platform's note about fixed-size windows, which
+// every dialog would print. Call from initTestCase (after Qt Test has
+// installed its own handler, which gets everything else).
+inline void SilencePlatformNotes()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String("does not support propagateSizeHints")))
+            return;
+        previous(type, context, text);
+    });
+}
+
 template <typename T = QWidget>
 T* FindById(const QObject* parent, int id)
 {

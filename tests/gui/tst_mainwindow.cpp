@@ -19,6 +19,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SilencePlatformNotes(); }
     void layoutFromDialogUnits();
     void keyPositions_data();
     void keyPositions();

@@ -1,0 +1,354 @@
+// The File menu (Open, Save, Save as), the close question, damaged and
+// unreadable projects, and the file-type registration.
+
+#include "GuiTestSupport.h"
+
+#include "app/FileType.h"
+#include "model/Archive.h"
+#include "ui/ZkrView2ListCtrl.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList EventRows(CTaviDlg& window)
+{
+    auto* list = FindById<CZkrView2ListCtrl>(&window, 1015);
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row)
+        rows << list->item(row, 0)->text() + QLatin1Char('|') + list->item(row, 1)->text() + QLatin1Char('|') +
+                    list->item(row, 2)->text();
+    return rows;
+}
+
+void Trigger(CTaviDlg& window, int id)
+{
+    auto* action = FindById<QAction>(&window, id);
+    QVERIFY(action);
+    action->trigger();
+}
+
+// Writes larger than a few hundred bytes fail while it lives, even for root.
+class CFileSizeLimit
+{
+public:
+    CFileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit small = m_old;
+        small.rlim_cur = 500;
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    struct rlimit m_old;
+};
+
+}  // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    void saveAsksOnceThenWritesSilently();
+    void saveAsAlwaysAsks();
+    void openSaveRoundTrip();
+    void openMachineType2();
+    void openUnreadable();
+    void openDamaged();
+    void saveFailureIsReported();
+    void closeQuestion_data();
+    void closeQuestion();
+    void registerFileType_data();
+    void registerFileType();
+};
+
+void TestFiles::saveAsksOnceThenWritesSilently()
+{
+    CWindowFixture f;
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    const QString path = f.home.File(QStringLiteral("first.kdp"));
+    f.seam.QueueFile(path);
+    Trigger(f.W(), 32775);
+    QCOMPARE(f.seam.FileRequests().size(), 1);
+    const CMessageSeam::FileRequest request = f.seam.FileRequests().first();
+    QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Save));
+    QCOMPARE(request.folder, LibraryFolder());
+    QCOMPARE(request.fileName, QStringLiteral("*.kdp"));
+    QCOMPARE(request.filter, QStringLiteral("*.kdp"));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("kdp"));
+    QVERIFY(request.confirmOverwrite);
+    QCOMPARE(FileBytes(path), f.P().ToBytes());
+    QCOMPARE(f.W().windowTitle(), path);
+    QCOMPARE(f.W().CurrentFolder(), f.home.Path());
+
+    f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
+    Trigger(f.W(), 32775);
+    QCOMPARE(f.seam.FileRequests().size(), 1);
+    QCOMPARE(FileBytes(path), f.P().ToBytes());
+    QVERIFY(FileBytes(path).contains("RELY : 0 : 0 : 0"));
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+void TestFiles::saveAsAlwaysAsks()
+{
+    CWindowFixture f;
+    QDir().mkpath(f.home.File(QStringLiteral("sites")));
+    const QString first = f.home.File(QStringLiteral("sites/a.kdp"));
+    f.seam.QueueFile(first);
+    Trigger(f.W(), 32776);
+    QCOMPARE(f.seam.FileRequests().value(0).folder, LibraryFolder());
+    // Cancelled: nothing changes.
+    Trigger(f.W(), 32776);
+    QCOMPARE(f.seam.FileRequests().size(), 2);
+    QCOMPARE(f.seam.FileRequests().value(1).folder, f.home.File(QStringLiteral("sites")));
+    QCOMPARE(f.W().windowTitle(), first);
+    QCOMPARE(f.W().CurrentPath(), first);
+    const QString second = f.home.File(QStringLiteral("b.kdp"));
+    f.seam.QueueFile(second);
+    Trigger(f.W(), 32776);
+    QVERIFY(QFile::exists(second));
+    QCOMPARE(f.W().CurrentPath(), second);
+    QCOMPARE(f.W().CurrentFolder(), f.home.Path());
+}
+
+void TestFiles::openSaveRoundTrip()
+{
+    CWindowFixture f;
+    const QString original = f.home.File(QStringLiteral("sample.kdp"));
+    QVERIFY(SaveProjectFile(SampleProject(), original));
+    f.seam.QueueFile(original);
+    Trigger(f.W(), 32774);
+    const CMessageSeam::FileRequest request = f.seam.FileRequests().value(0);
+    QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Open));
+    QCOMPARE(request.filter, QStringLiteral("(*.kdp)"));
+    QCOMPARE(request.folder, LibraryFolder());
+    QCOMPARE(f.W().windowTitle(), original);
+    QCOMPARE(f.W().CurrentPath(), original);
+    QCOMPARE(f.W().CurrentFolder(), f.home.Path());
+    const QStringList rows = EventRows(f.W());
+    QCOMPARE(rows.size(), SampleProject().EventCount());
+    QCOMPARE(rows.first(), QStringLiteral("Key1|Press|Repeat Delay Time: 0.0S"));
+    QCOMPARE(f.W().KeyButton(0)->Key().m_strName, QByteArray("Door"));
+
+    // "Save" now writes to the opened file: the same bytes.
+    Trigger(f.W(), 32775);
+    QCOMPARE(f.seam.FileRequests().size(), 1);
+    QCOMPARE(FileBytes(original), SampleProject().ToBytes());
+
+    // Saved elsewhere and opened again: the same lists, and the same bytes
+    // once more.
+    const QString copy = f.home.File(QStringLiteral("copy.kdp"));
+    f.seam.QueueFile(copy);
+    Trigger(f.W(), 32776);
+    CWindowFixture g(1, 0, copy);
+    QCOMPARE(EventRows(g.W()), rows);
+    const QString again = g.home.File(QStringLiteral("again.kdp"));
+    g.seam.QueueFile(again);
+    Trigger(g.W(), 32775);
+    QCOMPARE(FileBytes(again), FileBytes(original));
+    QVERIFY(f.seam.Texts().isEmpty() && g.seam.Texts().isEmpty());
+}
+
+void TestFiles::openMachineType2()
+{
+    CWindowFixture f(1, 2);
+    CProject p = FreshProject(2);
+    p.m_nOutputPort = 3;
+    const QString path = f.home.File(QStringLiteral("t2.kdp"));
+    QVERIFY(SaveProjectFile(p, path));
+    f.seam.QueueFile(path);
+    Trigger(f.W(), 32774);
+    QCOMPARE(f.P().m_nMachineType, 2);
+    QCOMPARE(f.P().m_nOutputPort, 0);
+    QVERIFY(!FindById(&f.W(), 1146)->isVisible());
+    QVERIFY(!FindById(&f.W(), 1183)->isVisible());
+    QVERIFY(!FindById<QAction>(&f.W(), 32781)->isChecked());
+    // The type-2 panel: key 19 is a normal key, 20 a virtual one.
+    QCOMPARE(f.W().KeyButton(18)->Key().m_nKind, int(kKindNormal));
+    QCOMPARE(f.W().KeyButton(19)->Key().m_nKind, int(kKindVirtual));
+    QCOMPARE(f.W().KeyButton(17)->pos() - f.W().KeyPanelRect().topLeft(), QPoint(355, 20));
+}
+
+void TestFiles::openUnreadable()
+{
+    CWindowFixture f;
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    const CProject before = f.P();
+    f.seam.QueueFile(f.home.File(QStringLiteral("gone.kdp")));
+    Trigger(f.W(), 32774);
+    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
+    QVERIFY(f.P() == before);
+    QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control"));
+    QVERIFY(f.W().CurrentPath().isEmpty());
+    QCOMPARE(f.W().EventRowCount(), 1);
+}
+
+void TestFiles::openDamaged()
+{
+    CWindowFixture f;
+    const CProject sample = SampleProject();
+    // Cut inside the record of key 5: keys 1 to 4 are whole.
+    CArchiveWriter head;
+    for (int i = 0; i < 5; ++i)
+        head.WriteInt32(0);
+    for (int i = 0; i < 4; ++i)
+        sample.m_keys[i].Write(head);
+    const qsizetype cut = head.Data().size() + 10;
+    const QString path = f.home.File(QStringLiteral("cut.kdp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sample.ToBytes().left(cut));
+    file.close();
+    f.seam.QueueFile(path);
+    Trigger(f.W(), 32774);
+    QCOMPARE(f.seam.Texts().size(), 1);
+    const QString message = f.seam.LastText();
+    QVERIFY2(message.contains(QStringLiteral("damaged")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("key 5")), qPrintable(message));
+    QVERIFY2(message.contains(QString::number(cut)), qPrintable(message));
+    // What was read is shown; the rest is empty.
+    QCOMPARE(f.P().m_keys[0].m_strName, QByteArray("Door"));
+    QCOMPARE(EventRows(f.W()),
+             (QStringList{"Key1|Press|Repeat Delay Time: 0.0S", "Key1|Release|", "Key4|Page|Class: 1,Num: 3"}));
+    QVERIFY(f.P().m_keys[34].m_events[32].isEmpty());
+    QCOMPARE(f.W().windowTitle(), path);
+}
+
+void TestFiles::saveFailureIsReported()
+{
+    CWindowFixture f;
+    const QString path = f.home.File(QStringLiteral("keep.kdp"));
+    f.seam.QueueFile(path);
+    Trigger(f.W(), 32775);
+    const QByteArray before = FileBytes(path);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    {
+        CFileSizeLimit limit;
+        QVERIFY(!f.W().SaveProject());
+    }
+    QCOMPARE(f.seam.Texts().size(), 1);
+    QVERIFY(f.seam.LastText().startsWith(QStringLiteral("The project could not be saved to ") + path));
+    QVERIFY(f.seam.LastText().contains(QStringLiteral("has not been changed")));
+    QCOMPARE(FileBytes(path), before);
+
+    // "Save as" to another file that fails keeps the current file.
+    const QString other = f.home.File(QStringLiteral("other.kdp"));
+    f.seam.QueueFile(other);
+    {
+        CFileSizeLimit limit;
+        QVERIFY(!f.W().SaveProjectAs());
+    }
+    QCOMPARE(f.seam.Texts().size(), 2);
+    QVERIFY(!QFile::exists(other));
+    QCOMPARE(f.W().CurrentPath(), path);
+    QCOMPARE(f.W().windowTitle(), path);
+    QCOMPARE(QDir(f.home.Path()).entryList({QStringLiteral("*.kdp*")}, QDir::Files), QStringList{"keep.kdp"});
+}
+
+void TestFiles::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("chooseFile");
+    QTest::addColumn<bool>("failWrite");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("No") << int(CMessageSeam::Answer::No) << false << false << true << false;
+    QTest::newRow("Yes, dialog cancelled") << int(CMessageSeam::Answer::Yes) << false << false << true << false;
+    QTest::newRow("Yes, saved") << int(CMessageSeam::Answer::Yes) << true << false << true << true;
+    QTest::newRow("Yes, write fails") << int(CMessageSeam::Answer::Yes) << true << true << false << false;
+}
+
+void TestFiles::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, chooseFile);
+    QFETCH(bool, failWrite);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    CWindowFixture f;
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    const QString path = f.home.File(QStringLiteral("closing.kdp"));
+    f.seam.QueueAnswer(CMessageSeam::Answer(answer));
+    if (chooseFile)
+        f.seam.QueueFile(path);
+    bool closed = false;
+    if (failWrite) {
+        CFileSizeLimit limit;
+        closed = f.W().close();
+    } else {
+        closed = f.W().close();
+    }
+    QCOMPARE(f.seam.Texts().value(0), QStringLiteral("Save the File in Editting?"));
+    QCOMPARE(f.seam.Captions().value(0), QStringLiteral("Attention:"));
+    QCOMPARE(closed, closes);
+    QCOMPARE(f.W().isVisible(), !closes);
+    QCOMPARE(QFile::exists(path), saved);
+    // "Yes" asks for a file even when one is open: it is "Save as".
+    QCOMPARE(f.seam.FileRequests().size(), answer == int(CMessageSeam::Answer::Yes) ? 1 : 0);
+    QCOMPARE(f.seam.Texts().size(), failWrite ? 2 : 1);
+}
+
+void TestFiles::registerFileType_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("exec");
+    QTest::newRow("plain") << "/usr/local/bin/kdconfig" << QByteArray("Exec=\"/usr/local/bin/kdconfig\" %f");
+    QTest::newRow("blank") << "/opt/my tools/kdconfig" << QByteArray("Exec=\"/opt/my tools/kdconfig\" %f");
+    QTest::newRow("specials") << "/tmp/a\"b\\c$d%e" << QByteArray("Exec=\"/tmp/a\\\\\"b\\\\\\\\c\\\\$d%%e\" %f");
+}
+
+void TestFiles::registerFileType()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, exec);
+    CTestHome home;
+    const QString share = home.File(QStringLiteral("share"));
+    QCOMPARE(RegistrationDataFolder(), share);
+    const CRegistration first = RegisterFileType(program);
+    QVERIFY(first.mimeChanged && first.entryChanged);
+
+    const QByteArray mime = FileBytes(share + QStringLiteral("/mime/packages/kdconfig.xml"));
+    QVERIFY(mime.contains("<mime-type type=\"application/x-kdconfig-project\">"));
+    QVERIFY(mime.contains("<comment>Marlow Interpretation Files</comment>"));
+    QVERIFY(mime.contains("<glob pattern=\"*.kdp\"/>"));
+    const QString entryPath = share + QStringLiteral("/applications/kdconfig.desktop");
+    const QByteArray entry = FileBytes(entryPath);
+    QVERIFY(entry.split('\n').contains(exec));
+    QVERIFY(entry.contains("MimeType=application/x-kdconfig-project;"));
+    QVERIFY(entry.contains("Icon=kdconfig"));
+    for (const char* size : {"48x48", "256x256"}) {
+        const QByteArray icon = FileBytes(share + QStringLiteral("/icons/hicolor/%1/apps/kdconfig.png").arg(QLatin1String(size)));
+        QVERIFY(icon.startsWith("\x89PNG"));
+    }
+
+    // Every start writes it again; a changed entry is put right.
+    QFile edited(entryPath);
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write("[Desktop Entry]\nExec=other %f\n");
+    edited.close();
+    const CRegistration repaired = RegisterFileType(program);
+    QVERIFY(repaired.entryChanged && !repaired.mimeChanged);
+    QCOMPARE(FileBytes(entryPath), entry);
+    const CRegistration again = RegisterFileType(program);
+    QVERIFY(!again.entryChanged && !again.mimeChanged);
+    QCOMPARE(FileBytes(entryPath), entry);
+}
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"

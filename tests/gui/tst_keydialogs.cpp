@@ -1,0 +1,337 @@
+// Clicking a key: the dialog of its kind, the event it adds and the event
+// list rows that result.
+
+#include "GuiTestSupport.h"
+
+#include "ui/ZkrKeyNameEdit.h"
+#include "ui/ZkrView2ListCtrl.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+// What the test does in the dialog a key opens.
+enum class Script { Press, Release, PageNum2, Toggle3Num2, Time2Period15, Start, Virtual };
+
+void RunScript(Script script, QDialog* d)
+{
+    switch (script) {
+    case Script::Press:
+        break;
+    case Script::Release:
+        ChooseItem(d, 1026, 1);
+        break;
+    case Script::PageNum2:
+        ChooseItem(d, 1026, 2);
+        ChooseItem(d, 1033, 1);
+        break;
+    case Script::Toggle3Num2:
+        ChooseItem(d, 1026, 3);
+        ChooseItem(d, 1034, 1);
+        ChooseItem(d, 1035, 1);
+        break;
+    case Script::Time2Period15: {
+        ChooseItem(d, 1139, 1);
+        auto* slider = FindById<QSlider>(d, 1140);
+        for (int i = 0; i < 15; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(FindById<QLineEdit>(d, 1143)->text(), QStringLiteral("15"));
+        break;
+    }
+    case Script::Start:
+        QVERIFY(!FindById(d, 1139)->isVisible());
+        break;
+    case Script::Virtual:
+        break;
+    }
+    ClickId(d, 1);
+}
+
+QStringList RowTexts(const CZkrView2ListCtrl* list, int row)
+{
+    return {list->item(row, 0)->text(), list->item(row, 1)->text(), list->item(row, 2)->text()};
+}
+
+CZkrView2ListCtrl* Events(CWindowFixture& f)
+{
+    return FindById<CZkrView2ListCtrl>(&f.W(), 1015);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Script)
+
+class TestKeyDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    void addEvent_data();
+    void addEvent();
+    void sameTypeKeepsOtherTypeClears();
+    void toggleReopensWithItsClass();
+    void dialogShowsControlsOfTheChosenEvent();
+    void ledZeroBecomesOneEvenOnCancel();
+    void nameFilter();
+    void setButton();
+    void repeatDelay();
+    void groupCount_data();
+    void groupCount();
+    void ioUnavailable_data();
+    void ioUnavailable();
+    void virtualKey();
+};
+
+void TestKeyDialogs::addEvent_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("Press") << 1 << 0 << Script::Press << 0
+                           << QStringList{"Key1", "Press", "Repeat Delay Time: 0.0S"};
+    QTest::newRow("Release") << 1 << 2 << Script::Release << 1 << QStringList{"Key3", "Release", ""};
+    QTest::newRow("Page") << 1 << 7 << Script::PageNum2 << 4 << QStringList{"Key8", "Page", "Class: 1,Num: 2"};
+    QTest::newRow("Toggle") << 2 << 18 << Script::Toggle3Num2 << 20
+                            << QStringList{"Key19", "Toggle", "Class: 3,Num: 2"};
+    QTest::newRow("Time") << 1 << 34 << Script::Time2Period15 << 32 << QStringList{"Key35", "Time", "Time 2, 015min"};
+    QTest::newRow("Start") << 0 << 35 << Script::Start << 35 << QStringList{"Key36", "Start", ""};
+    QTest::newRow("Virtual") << 1 << 8 << Script::Virtual << 36 << QStringList{"Key9", "Virtual", ""};
+    QTest::newRow("IOH on type 2") << 2 << 33 << Script::Press << 27 << QStringList{"Key34", "IOH", "Port 1"};
+}
+
+void TestKeyDialogs::addEvent()
+{
+    QFETCH(int, type);
+    QFETCH(int, key);
+    QFETCH(Script, script);
+    QFETCH(int, slot);
+    QFETCH(QStringList, row);
+    CWindowFixture f(type);
+    QVERIFY(f.ClickKey(key, [script](QDialog* d) { RunScript(script, d); }));
+    QVERIFY(f.seam.Texts().isEmpty());
+
+    const CKeyData& data = f.P().m_keys[key];
+    QCOMPARE(data.m_events[slot], CActionList{QByteArray()});
+    QCOMPARE(f.P().m_nCurKey, key);
+    QCOMPARE(f.P().m_nCurSlot, slot);
+    CZkrView2ListCtrl* events = Events(f);
+    QCOMPARE(events->rowCount(), 1);
+    QCOMPARE(RowTexts(events, 0), row);
+    QCOMPARE(events->RowItemData(0), key | (slot << 8));
+    QCOMPARE(events->FirstSelectedRow(), 0);
+    if (script == Script::Time2Period15)
+        QCOMPARE(data.m_nTimer[1], 15);
+    if (script == Script::Toggle3Num2)
+        QCOMPARE(data.m_nLastIndex, 2);
+}
+
+void TestKeyDialogs::sameTypeKeepsOtherTypeClears()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::Press, d); }));
+    f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::Release, d); }));
+    QCOMPARE(Events(f)->rowCount(), 2);
+    QCOMPARE(RowTexts(Events(f), 0)[1], QStringLiteral("Press"));
+    QCOMPARE(RowTexts(Events(f), 1)[1], QStringLiteral("Release"));
+    QCOMPARE(Events(f)->FirstSelectedRow(), 1);
+    QCOMPARE(f.P().m_keys[0].m_events[0], CActionList{"RELY : 0 : 0 : 0"});
+    // Another event type deletes the key's events first.
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::PageNum2, d); }));
+    QCOMPARE(Events(f)->rowCount(), 1);
+    QCOMPARE(RowTexts(Events(f), 0)[1], QStringLiteral("Page"));
+    QVERIFY(f.P().m_keys[0].m_events[0].isEmpty());
+}
+
+void TestKeyDialogs::toggleReopensWithItsClass()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(1, [](QDialog* d) { RunScript(Script::Toggle3Num2, d); }));
+    QVERIFY(f.ClickKey(1, [](QDialog* d) {
+        auto* type = FindById<QComboBox>(d, 1026);
+        auto* toggleClass = FindById<QComboBox>(d, 1034);
+        auto* number = FindById<QComboBox>(d, 1035);
+        QCOMPARE(type->currentText(), QStringLiteral("Toggle"));
+        QCOMPARE(toggleClass->currentText(), QStringLiteral("3"));
+        QCOMPARE(number->count(), 3);
+        QCOMPARE(number->currentText(), QStringLiteral("2"));
+        QVERIFY(number->isVisible());
+        QVERIFY(!FindById(d, 1194)->isVisible());
+        ClickId(d, 2);
+    }));
+}
+
+void TestKeyDialogs::dialogShowsControlsOfTheChosenEvent()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(0, [](QDialog* d) {
+        auto visible = [d](int id) { return FindById(d, id)->isVisible(); };
+        QVERIFY(visible(1031) && visible(1194) && visible(1195));
+        QVERIFY(!visible(1027) && !visible(1032) && !visible(1029) && !visible(1034));
+        QCOMPARE(FindById<QLineEdit>(d, 1195)->text(), QStringLiteral("0.0S"));
+        ChooseItem(d, 1026, 1);  // Release: none of them
+        QVERIFY(!visible(1031) && !visible(1027) && !visible(1029));
+        ChooseItem(d, 1026, 2);  // Page
+        QVERIFY(visible(1027) && visible(1028) && visible(1032) && visible(1033) && !visible(1194));
+        ChooseItem(d, 1026, 3);  // Toggle
+        QVERIFY(visible(1029) && visible(1030) && visible(1034) && visible(1035) && !visible(1032));
+        auto* number = FindById<QComboBox>(d, 1035);
+        QCOMPARE(number->count(), 2);
+        ChooseItem(d, 1034, 2);  // class "4": four states
+        QCOMPARE(number->count(), 4);
+        QCOMPARE(number->currentIndex(), 0);
+        ClickId(d, 2);
+    }));
+    QCOMPARE(Events(f)->rowCount(), 0);
+}
+
+void TestKeyDialogs::ledZeroBecomesOneEvenOnCancel()
+{
+    CWindowFixture f(1);
+    QCOMPARE(f.P().m_keys[3].m_nLedLevel, 0);
+    QVERIFY(f.ClickKey(3, [](QDialog* d) {
+        QCOMPARE(FindById<QComboBox>(d, 1167)->currentText(), QStringLiteral("Level 1"));
+        ClickId(d, 2);
+    }));
+    QCOMPARE(f.P().m_keys[3].m_nLedLevel, 1);
+    QVERIFY(f.P().m_keys[3].m_events[0].isEmpty());
+}
+
+void TestKeyDialogs::nameFilter()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(0, [](QDialog* d) {
+        auto* name = FindById<CZkrKeyNameEdit>(d, 1090);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Ab-1"));
+        QCOMPARE(name->text(), QStringLiteral("Ab1"));
+        QTest::keyClicks(name, QStringLiteral(". xy"));
+        QCOMPARE(name->text(), QStringLiteral("Ab1."));  // at most four characters
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, QStringLiteral("#Z"));
+        QCOMPARE(name->text(), QStringLiteral("Ab1Z"));
+        ClickId(d, 1);
+    }));
+    QCOMPARE(f.P().m_keys[0].m_strName, QByteArray("Ab1Z"));
+}
+
+void TestKeyDialogs::setButton()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(5, [](QDialog* d) {
+        ChooseItem(d, 1167, 7);
+        ChooseItem(d, 1168, 4);
+        auto* name = FindById<QLineEdit>(d, 1090);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral(" Fan"));
+        ClickId(d, 1092);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+    }));
+    const CKeyData& key = f.P().m_keys[5];
+    QCOMPARE(key.m_strName, QByteArray("Fan"));
+    QCOMPARE(key.m_nLedLevel, 7);
+    QCOMPARE(key.m_nGroup, 4);
+    QCOMPARE(f.P().EventCount(), 0);
+}
+
+void TestKeyDialogs::repeatDelay()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(0, [](QDialog* d) {
+        auto* slider = FindById<QSlider>(d, 1194);
+        for (int i = 0; i < 15; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(FindById<QLineEdit>(d, 1195)->text(), QStringLiteral("1.5S"));
+        ClickId(d, 1);
+    }));
+    QCOMPARE(f.P().m_keys[0].m_nRepeatDelay, 15);
+    QCOMPARE(Events(f)->item(0, 2)->text(), QStringLiteral("Repeat Delay Time: 1.5S"));
+    // "Add" always takes the slider, which starts at 0.
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::Release, d); }));
+    QCOMPARE(f.P().m_keys[0].m_nRepeatDelay, 0);
+}
+
+void TestKeyDialogs::groupCount_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("items");
+    QTest::newRow("type 0") << 0 << 9;
+    QTest::newRow("type 1") << 1 << 20;
+    QTest::newRow("type 2") << 2 << 20;
+}
+
+void TestKeyDialogs::groupCount()
+{
+    QFETCH(int, type);
+    QFETCH(int, items);
+    CWindowFixture f(type);
+    QVERIFY(f.ClickKey(0, [items](QDialog* d) {
+        auto* groups = FindById<QComboBox>(d, 1168);
+        QCOMPARE(groups->count(), items);
+        QCOMPARE(groups->itemText(0), QStringLiteral("--"));
+        QCOMPARE(groups->itemText(items - 1), QStringLiteral("Group %1").arg(items - 1));
+        QCOMPARE(FindById<QComboBox>(d, 1167)->count(), 10);
+        ClickId(d, 2);
+    }));
+}
+
+void TestKeyDialogs::ioUnavailable_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("key");
+    QTest::newRow("type 0 IOL") << 0 << 32;
+    QTest::newRow("type 1 IOL") << 1 << 32;
+    QTest::newRow("type 1 IOH") << 1 << 33;
+}
+
+void TestKeyDialogs::ioUnavailable()
+{
+    QFETCH(int, type);
+    QFETCH(int, key);
+    CWindowFixture f(type);
+    CModalDriver driver([](QDialog* d) { d->reject(); }, 300);
+    QTest::mouseClick(f.W().KeyButton(key), Qt::LeftButton);
+    QTest::qWait(350);
+    QVERIFY(!driver.Ran());
+    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("I/O is unavailable in this model.")});
+    QCOMPARE(f.P().EventCount(), 0);
+}
+
+void TestKeyDialogs::virtualKey()
+{
+    CWindowFixture f(1);
+    QVERIFY(f.ClickKey(10, [](QDialog* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("AddKey"));
+        QCOMPARE(FindById<QLineEdit>(d, 1090)->text(), QStringLiteral("11"));
+        ClickId(d, 1);
+    }));
+    f.W().AddAction(10, 36, "CASD : x : 7 : 12 : -");
+    // A second "Add" keeps the event and its actions; the name is taken as typed.
+    QVERIFY(f.ClickKey(10, [](QDialog* d) {
+        auto* name = FindById<QLineEdit>(d, 1090);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Hall lights "));
+        ClickId(d, 1);
+    }));
+    const CKeyData& key = f.P().m_keys[10];
+    QCOMPARE(key.m_events[36], CActionList{"CASD : x : 7 : 12 : -"});
+    QCOMPARE(key.m_strName, QByteArray("Hall lights "));
+    QCOMPARE(key.m_nLastType, int(kEventVirtual));
+    // " Set" trims and adds nothing.
+    QVERIFY(f.ClickKey(11, [](QDialog* d) {
+        auto* name = FindById<QLineEdit>(d, 1090);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral(" Bell "));
+        ClickId(d, 1092);
+    }));
+    QCOMPARE(f.P().m_keys[11].m_strName, QByteArray("Bell"));
+    QVERIFY(f.P().m_keys[11].m_events[36].isEmpty());
+}
+
+QTEST_MAIN(TestKeyDialogs)
+#include "tst_keydialogs.moc"
