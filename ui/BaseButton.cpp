@@ -105,7 +105,11 @@ void CBaseButton::DrawItem(QPainter& painter, const QSize& size) const
     painter.drawText(QRect(1, 1, 9, 9), Qt::AlignCenter | Qt::TextSingleLine, FromCodePage(m_key.m_strLabel));
     painter.setPen(Qt::black);
     painter.setFont(m_nameFont);
-    painter.drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextSingleLine, FromCodePage(m_key.m_strName));
+    // Centred in the rectangle 3 pixels in from the edges; a four-letter
+    // name may reach into that margin rather than lose its first and last
+    // letters.
+    painter.drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     FromCodePage(m_key.m_strName));
 }
 
 void CBaseButton::paintEvent(QPaintEvent*)
@@ -115,7 +119,6 @@ void CBaseButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.translate(1, 1);
-    // The label is clipped to its corner; the name to the inner rectangle.
     painter.setClipRect(QRect(0, 0, width() - 2, height() - 2));
     DrawItem(painter, size() - QSize(2, 2));
 }

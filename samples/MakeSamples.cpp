@@ -1,0 +1,26 @@
+// make_samples FOLDER: writes the demonstration projects demo-type0.kdp,
+// demo-type1.kdp and demo-type2.kdp into FOLDER.
+
+#include "DemoProject.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_samples FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    for (int type = 0; type <= 2; ++type) {
+        const QString path = QDir(folder).filePath(QStringLiteral("demo-type%1.kdp").arg(type));
+        QString error;
+        if (!SaveProjectFile(DemoProject(type), path, &error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+            return 1;
+        }
+    }
+    return 0;
+}
