@@ -39,10 +39,17 @@ QByteArray ExecLine(const QString& programPath)
     return "Exec=" + value.toUtf8();
 }
 
+// Starts a tool in the background, its output discarded.
 void RunDetached(const QString& program, const QStringList& arguments)
 {
-    if (!QStandardPaths::findExecutable(program).isEmpty())
-        QProcess::startDetached(program, arguments);
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ private:
     void OnActionDown();
     void OnClearActions();
     void RefreshActions(int key, int slot);
+    // The selected row of the action list, and the key of the current
+    // event; shows `noneMessage` when no row is selected. nullptr when
+    // there is nothing to change.
+    CKeyData* SelectedAction(const char* noneMessage, int* row);
 
     bool WriteProject(const QString& path);
     QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);

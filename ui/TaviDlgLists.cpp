@@ -104,36 +104,38 @@ void CTaviDlg::OnClearAllEvents()
     ClearLists();
 }
 
+CKeyData* CTaviDlg::SelectedAction(const char* noneMessage, int* row)
+{
+    *row = m_lstActions->FirstSelectedRow();
+    if (*row < 0) {
+        ShowMessage(QString::fromLatin1(noneMessage));
+        return nullptr;
+    }
+    if (!ValidEvent(m_project.m_nCurKey, m_project.m_nCurSlot))
+        return nullptr;
+    return &m_project.m_keys[m_project.m_nCurKey];
+}
+
 void CTaviDlg::OnDeleteAction()
 {
-    const int p = m_lstActions->FirstSelectedRow();
-    if (p < 0) {
-        ShowMessage(QStringLiteral("No selected item to delete"));
-        return;
-    }
-    const int key = m_project.m_nCurKey;
-    const int slot = m_project.m_nCurSlot;
-    if (!ValidEvent(key, slot))
+    int p = -1;
+    CKeyData* key = SelectedAction("No selected item to delete", &p);
+    if (!key)
         return;
     // Removing the last action deletes the event; its row in the event
     // list stays until the list is next refilled.
-    m_project.m_keys[key].RemoveAction(slot, p);
-    RefreshActions(key, slot);
+    key->RemoveAction(m_project.m_nCurSlot, p);
+    RefreshActions(m_project.m_nCurKey, m_project.m_nCurSlot);
 }
 
 void CTaviDlg::OnActionUp()
 {
-    const int p = m_lstActions->FirstSelectedRow();
-    if (p < 0) {
-        ShowMessage(QStringLiteral("No selected item to move"));
+    int p = -1;
+    CKeyData* key = SelectedAction("No selected item to move", &p);
+    if (!key || p == 0)
         return;
-    }
-    const int key = m_project.m_nCurKey;
-    const int slot = m_project.m_nCurSlot;
-    if (p == 0 || !ValidEvent(key, slot))
-        return;
-    m_project.m_keys[key].MoveActionUp(slot, p);
-    RefreshActions(key, slot);
+    key->MoveActionUp(m_project.m_nCurSlot, p);
+    RefreshActions(m_project.m_nCurKey, m_project.m_nCurSlot);
     if (p - 1 < m_lstActions->rowCount()) {
         m_lstActions->DeselectAll();
         m_lstActions->SelectRow(p - 1);
@@ -142,18 +144,13 @@ void CTaviDlg::OnActionUp()
 
 void CTaviDlg::OnActionDown()
 {
-    const int p = m_lstActions->FirstSelectedRow();
     const int n = m_lstActions->rowCount();
-    if (p < 0) {
-        ShowMessage(QStringLiteral("No selected item to move"));
+    int p = -1;
+    CKeyData* key = SelectedAction("No selected item to move", &p);
+    if (!key || n <= 0 || p >= n - 1)
         return;
-    }
-    const int key = m_project.m_nCurKey;
-    const int slot = m_project.m_nCurSlot;
-    if (n <= 0 || p >= n - 1 || !ValidEvent(key, slot))
-        return;
-    m_project.m_keys[key].MoveActionDown(slot, p);
-    RefreshActions(key, slot);
+    key->MoveActionDown(m_project.m_nCurSlot, p);
+    RefreshActions(m_project.m_nCurKey, m_project.m_nCurSlot);
     m_lstActions->SelectRow(p + 1);
 }
 

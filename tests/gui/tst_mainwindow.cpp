@@ -27,6 +27,7 @@ private slots:
     void keySets();
     void machineTypeControls_data();
     void machineTypeControls();
+    void idNoChoice();
     void unknownMachineType();
     void missingSettingsFile();
     void menus();
@@ -169,6 +170,17 @@ void TestMainWindow::machineTypeControls()
         QVERIFY(!combo->isEnabled());
         QCOMPARE(combo->currentIndex(), outputPort);
     }
+}
+
+void TestMainWindow::idNoChoice()
+{
+    CWindowFixture f(1);
+    auto* combo = FindById<QComboBox>(&f.W(), 1149);
+    QCOMPARE(combo->count(), 100);
+    QCOMPARE(combo->itemText(0), QStringLiteral("--"));
+    QCOMPARE(combo->itemText(7), QStringLiteral("07"));
+    ChooseItem(combo, 7);
+    QCOMPARE(f.P().m_nIdNo, 7);
 }
 
 void TestMainWindow::unknownMachineType()
