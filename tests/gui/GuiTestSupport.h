@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -42,25 +41,26 @@ T* FindById(const QObject* parent, int id)
 }
 
 // Runs a script on the next modal dialog that opens while the test runs a
-// command. A dialog the script leaves open is rejected and counts as a
-// failure, so a test never hangs on a dialog.
+// command. A dialog the script leaves open, and any further dialog while
+// the driver lives, is rejected and counts as a failure, so a test never
+// hangs on a dialog.
 class CModalDriver
 {
 public:
     using Script = std::function<void(QDialog*)>;
 
-    explicit CModalDriver(Script script, int timeoutMs = 5000) : m_script(std::move(script))
+    explicit CModalDriver(Script script) : m_script(std::move(script))
     {
-        m_clock.start();
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, timeoutMs] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (m_clock.elapsed() > timeoutMs)
-                    m_timer.stop();
+            if (!dialog)
+                return;
+            if (m_ran) {
+                m_unexpected = true;
+                dialog->reject();
                 return;
             }
-            m_timer.stop();
             m_ran = true;
             QPointer<QDialog> guard(dialog);
             m_script(dialog);
@@ -72,16 +72,16 @@ public:
         m_timer.start();
     }
 
-    // The script ran and closed its dialog.
-    bool Done() const { return m_ran && !m_leftOpen; }
+    // The script ran, closed its dialog, and no other dialog opened.
+    bool Done() const { return m_ran && !m_leftOpen && !m_unexpected; }
     bool Ran() const { return m_ran; }
 
 private:
     Script m_script;
     QTimer m_timer;
-    QElapsedTimer m_clock;
     bool m_ran = false;
     bool m_leftOpen = false;
+    bool m_unexpected = false;
 };
 
 inline void Click(QAbstractButton* button)

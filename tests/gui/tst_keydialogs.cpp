@@ -294,7 +294,7 @@ void TestKeyDialogs::ioUnavailable()
     QFETCH(int, type);
     QFETCH(int, key);
     CWindowFixture f(type);
-    CModalDriver driver([](QDialog* d) { d->reject(); }, 300);
+    CModalDriver driver([](QDialog* d) { d->reject(); });
     QTest::mouseClick(f.W().KeyButton(key), Qt::LeftButton);
     QTest::qWait(350);
     QVERIFY(!driver.Ran());
