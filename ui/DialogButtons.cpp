@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, const QString& acceptText, bool withCancel)
 {
@@ -25,4 +28,16 @@ QPushButton* AddDialogButton(QDialogButtonBox* box, const QString& text, int id)
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     return button;
+}
+
+void LayOutOneField(QDialog* dialog, const QString& label, QWidget* field)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    auto* form = new QFormLayout;
+    auto* text = new QLabel(label, dialog);
+    text->setBuddy(field);
+    form->addRow(text, field);
+    layout->addLayout(form);
+    layout->addWidget(MakeDialogButtons(dialog, QStringLiteral("OK")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -4,25 +4,15 @@
 #include "model/Paths.h"
 #include "ui/DialogButtons.h"
 
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("NewName"));
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
     m_edName = new QLineEdit(this);
     m_edName->setObjectName(QStringLiteral("1071"));
     m_edName->setMinimumWidth(180);
-    auto* label = new QLabel(QStringLiteral("Name:"), this);
-    label->setBuddy(m_edName);
-    form->addRow(label, m_edName);
-    layout->addLayout(form);
-    layout->addWidget(MakeDialogButtons(this, QStringLiteral("OK")));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutOneField(this, QStringLiteral("Name:"), m_edName);
 }
 
 void CDlgNewName::accept()
