@@ -8,6 +8,8 @@
 //    request and reads the CPU time kdctl spends while it is connected and
 //    idle for 10 s (or the seconds given).
 
+#include "KdsimProcess.h"
+
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "model/Project.h"
@@ -54,18 +56,6 @@ CProject ProjectWith100Events()
     return p;
 }
 
-bool StartKdsim(QProcess& sim, const QStringList& args, QString* device)
-{
-    sim.start(QStringLiteral(KDSIM_PATH), args);
-    if (!sim.waitForStarted(5000))
-        return false;
-    while (!sim.canReadLine())
-        if (!sim.waitForReadyRead(5000))
-            return false;
-    *device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-    return true;
-}
-
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -88,14 +78,13 @@ double CpuSeconds(qint64 pid)
 
 int BenchUpload()
 {
-    QProcess sim;
-    QString device;
-    if (!StartKdsim(sim, {}, &device)) {
+    CKdsimProcess sim;
+    if (!sim.Start()) {
         std::fprintf(stderr, "bench_upload: kdsim did not start\n");
         return 1;
     }
     CLinkEngine engine;
-    engine.Discovery().SetExplicitPort(device);
+    engine.Discovery().SetExplicitPort(sim.DevicePath());
     QEventLoop loop;
     bool connected = false;
     QObject::connect(&engine, &CLinkEngine::ConnectFinished, &loop, [&](CLinkEngine::ConnectOutcome o) {
@@ -149,16 +138,13 @@ int BenchUpload()
                 "time; a real line at 115200 baud adds a median %.2f ms of transmission on top)\n",
                 kBurstGapMs, Median(overMs), Median(txMs));
     engine.Disconnect();
-    sim.terminate();
-    sim.waitForFinished();
     return result.Succeeded() ? 0 : 1;
 }
 
 int BenchIdle(int seconds)
 {
-    QProcess sim;
-    QString device;
-    if (!StartKdsim(sim, {"--silent=learn"}, &device))
+    CKdsimProcess sim;
+    if (!sim.Start({"--silent=learn"}))
         return 1;
     QProcess kdctl;
     QTemporaryDir home;
@@ -166,7 +152,7 @@ int BenchIdle(int seconds)
     env.insert(QStringLiteral("KDCONFIG_HOME"), home.path());
     kdctl.setProcessEnvironment(env);
     kdctl.setReadChannel(QProcess::StandardError);
-    kdctl.start(QStringLiteral(KDCTL_PATH), {"learn", "--port", device});
+    kdctl.start(QStringLiteral(KDCTL_PATH), {"learn", "--port", sim.DevicePath()});
     // kdctl says so on stderr once it is connected and waiting.
     QByteArray err;
     while (!err.contains("point the remote control")) {
@@ -181,8 +167,6 @@ int BenchIdle(int seconds)
     const double after = CpuSeconds(kdctl.processId());
     kdctl.kill();
     kdctl.waitForFinished();
-    sim.terminate();
-    sim.waitForFinished();
     std::printf("kdctl connected and idle for %d s: %.3f s of CPU time (target <= 0.05 s)\n", seconds,
                 after - before);
     return after - before <= 0.05 ? 0 : 1;

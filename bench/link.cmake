@@ -2,6 +2,8 @@
 # once, and the CPU time kdctl spends connected and idle.
 add_executable(bench_upload bench_upload.cpp)
 target_link_libraries(bench_upload PRIVATE kdcore)
+# kdsim as a child process, as the link tests start it.
+target_include_directories(bench_upload PRIVATE ${CMAKE_SOURCE_DIR}/tests/link)
 target_compile_definitions(bench_upload PRIVATE
   KDSIM_PATH="$<TARGET_FILE:kdsim>"
   KDCTL_PATH="$<TARGET_FILE:kdctl>")

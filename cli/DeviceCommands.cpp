@@ -77,6 +77,16 @@ bool LoadProjectFor(const QString& path, CProject* project)
     return true;
 }
 
+// Runs `job` on a connected keypad; a failed handshake is a failure.
+template <typename Job>
+int WithKeypad(const CCliArgs& args, Job job)
+{
+    CDeviceSession session(args);
+    if (!session.Connect())
+        return kExitFailure;
+    return job(session.Engine());
+}
+
 QByteArray UploadSummary(const CUploadResult& r)
 {
     QByteArray text;
@@ -90,6 +100,89 @@ QByteArray UploadSummary(const CUploadResult& r)
         text += "the port was lost\n";
     text += "elapsed: " + QByteArray::number(double(r.elapsedMs) / 1000.0, 'f', 1) + " s\n";
     return text;
+}
+
+int ReportConnection(CLinkEngine& engine)
+{
+    PrintOut("connected: " + engine.Com().PortName().toUtf8() + '\n');
+    return kExitOk;
+}
+
+int ClearKeypad(CLinkEngine& engine)
+{
+    CProgressDisplay progress(QStringLiteral("Clearing"));
+    progress.SetRange(kClearTickLimit);
+    QEventLoop loop;
+    bool confirmed = false;
+    QObject::connect(&engine, &CLinkEngine::ClearProgress, &loop, [&](int p) { progress.SetPosition(p); });
+    QObject::connect(&engine, &CLinkEngine::ClearFinished, &loop, [&](bool c) {
+        confirmed = c;
+        loop.quit();
+    });
+    if (!engine.ClearDevice())
+        return kExitFailure;
+    loop.exec();
+    progress.Finish();
+    if (!confirmed) {
+        PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear (%1 of 2 replies)")
+                       .arg(engine.ClearReplies()));
+        return kExitFailure;
+    }
+    PrintOut("cleared\n");
+    return kExitOk;
+}
+
+int SendUnusual(CLinkEngine& engine)
+{
+    return engine.SendUnusual() ? kExitOk : kExitFailure;
+}
+
+int UploadProject(CLinkEngine& engine, const CProject& project)
+{
+    CProgressDisplay progress(QStringLiteral("Uploading"));
+    QEventLoop loop;
+    CUploadResult result;
+    QObject::connect(&engine, &CLinkEngine::UploadStarted, &loop, [&](int range) { progress.SetRange(range); });
+    QObject::connect(&engine, &CLinkEngine::UploadProgress, &loop, [&](int p) { progress.SetPosition(p); });
+    QObject::connect(&engine, &CLinkEngine::UploadFrameUnanswered, &loop, [&](int index, const QByteArray& word) {
+        progress.Note(QStringLiteral("kdctl: no reply to frame %1 (%2)").arg(index + 1).arg(QLatin1String(word)));
+    });
+    QObject::connect(&engine, &CLinkEngine::UploadFinished, &loop, [&](const CUploadResult& r) {
+        result = r;
+        loop.quit();
+    });
+    if (!engine.StartUpload(project))
+        return kExitFailure;
+    loop.exec();
+    progress.Finish();
+    PrintOut(UploadSummary(result));
+    return result.Succeeded() ? kExitOk : kExitFailure;
+}
+
+int LearnCode(CLinkEngine& engine)
+{
+    QEventLoop loop;
+    QByteArray code;
+    QObject::connect(&engine, &CLinkEngine::LearnedCode, &loop, [&](const QByteArray& hex) {
+        code = hex;
+        loop.quit();
+    });
+    QObject::connect(&engine, &CLinkEngine::LearnFrameIgnored, &loop, [](const QString& reason) {
+        PrintError(QStringLiteral("kdctl: ignored %1; still waiting").arg(reason));
+    });
+    QObject::connect(&engine, &CLinkEngine::PortLost, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kLearnWaitMs, &loop, &QEventLoop::quit);
+    if (!engine.StartLearn())
+        return kExitFailure;
+    PrintError(QStringLiteral("kdctl: point the remote control at the keypad and press the key to learn"));
+    loop.exec();
+    engine.StopLearn();
+    if (code.isEmpty()) {
+        PrintError(QStringLiteral("kdctl: no learned code arrived"));
+        return kExitFailure;
+    }
+    PrintOut(code + '\n');
+    return kExitOk;
 }
 
 }  // namespace
@@ -115,53 +208,17 @@ int RunPorts(const CCliArgs& args)
 
 int RunConnect(const CCliArgs& args)
 {
-    if (!args.positional.isEmpty())
-        return -1;
-    CDeviceSession session(args);
-    if (!session.Connect())
-        return kExitFailure;
-    PrintOut("connected: " + session.Engine().Com().PortName().toUtf8() + '\n');
-    return kExitOk;
+    return args.positional.isEmpty() ? WithKeypad(args, ReportConnection) : -1;
 }
 
 int RunClear(const CCliArgs& args)
 {
-    if (!args.positional.isEmpty())
-        return -1;
-    CDeviceSession session(args);
-    if (!session.Connect())
-        return kExitFailure;
-    CLinkEngine& engine = session.Engine();
-    CProgressDisplay progress(QStringLiteral("Clearing"));
-    progress.SetRange(kClearTickLimit);
-    QEventLoop loop;
-    bool confirmed = false;
-    QObject::connect(&engine, &CLinkEngine::ClearProgress, &loop, [&](int p) { progress.SetPosition(p); });
-    QObject::connect(&engine, &CLinkEngine::ClearFinished, &loop, [&](bool c) {
-        confirmed = c;
-        loop.quit();
-    });
-    if (!engine.ClearDevice())
-        return kExitFailure;
-    loop.exec();
-    progress.Finish();
-    if (!confirmed) {
-        PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear (%1 of 2 replies)")
-                       .arg(engine.ClearReplies()));
-        return kExitFailure;
-    }
-    PrintOut("cleared\n");
-    return kExitOk;
+    return args.positional.isEmpty() ? WithKeypad(args, ClearKeypad) : -1;
 }
 
 int RunUnusual(const CCliArgs& args)
 {
-    if (!args.positional.isEmpty())
-        return -1;
-    CDeviceSession session(args);
-    if (!session.Connect())
-        return kExitFailure;
-    return session.Engine().SendUnusual() ? kExitOk : kExitFailure;
+    return args.positional.isEmpty() ? WithKeypad(args, SendUnusual) : -1;
 }
 
 int RunUpload(const CCliArgs& args)
@@ -171,58 +228,10 @@ int RunUpload(const CCliArgs& args)
     CProject project;
     if (!LoadProjectFor(args.positional.first(), &project))
         return kExitFailure;
-    CDeviceSession session(args);
-    if (!session.Connect())
-        return kExitFailure;
-    CLinkEngine& engine = session.Engine();
-    CProgressDisplay progress(QStringLiteral("Uploading"));
-    QEventLoop loop;
-    CUploadResult result;
-    QObject::connect(&engine, &CLinkEngine::UploadStarted, &loop, [&](int range) { progress.SetRange(range); });
-    QObject::connect(&engine, &CLinkEngine::UploadProgress, &loop, [&](int p) { progress.SetPosition(p); });
-    QObject::connect(&engine, &CLinkEngine::UploadFrameUnanswered, &loop, [&](int index, const QByteArray& word) {
-        progress.Note(QStringLiteral("kdctl: no reply to frame %1 (%2)").arg(index + 1).arg(QLatin1String(word)));
-    });
-    QObject::connect(&engine, &CLinkEngine::UploadFinished, &loop, [&](const CUploadResult& r) {
-        result = r;
-        loop.quit();
-    });
-    if (!engine.StartUpload(project))
-        return kExitFailure;
-    loop.exec();
-    progress.Finish();
-    PrintOut(UploadSummary(result));
-    return result.Succeeded() ? kExitOk : kExitFailure;
+    return WithKeypad(args, [&project](CLinkEngine& engine) { return UploadProject(engine, project); });
 }
 
 int RunLearn(const CCliArgs& args)
 {
-    if (!args.positional.isEmpty())
-        return -1;
-    CDeviceSession session(args);
-    if (!session.Connect())
-        return kExitFailure;
-    CLinkEngine& engine = session.Engine();
-    QEventLoop loop;
-    QByteArray code;
-    QObject::connect(&engine, &CLinkEngine::LearnedCode, &loop, [&](const QByteArray& hex) {
-        code = hex;
-        loop.quit();
-    });
-    QObject::connect(&engine, &CLinkEngine::LearnFrameIgnored, &loop, [](const QString& reason) {
-        PrintError(QStringLiteral("kdctl: ignored %1; still waiting").arg(reason));
-    });
-    QObject::connect(&engine, &CLinkEngine::PortLost, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kLearnWaitMs, &loop, &QEventLoop::quit);
-    if (!engine.StartLearn())
-        return kExitFailure;
-    PrintError(QStringLiteral("kdctl: point the remote control at the keypad and press the key to learn"));
-    loop.exec();
-    engine.StopLearn();
-    if (code.isEmpty()) {
-        PrintError(QStringLiteral("kdctl: no learned code arrived"));
-        return kExitFailure;
-    }
-    PrintOut(code + '\n');
-    return kExitOk;
+    return args.positional.isEmpty() ? WithKeypad(args, LearnCode) : -1;
 }

@@ -6,11 +6,7 @@
 
 #include <QSocketNotifier>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -73,26 +69,9 @@ bool CSimKeypad::Open(QString* error)
             return false;
         }
     }
-    m_nMaster = posix_openpt(O_RDWR | O_NOCTTY);
-    char name[128];
-    if (m_nMaster < 0 || grantpt(m_nMaster) != 0 || unlockpt(m_nMaster) != 0 ||
-        ptsname_r(m_nMaster, name, sizeof name) != 0) {
-        *error = QStringLiteral("cannot create a pseudo-terminal: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    if (!m_pty.Open(error))
         return false;
-    }
-    m_strDevice = QString::fromLocal8Bit(name);
-    // Holding the slave open keeps the master readable while no tool has
-    // the port open; raw, so that nothing is echoed back to the tool.
-    m_nSlave = open(name, O_RDWR | O_NOCTTY);
-    struct termios tio;
-    if (m_nSlave < 0 || tcgetattr(m_nSlave, &tio) != 0) {
-        *error = QStringLiteral("%1: %2").arg(m_strDevice, QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    cfmakeraw(&tio);
-    tcsetattr(m_nSlave, TCSANOW, &tio);
-    fcntl(m_nMaster, F_SETFL, fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
-    m_pNotifier = new QSocketNotifier(m_nMaster, QSocketNotifier::Read, this);
+    m_pNotifier = new QSocketNotifier(m_pty.MasterFd(), QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CSimKeypad::OnReadable);
     SaveProgram();
     return true;
@@ -102,11 +81,7 @@ void CSimKeypad::CloseDevice()
 {
     delete m_pNotifier;
     m_pNotifier = nullptr;
-    if (m_nMaster >= 0)
-        ::close(m_nMaster);
-    if (m_nSlave >= 0)
-        ::close(m_nSlave);
-    m_nMaster = m_nSlave = -1;
+    m_pty.Close();
 }
 
 QString CSimKeypad::Summary() const
@@ -120,7 +95,7 @@ QString CSimKeypad::Summary() const
 void CSimKeypad::OnReadable()
 {
     char buffer[4096];
-    const ssize_t n = ::read(m_nMaster, buffer, sizeof buffer);
+    const ssize_t n = ::read(m_pty.MasterFd(), buffer, sizeof buffer);
     if (n <= 0)
         return;
     for (const CStreamPiece& piece : m_stream.Feed(QByteArrayView(buffer, n)))
@@ -230,21 +205,13 @@ void CSimKeypad::SendAnswer(const QList<QByteArray>& bursts, int delayMs)
 
 void CSimKeypad::Write(const QByteArray& bytes)
 {
-    if (m_nMaster < 0)
+    if (!m_pty.IsOpen())
         return;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_nMaster, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Report(QStringLiteral("answer dropped, nobody reads the device: %1")
-                       .arg(QString::fromLatin1(bytes.mid(done).toHex())));
-            return;
-        }
-        done += n;
+    if (!m_pty.WriteAll(bytes)) {
+        Report(QStringLiteral("answer dropped, nobody reads the device: %1").arg(QString::fromLatin1(bytes.toHex())));
+        return;
     }
-    Trace(QStringLiteral("answered %1").arg(QString::fromLatin1(bytes.left(20))));
+    Trace(QStringLiteral("answered %1").arg(QString::fromLatin1(bytes.left(20).toHex())));
 }
 
 void CSimKeypad::SaveProgram()

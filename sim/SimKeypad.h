@@ -4,6 +4,7 @@
 // options ask for) and the program it holds.
 
 #include "sim/FrameStream.h"
+#include "sim/PseudoTerminal.h"
 #include "sim/SimOptions.h"
 #include "sim/SimProgram.h"
 
@@ -29,7 +30,7 @@ public:
 
     // Creates the pseudo-terminal; false with the reason on failure.
     bool Open(QString* error);
-    QString DevicePath() const { return m_strDevice; }
+    QString DevicePath() const { return m_pty.DevicePath(); }
     QString Program() const { return m_program.Describe(); }
     QString Summary() const;
 
@@ -50,9 +51,7 @@ private:
     void Trace(const QString& text) const;
 
     const CSimOptions m_options;
-    int m_nMaster = -1;
-    int m_nSlave = -1;  // kept open so the device stays usable between connections
-    QString m_strDevice;
+    CPseudoTerminal m_pty;
     QSocketNotifier* m_pNotifier = nullptr;
     CFrameStream m_stream;
     QTimer m_partialTimer;

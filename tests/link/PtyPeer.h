@@ -4,6 +4,8 @@
 // The test opens DevicePath() as its serial port; the peer reads what the
 // port writes and writes what the test wants the port to receive.
 
+#include "sim/PseudoTerminal.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,9 +16,6 @@
 
 #include <functional>
 
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,28 +24,16 @@ class CPtyPeer : public QObject
 public:
     CPtyPeer()
     {
-        m_nMaster = posix_openpt(O_RDWR | O_NOCTTY);
-        char name[128] = {};
-        if (m_nMaster < 0 || grantpt(m_nMaster) != 0 || unlockpt(m_nMaster) != 0 ||
-            ptsname_r(m_nMaster, name, sizeof name) != 0)
+        QString error;
+        if (!m_pty.Open(&error))
             return;
-        m_strDevice = QString::fromLocal8Bit(name);
-        // Held open (and raw) so that the line stays usable and nothing is
-        // echoed back while the port under test opens and closes.
-        m_nSlave = open(name, O_RDWR | O_NOCTTY);
-        struct termios tio;
-        if (m_nSlave >= 0 && tcgetattr(m_nSlave, &tio) == 0) {
-            cfmakeraw(&tio);
-            tcsetattr(m_nSlave, TCSANOW, &tio);
-        }
-        fcntl(m_nMaster, F_SETFL, fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
-        m_pNotifier = new QSocketNotifier(m_nMaster, QSocketNotifier::Read, this);
+        m_pNotifier = new QSocketNotifier(m_pty.MasterFd(), QSocketNotifier::Read, this);
         connect(m_pNotifier, &QSocketNotifier::activated, this, &CPtyPeer::OnReadable);
     }
     ~CPtyPeer() override { Vanish(); }
 
-    bool IsValid() const { return m_nSlave >= 0; }
-    QString DevicePath() const { return m_strDevice; }
+    bool IsValid() const { return m_pty.IsOpen(); }
+    QString DevicePath() const { return m_pty.DevicePath(); }
 
     // Everything the port has written so far.
     QByteArray Received() const { return m_received; }
@@ -68,17 +55,7 @@ public:
     // Called with every chunk the port writes; the peer's answer, if any.
     void SetResponder(std::function<QByteArray(const QByteArray&)> responder) { m_responder = std::move(responder); }
 
-    void Write(const QByteArray& bytes)
-    {
-        qsizetype done = 0;
-        while (m_nMaster >= 0 && done < bytes.size()) {
-            const ssize_t n = ::write(m_nMaster, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n > 0)
-                done += n;
-            else if (n < 0 && errno != EINTR && errno != EAGAIN)
-                return;
-        }
-    }
+    void Write(const QByteArray& bytes) { m_pty.WriteAll(bytes); }
     // Writes the chunks with a pause of `gapMs` after each (no event loop
     // meanwhile, so the pauses are exact).
     void WriteSpaced(const QList<QByteArray>& chunks, int gapMs)
@@ -90,26 +67,22 @@ public:
     }
 
     // Stops (and restarts) the line's output: the port's writes stay pending.
-    void SuspendOutput() { tcflow(m_nSlave, TCOOFF); }
-    void ResumeOutput() { tcflow(m_nSlave, TCOON); }
+    void SuspendOutput() { tcflow(m_pty.DeviceFd(), TCOOFF); }
+    void ResumeOutput() { tcflow(m_pty.DeviceFd(), TCOON); }
 
     // The far end goes away, as an unplugged keypad does.
     void Vanish()
     {
         delete m_pNotifier;
         m_pNotifier = nullptr;
-        if (m_nMaster >= 0)
-            ::close(m_nMaster);
-        if (m_nSlave >= 0)
-            ::close(m_nSlave);
-        m_nMaster = m_nSlave = -1;
+        m_pty.Close();
     }
 
 private:
     void OnReadable()
     {
         char buffer[4096];
-        const ssize_t n = ::read(m_nMaster, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_pty.MasterFd(), buffer, sizeof buffer);
         if (n <= 0)
             return;
         const QByteArray chunk(buffer, n);
@@ -118,9 +91,7 @@ private:
             Write(m_responder(chunk));
     }
 
-    int m_nMaster = -1;
-    int m_nSlave = -1;
-    QString m_strDevice;
+    CPseudoTerminal m_pty;
     QSocketNotifier* m_pNotifier = nullptr;
     QByteArray m_received;
     std::function<QByteArray(const QByteArray&)> m_responder;

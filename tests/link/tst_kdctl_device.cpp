@@ -2,43 +2,21 @@
 // reaches the keypad, and what the user reads on stdout and stderr.
 
 #include "KdsimProcess.h"
+#include "RunProgram.h"
 #include "TestSupport.h"
 
 #include "protocol/ZkrCmd.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct CRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using CRun = CProgramRun;
 
 CRun Kdctl(const QStringList& args, const QByteArray& port = QByteArray())
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KDCONFIG_PORT"));
-    if (!port.isEmpty())
-        env.insert(QStringLiteral("KDCONFIG_PORT"), QString::fromLocal8Bit(port));
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());  // no terminal to answer on
-    p.start(QStringLiteral(KDCTL_PATH), args);
-    CRun r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return RunProgram(QStringLiteral(KDCTL_PATH), args, port);
 }
 
 QList<QByteArray> Lines(const QByteArray& text)

@@ -4,6 +4,7 @@
 
 #include "KdsimProcess.h"
 #include "LinkFixture.h"
+#include "RunProgram.h"
 #include "ScriptedSeam.h"
 #include "TestSupport.h"
 
@@ -42,26 +43,9 @@ struct CSimLine
     }
 };
 
-struct CRun
+CProgramRun RunKdsim(const QStringList& args)
 {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CRun RunKdsim(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KDSIM_PATH), args);
-    CRun r;
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        return r;
-    }
-    r.status = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return RunProgram(QStringLiteral(KDSIM_PATH), args);
 }
 
 }  // namespace
@@ -95,7 +79,7 @@ void TestKdsim::initTestCase()
 
 void TestKdsim::help()
 {
-    const CRun r = RunKdsim({"--help"});
+    const CProgramRun r = RunKdsim({"--help"});
     QCOMPARE(r.status, 0);
     for (const char* option : {"--silent", "--delay", "--one-clre", "--code", "--learn-frame", "--error",
                                "--vanish-after", "--received", "--program"})
@@ -118,7 +102,7 @@ void TestKdsim::badOptions()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, message);
-    const CRun r = RunKdsim(args);
+    const CProgramRun r = RunKdsim(args);
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(message), r.err.constData());
     QVERIFY(r.out.isEmpty());
