@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+class CLinkEngine;
 class CProject;
 
 // What the main window offers the pages.
@@ -31,6 +32,8 @@ public:
     virtual void ShowReplacedAction(const QByteArray& text) = 0;
     // Selects the action type in the chooser and shows its page.
     virtual void SelectActionType(int index) = 0;
+    // The keypad link (the IR library editor learns codes through it).
+    virtual CLinkEngine& Link() = 0;
 };
 
 // One action page, a tab of the main window.

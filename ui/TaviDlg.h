@@ -8,6 +8,7 @@
 #include "actions/ActionPages.h"
 #include "model/MessageSeam.h"
 #include "model/Project.h"
+#include "serial/LinkEngine.h"
 
 #include <QMainWindow>
 
@@ -44,6 +45,7 @@ public:
     void ShowAddedAction(const QByteArray& text) override;
     void ShowReplacedAction(const QByteArray& text) override;
     void SelectActionType(int index) override;
+    CLinkEngine& Link() override { return m_link; }
 
     // Puts a page into the tab of its action type (a placeholder when
     // `page` is null); the window owns it from then on.
@@ -119,6 +121,7 @@ private:
     QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
     CProject m_project;
+    CLinkEngine m_link;
     std::array<CBaseButton*, kKeyCount> m_keys{};
     QString m_strCurFolder;
     QString m_strCurPath;
