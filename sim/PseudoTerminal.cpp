@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -39,6 +40,12 @@ void CPseudoTerminal::Close()
     if (m_nDevice >= 0)
         ::close(m_nDevice);
     m_nMaster = m_nDevice = -1;
+}
+
+void CPseudoTerminal::ReleaseExclusiveUse()
+{
+    if (m_nDevice >= 0)
+        ioctl(m_nDevice, TIOCNXCL);
 }
 
 bool CPseudoTerminal::WriteAll(QByteArrayView bytes)

@@ -29,6 +29,11 @@ public:
     // The device side held open here.
     int DeviceFd() const { return m_nDevice; }
 
+    // A serial port takes the device for exclusive use while it has it
+    // open; a program killed before it could close the port leaves it so,
+    // and no one but root could open the device again. This lifts it.
+    void ReleaseExclusiveUse();
+
     // Writes all of `bytes` to the program; false when the line is full or
     // gone (nobody reads it).
     bool WriteAll(QByteArrayView bytes);

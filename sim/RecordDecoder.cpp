@@ -87,7 +87,8 @@ QString DecodeActionRecord(QByteArrayView record, int* length)
     const QByteArrayView r = record.first(size);
     switch (type) {
     case kActionUart:
-        return QStringLiteral("RS232 port %1, %2 baud, data bits %3, stop bits %4, parity %5, send %6, %7")
+        // Data bits, stop bits and parity are the pages' choice indexes.
+        return QStringLiteral("RS232 port %1, %2 baud, data bits #%3, stop bits #%4, parity #%5, send %6, %7")
             .arg(Number(r, 6, 1))
             .arg(QLatin1String(BaudText(Number(r, 7, 1))))
             .arg(Number(r, 8, 1) - 1)

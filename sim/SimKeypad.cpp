@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +74,12 @@ bool CSimKeypad::Open(QString* error)
         return false;
     m_pNotifier = new QSocketNotifier(m_pty.MasterFd(), QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CSimKeypad::OnReadable);
+    // Without it the device still works, except after a tool was killed.
+    m_nWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_nWatch >= 0 && inotify_add_watch(m_nWatch, m_pty.DevicePath().toLocal8Bit().constData(), IN_CLOSE_WRITE) >= 0) {
+        m_pWatchNotifier = new QSocketNotifier(m_nWatch, QSocketNotifier::Read, this);
+        connect(m_pWatchNotifier, &QSocketNotifier::activated, this, &CSimKeypad::OnDeviceClosed);
+    }
     SaveProgram();
     return true;
 }
@@ -81,6 +88,11 @@ void CSimKeypad::CloseDevice()
 {
     delete m_pNotifier;
     m_pNotifier = nullptr;
+    delete m_pWatchNotifier;
+    m_pWatchNotifier = nullptr;
+    if (m_nWatch >= 0)
+        ::close(m_nWatch);
+    m_nWatch = -1;
     m_pty.Close();
 }
 
@@ -104,6 +116,14 @@ void CSimKeypad::OnReadable()
         m_partialTimer.start(kPartialFrameMs);
     else
         m_partialTimer.stop();
+}
+
+void CSimKeypad::OnDeviceClosed()
+{
+    char events[4096];
+    while (::read(m_nWatch, events, sizeof events) > 0) {
+    }
+    m_pty.ReleaseExclusiveUse();
 }
 
 void CSimKeypad::OnPiece(const CStreamPiece& piece)

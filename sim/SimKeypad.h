@@ -40,6 +40,7 @@ signals:
 
 private:
     void OnReadable();
+    void OnDeviceClosed();
     void OnPiece(const CStreamPiece& piece);
     void OnFrame(const QByteArray& frame);
     QList<QByteArray> AnswerFor(int code) const;
@@ -53,6 +54,8 @@ private:
     const CSimOptions m_options;
     CPseudoTerminal m_pty;
     QSocketNotifier* m_pNotifier = nullptr;
+    int m_nWatch = -1;  // inotify: a program closed the device
+    QSocketNotifier* m_pWatchNotifier = nullptr;
     CFrameStream m_stream;
     QTimer m_partialTimer;
     CSimProgram m_program;

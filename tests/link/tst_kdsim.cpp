@@ -16,6 +16,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +69,7 @@ private slots:
     void frameBeforeTheAnswerIsReported();
     void programIsDecodedAndClearEmptiesIt();
     void printsTheProgramOnSigusr1();
+    void deviceReusableAfterAKilledTool();
 
 private:
     CScriptedSeam m_seam;
@@ -231,6 +235,33 @@ void TestKdsim::printsTheProgramOnSigusr1()
     ::kill(pid_t(sim.Process().processId()), SIGUSR1);
     QByteArray out;
     QTRY_VERIFY((out += sim.Process().readAllStandardOutput()).contains("ID No.: 42\n"));
+}
+
+// Whether the device is taken for exclusive use (only root could open it).
+int ExclusiveUse(const QString& device)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    int exclusive = -1;
+    if (fd >= 0 && ioctl(fd, TIOCGEXCL, &exclusive) != 0)
+        exclusive = -1;
+    if (fd >= 0)
+        ::close(fd);
+    return exclusive;
+}
+
+void TestKdsim::deviceReusableAfterAKilledTool()
+{
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--silent=learn"}));
+    QProcess kdctl;
+    kdctl.setReadChannel(QProcess::StandardError);
+    kdctl.start(QStringLiteral(KDCTL_PATH), {"learn", "--port", sim.DevicePath()});
+    QByteArray err;
+    QTRY_VERIFY((err += kdctl.readAllStandardError()).contains("point the remote control"));
+    QCOMPARE(ExclusiveUse(sim.DevicePath()), 1);
+    kdctl.kill();  // no chance to close the port
+    QVERIFY(kdctl.waitForFinished());
+    QTRY_COMPARE(ExclusiveUse(sim.DevicePath()), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKdsim)
