@@ -254,9 +254,8 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
     m_uploadClock.start();
     m_com.WriteText(kClearFrame);
 
-    m_nGroupMask = ComputeGroupMask(project);
-    emit UploadStarted(
-        ProgressRange(eventRows < 0 ? project.EventCount() : eventRows, project.m_nMachineType, m_nGroupMask));
+    emit UploadStarted(ProgressRange(eventRows < 0 ? project.EventCount() : eventRows, project.m_nMachineType,
+                                     ComputeGroupMask(project)));
 
     CUploadShared shared;
     shared.com = &m_com;

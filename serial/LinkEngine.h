@@ -157,7 +157,6 @@ private:
     QThread* m_pUploadThread = nullptr;
     CUploadWorker* m_pUploadWorker = nullptr;
     QElapsedTimer m_uploadClock;
-    quint32 m_nGroupMask = 0;
     std::atomic<int> m_bCancelUpload{0};
     std::atomic<bool> m_bPortLost{false};
     std::atomic<bool> m_bAbort{false};
