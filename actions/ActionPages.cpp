@@ -1,6 +1,11 @@
 #include "actions/ActionPages.h"
 
 #include "actions/ActionPage.h"
+#include "actions/PageView3Cmp.h"
+#include "actions/PageView3Ir.h"
+#include "actions/PageView3Plain.h"
+#include "actions/PageView3Ports.h"
+#include "actions/PageView3Rs232.h"
 
 const char* ActionTypeItemText(int index)
 {
@@ -11,10 +16,28 @@ const char* ActionTypeItemText(int index)
 
 CActionPage* CreateActionPage(int index, CActionHost& host, QWidget* parent)
 {
-    // No action type has its page yet; each one added here replaces the
-    // placeholder of its tab.
-    Q_UNUSED(index);
-    Q_UNUSED(host);
-    Q_UNUSED(parent);
-    return nullptr;
+    switch (index) {
+    case 0:
+        return new CPageView3Rs232(host, parent);
+    case 1:
+        return new CPageView3Ir(host, parent);
+    case 2:
+        return new CPageView3IO(host, parent);
+    case 3:
+        return new CPageView3Relay(host, parent);
+    case 4:
+        return new CPageView3Delay(host, parent);
+    case 5:
+        return new CPageView3Cmp(host, parent);
+    case 6:
+        return new CPageView3Ledp(host, parent);
+    case 7:
+        return new CPageView3Page(host, parent);
+    case 8:
+        return new CPageView3Casd(host, parent);
+    case 9:
+        return new CPageView3Toggle(host, parent);
+    default:
+        return nullptr;
+    }
 }

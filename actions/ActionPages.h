@@ -12,6 +12,5 @@ constexpr int kActionPageCount = 10;
 // "Delay", "Compare", "LED", "Page", "Loop", "Toggle"; "" outside 0..9.
 const char* ActionTypeItemText(int index);
 
-// The page of an action type, or nullptr while that type has no page; the
-// main window then shows a placeholder in its tab.
+// The page of an action type (nullptr outside 0..9).
 CActionPage* CreateActionPage(int index, CActionHost& host, QWidget* parent);

@@ -6,6 +6,19 @@
 
 #include <QLineEdit>
 
+QString LibraryNameRefusal(const QString& name)
+{
+    // The name becomes a file name in the library folder: it must not lead
+    // out of it, whichever separator a system uses.
+    if (name.contains(QLatin1Char('/')))
+        return QStringLiteral("A library name cannot contain \"/\".");
+    if (name.contains(QLatin1Char('\\')))
+        return QStringLiteral("A library name cannot contain \"\\\".");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("A library name cannot be \".\" or \"..\".");
+    return {};
+}
+
 CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("NewName"));
@@ -27,10 +40,9 @@ void CDlgNewName::accept()
         return;
     }
     if (IsLibraryMode()) {
-        // The name becomes a file name in the library folder: it must not
-        // lead out of it.
-        if (m_strNewName.contains(QLatin1Char('/'))) {
-            ShowMessage(QStringLiteral("A library name cannot contain \"/\"."));
+        const QString refusal = LibraryNameRefusal(m_strNewName);
+        if (!refusal.isEmpty()) {
+            ShowMessage(refusal);
             m_bAccepted = false;
             m_strNewName.clear();
             return;

@@ -1,0 +1,30 @@
+#pragma once
+// What every action page shares: the "Add" and "Edit" sequence with its
+// checks, and the port check against the machine type and the output-port
+// choice.
+
+#include "actions/ActionPage.h"
+#include "actions/PortRules.h"
+
+class QAbstractButton;
+
+class CPageView3 : public CActionPage
+{
+    Q_OBJECT
+
+public:
+    CPageView3(CActionHost& host, QWidget* parent);
+
+protected:
+    // Connects the page's "Add" and "Edit" buttons.
+    void WireAddEdit(QAbstractButton* add, QAbstractButton* edit);
+    // The page's own checks before and after the check that some event
+    // exists; false refuses (the check has said why).
+    virtual bool CheckBeforeEvent() { return true; }
+    virtual bool CheckAfterEvent() { return true; }
+    // True when `port` may be used; otherwise the ask dialog says why.
+    bool CheckPort(PortRule rule, int port) const;
+
+private:
+    void AddOrEdit(bool edit);
+};

@@ -1,0 +1,71 @@
+#include "actions/PageView3Cmp.h"
+
+#include "actions/AsciiHexField.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ControlPlacer.h"
+#include "ui/RS232Edit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbPort = p.DropDown(1116, {40, 8, 50, 12}, PortItems());
+    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
+    p.Group(0, QStringLiteral("Compaer Mode:"), {100, 2, 100, 22});
+    m_rbInclude = p.Radio(1186, QStringLiteral("Include"), {106, 11, 40, 10});
+    m_rbEqual = p.Radio(1188, QStringLiteral("Equal"), {150, 11, 40, 10});
+    auto* mode = new CRadioGroup(this);
+    mode->AddButtons({m_rbEqual, m_rbInclude});
+    mode->SetValue(0);
+
+    p.Group(0, QStringLiteral("Format"), {8, 30, 62, 22});
+    auto* ascii = p.Radio(1117, QStringLiteral("Ascii"), {13, 39, 28, 10});
+    auto* hex = p.Radio(1118, QStringLiteral("Hex"), {42, 39, 26, 10});
+    auto* endBox = p.Group(1136, QStringLiteral("End Char For ASCII Format"), {74, 30, 172, 22});
+    auto* none = p.Radio(1119, QStringLiteral("None"), {79, 39, 32, 10});
+    auto* carriageReturn = p.Radio(1121, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
+    auto* enter = p.Radio(1120, QStringLiteral("Enter"), {188, 39, 40, 10});
+    auto* data = new CRS232Edit(this);
+    p.Place(data, 1122, {8, 60, 196, 12});
+    data->setAccessibleName(QStringLiteral("Data"));
+    auto* clear = p.Button(1092, QStringLiteral("Clear Data"), {206, 59, 40, 14});
+    m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
+
+    m_edName = p.Edit(1179, {52, 127, 90, 12});
+    p.Label(QStringLiteral("Event Name:"), {8, 129, 43, 8}, m_edName);
+    auto* add = p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14});
+    auto* edit = p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14});
+    WireAddEdit(add, edit);
+}
+
+QByteArray CPageView3Cmp::BuildAction()
+{
+    const QByteArray sep = " : ";
+    return "UCMP" + sep + ToCodePage(m_edName->text().trimmed()) + sep + Dec(m_cbPort->currentIndex()) + sep +
+           Dec(m_data->Format()) + sep + Dec(m_data->EndChar()) + " :" + (m_rbEqual->isChecked() ? "0" : "1") +
+           " :" + m_data->Data();
+}
+
+void CPageView3Cmp::LoadAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    SelectIndex(m_cbPort, ToInt(action.GetCmpPort()));
+    m_data->SetFormat(ToInt(action.GetCmpFormat()) != 0 ? 1 : 0);
+    m_data->SetEndChar(ToInt(action.GetCmpEnd()));
+    m_data->SetData(action.GetCmpData());
+    m_edName->setText(FromCodePage(action.GetCmpName()).trimmed());
+    const bool include = action.GetCmpMode().trimmed() == "1";
+    m_rbInclude->setChecked(include);
+    m_rbEqual->setChecked(!include);
+}
+
+bool CPageView3Cmp::CheckAfterEvent()
+{
+    return CheckPort(PortRule::Compare, m_cbPort->currentIndex());
+}

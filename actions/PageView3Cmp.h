@@ -1,0 +1,32 @@
+#pragma once
+// The compare page ("UCMP"): compare the data arriving on a serial port of
+// the keypad with a text, for equality or for containment.
+
+#include "actions/PageView3.h"
+
+class CAsciiHexField;
+class QLineEdit;
+class QComboBox;
+class QRadioButton;
+
+class CPageView3Cmp : public CPageView3
+{
+    Q_OBJECT
+
+public:
+    CPageView3Cmp(CActionHost& host, QWidget* parent = nullptr);
+
+    QByteArray TypeWord() const override { return "UCMP"; }
+    QByteArray BuildAction() override;
+    void LoadAction(const QByteArray& text) override;
+
+protected:
+    bool CheckAfterEvent() override;
+
+private:
+    QComboBox* m_cbPort;
+    QRadioButton* m_rbInclude;
+    QRadioButton* m_rbEqual;
+    CAsciiHexField* m_data;
+    QLineEdit* m_edName;
+};

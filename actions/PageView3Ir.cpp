@@ -1,0 +1,146 @@
+#include "actions/PageView3Ir.h"
+
+#include "actions/RepeatControls.h"
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ControlPlacer.h"
+#include "ui/LibraryFileDialog.h"
+#include "ui/DlgIREditLib.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_edLibName = p.Edit(1097, {38, 3, 70, 12}, true);
+    p.Label(QStringLiteral("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
+    auto* changeLib = p.Button(1045, QStringLiteral("Change Lib"), {112, 2, 44, 14});
+    auto* editLib = p.Button(1044, QStringLiteral("Edit Lib"), {160, 2, 40, 14});
+    m_cbFunction = p.DropDown(1098, {38, 18, 110, 12});
+    p.Label(QStringLiteral("Function:"), {2, 20, 35, 8}, m_cbFunction);
+
+    m_cbMode = p.DropDown(1099, {38, 33, 70, 12}, {QStringLiteral("Send Ir Once"), QStringLiteral("More Time")});
+    p.Label(QStringLiteral("Active:"), {2, 35, 35, 8}, m_cbMode);
+    m_cbCarrier = p.DropDown(1100, {38, 48, 40, 12}, {QStringLiteral("Off"), QStringLiteral("On")}, 1);
+    p.Label(QStringLiteral("Carrier"), {2, 50, 35, 8}, m_cbCarrier);
+    m_cbPort = p.DropDown(1107, {112, 48, 44, 12}, PortItems());
+    p.Label(QStringLiteral("Port"), {90, 50, 20, 8}, m_cbPort);
+
+    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1101, 1102, 1103, 1104, 1105, 1106},
+                                                  2, 66, QStringLiteral("1"));
+
+    auto* add = p.Button(1093, QStringLiteral("Add"), {160, 126, 40, 14});
+    auto* edit = p.Button(1094, QStringLiteral("Edit"), {206, 126, 40, 14});
+    WireAddEdit(add, edit);
+    connect(changeLib, &QPushButton::clicked, this, &CPageView3Ir::OnChangeLib);
+    connect(editLib, &QPushButton::clicked, this, &CPageView3Ir::OnEditLib);
+    connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });
+}
+
+CPageView3Ir::~CPageView3Ir() = default;
+
+QByteArray CPageView3Ir::BuildAction()
+{
+    const int colon = m_strEntry.indexOf(':');
+    const QByteArray code = colon < 0 ? QByteArray() : TrimLeft(m_strEntry.mid(colon + 1));
+    const QByteArray sep = " : ";
+    return "INFR" + sep + m_set.m_strName + sep + CIrLibSet::EntryName(m_strEntry) + sep +
+           Dec(m_cbPort->currentIndex()) + sep + Dec(m_cbCarrier->currentIndex()) + sep +
+           Dec(m_cbMode->currentIndex()) + sep + Dec(m_repeat->Count()) + sep + Dec(m_repeat->Delay()) + sep +
+           QByteArray::number(kIrCodeDigits, 16) + sep + code;
+}
+
+void CPageView3Ir::LoadAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    m_edLibName->setText(FromCodePage(action.GetIrLib()));
+    m_cbFunction->clear();
+    m_set = CIrLibSet();
+    m_strEntry.clear();
+    const QString file = FromCodePage(action.GetIrLib()) + QStringLiteral(".irr");
+    if (LibraryFileExists(file) && m_set.LoadObject(LibraryFilePath(file)))
+        FillFunctions();
+    else
+        m_set = CIrLibSet();
+    if (!SelectText(m_cbFunction, FromCodePage(action.GetIrFunc())))
+        m_cbFunction->setCurrentIndex(-1);
+    const int mode = ToInt(action.GetIrMode());
+    SelectIndex(m_cbMode, mode);
+    SelectIndex(m_cbPort, ToInt(action.GetIrPort()));
+    SelectIndex(m_cbCarrier, ToInt(action.GetIrCarrier()));
+    m_repeat->Load(action.GetIrCount(), action.GetIrDelay());
+    m_repeat->ApplyLoadedMode(mode);
+}
+
+bool CPageView3Ir::CheckBeforeEvent()
+{
+    const QString lib = m_edLibName->text().trimmed();
+    const QString function = m_cbFunction->currentText().trimmed();
+    if (lib.isEmpty()) {
+        ShowMessage(QStringLiteral("Lib name is empty"));
+        return false;
+    }
+    if (function.isEmpty()) {
+        ShowMessage(QStringLiteral("Funciton name is empty"));
+        return false;
+    }
+    const QString file = lib + QStringLiteral(".irr");
+    if (!LibraryFileExists(file)) {
+        ShowMessage(QStringLiteral("No Such Lib"));
+        return false;
+    }
+    m_set = CIrLibSet();
+    if (!m_set.LoadObject(LibraryFilePath(file))) {
+        m_set = CIrLibSet();
+        ShowMessage(QStringLiteral("the lib is destroyed"));
+        return false;
+    }
+    const int position = m_set.FindFunction(ToCodePage(function));
+    if (position < 0) {
+        ShowMessage(QStringLiteral("No Such Function"));
+        return false;
+    }
+    m_strEntry = m_set.FunctionEntry(position);
+    return true;
+}
+
+bool CPageView3Ir::CheckAfterEvent()
+{
+    return CheckPort(PortRule::Ir, m_cbPort->currentIndex());
+}
+
+void CPageView3Ir::OnChangeLib()
+{
+    const QString path = AskOpenLibrary(QStringLiteral("irr"));
+    if (path.isEmpty())
+        return;
+    m_edLibName->clear();
+    m_cbFunction->clear();
+    m_set = CIrLibSet();
+    if (!m_set.LoadObject(path)) {
+        m_set = CIrLibSet();
+        ShowMessage(QStringLiteral("The File is already destroyed"));
+        return;
+    }
+    m_edLibName->setText(FromCodePage(m_set.m_strName));
+    FillFunctions();
+    SelectIndex(m_cbFunction, 0);
+}
+
+void CPageView3Ir::OnEditLib()
+{
+    CDlgIREditLib editor(Host().Link(), m_edLibName->text().trimmed(), m_cbFunction->currentText().trimmed(), this);
+    editor.exec();
+}
+
+void CPageView3Ir::FillFunctions()
+{
+    QStringList names;
+    for (int i = 0; i < m_set.m_functions.size(); ++i)
+        names << FromCodePage(m_set.FunctionName(i));
+    FillSorted(m_cbFunction, names);
+}

@@ -1,0 +1,97 @@
+#include "actions/PageView3Ports.h"
+
+#include "model/MessageSeam.h"
+#include "model/Project.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbPort = p.DropDown(1113, {40, 8, 50, 12}, PortItems());
+    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
+    m_cbDirection = p.DropDown(1114, {40, 26, 50, 12}, {QStringLiteral("In"), QStringLiteral("Out")});
+    p.Label(QStringLiteral("IO"), {8, 28, 30, 8}, m_cbDirection);
+    m_cbLevel = p.DropDown(1115, {40, 44, 50, 12}, {QStringLiteral("0"), QStringLiteral("1")});
+    m_stLevel = p.Label(QStringLiteral("Output"), {8, 46, 30, 8}, m_cbLevel, 1134);
+    m_edName = p.Edit(1090, {52, 127, 90, 12});
+    p.Label(QStringLiteral("Event Name:"), {8, 129, 43, 8}, m_edName);
+    auto* add = p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14});
+    auto* edit = p.Button(1092, QStringLiteral("Edit"), {206, 126, 40, 14});
+    ShowLevel(false);
+    WireAddEdit(add, edit);
+    connect(m_cbDirection, &QComboBox::activated, this,
+            [this] { ShowLevel(m_cbDirection->currentText() == QLatin1String("Out")); });
+}
+
+QByteArray CPageView3IO::BuildAction()
+{
+    const QByteArray sep = " : ";
+    const QByteArray level = Dec(m_cbLevel->currentIndex());
+    return "GPIO" + sep + ToCodePage(m_edName->text().trimmed()) + sep + Dec(m_cbPort->currentIndex()) + sep +
+           Dec(m_cbDirection->currentIndex()) + sep + level + sep + level;
+}
+
+void CPageView3IO::LoadAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    SelectIndex(m_cbPort, ToInt(action.GetIoPort()));
+    const int direction = ToInt(action.GetIoDirection());
+    SelectIndex(m_cbDirection, direction);
+    ShowLevel(direction != 0);
+    if (direction != 0)
+        SelectIndex(m_cbLevel, ToInt(action.GetIoLevel()));
+    m_edName->setText(FromCodePage(action.GetIoName()).trimmed());
+}
+
+bool CPageView3IO::CheckAfterEvent()
+{
+    const QString refusal = IoRefusal(Host().Project().m_nMachineType);
+    if (refusal.isEmpty())
+        return true;
+    Seam().Ask(refusal);
+    return false;
+}
+
+void CPageView3IO::ShowLevel(bool visible)
+{
+    m_stLevel->setVisible(visible);
+    m_cbLevel->setVisible(visible);
+}
+
+CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbPort = p.DropDown(1108, {40, 8, 50, 12}, PortItems());
+    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
+    m_cbAction = p.DropDown(1109, {40, 26, 50, 12}, {QStringLiteral("On"), QStringLiteral("Off")});
+    p.Label(QStringLiteral("Action"), {8, 28, 30, 8}, m_cbAction);
+    auto* add = p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14});
+    auto* edit = p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14});
+    WireAddEdit(add, edit);
+}
+
+QByteArray CPageView3Relay::BuildAction()
+{
+    const QByteArray sep = " : ";
+    const QByteArray state = Dec(m_cbAction->currentIndex());
+    return "RELY" + sep + Dec(m_cbPort->currentIndex()) + sep + state + sep + state;
+}
+
+void CPageView3Relay::LoadAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    SelectIndex(m_cbPort, ToInt(action.GetRelayPort()));
+    SelectIndex(m_cbAction, ToInt(action.GetRelayAction()));
+}
+
+bool CPageView3Relay::CheckAfterEvent()
+{
+    return CheckPort(PortRule::Relay, m_cbPort->currentIndex());
+}

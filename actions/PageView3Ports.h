@@ -1,0 +1,53 @@
+#pragma once
+// The I/O page ("GPIO": set an I/O line as input or drive it as output;
+// only machine type 2 has them) and the relay page ("RELY": switch a
+// relay on or off; machine types 0 and 1 have relays 1 and 2 only).
+
+#include "actions/PageView3.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class CPageView3IO : public CPageView3
+{
+    Q_OBJECT
+
+public:
+    CPageView3IO(CActionHost& host, QWidget* parent = nullptr);
+
+    QByteArray TypeWord() const override { return "GPIO"; }
+    QByteArray BuildAction() override;
+    void LoadAction(const QByteArray& text) override;
+
+protected:
+    bool CheckAfterEvent() override;
+
+private:
+    void ShowLevel(bool visible);
+
+    QComboBox* m_cbPort;
+    QComboBox* m_cbDirection;
+    QLabel* m_stLevel;
+    QComboBox* m_cbLevel;
+    QLineEdit* m_edName;
+};
+
+class CPageView3Relay : public CPageView3
+{
+    Q_OBJECT
+
+public:
+    CPageView3Relay(CActionHost& host, QWidget* parent = nullptr);
+
+    QByteArray TypeWord() const override { return "RELY"; }
+    QByteArray BuildAction() override;
+    void LoadAction(const QByteArray& text) override;
+
+protected:
+    bool CheckAfterEvent() override;
+
+private:
+    QComboBox* m_cbPort;
+    QComboBox* m_cbAction;
+};

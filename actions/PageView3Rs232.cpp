@@ -1,0 +1,232 @@
+#include "actions/PageView3Rs232.h"
+
+#include "actions/AsciiHexField.h"
+#include "actions/RepeatControls.h"
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ControlPlacer.h"
+#include "ui/LibraryFileDialog.h"
+#include "ui/DlgRs232EditLib.h"
+#include "ui/RS232Edit.h"
+#include "ui/Rs232Settings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QStringList kParityCodes = {QStringLiteral("NONE"), QStringLiteral("ODD"), QStringLiteral("EVEN")};
+
+// Selects the item of a stored code ("1" -> the second of `codes`).
+void SelectCode(QComboBox* combo, const QByteArray& code, const QStringList& codes)
+{
+    const int index = ToInt(code);
+    if (index >= 0 && index < codes.size())
+        SelectText(combo, codes[index]);
+}
+
+}  // namespace
+
+CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_edLibName = p.Edit(1039, {38, 3, 70, 12}, true);
+    p.Label(QStringLiteral("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
+    auto* changeLib = p.Button(1045, QStringLiteral("Change Lib"), {112, 2, 44, 14});
+    auto* editLib = p.Button(1044, QStringLiteral("Edit Lib"), {160, 2, 40, 14});
+    m_cbFunction = p.DropDown(1041, {48, 18, 100, 12});
+    p.Label(QStringLiteral("Lib Function:"), {2, 20, 45, 8}, m_cbFunction);
+
+    m_cbMode = p.DropDown(1042, {28, 33, 72, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
+    p.Label(QStringLiteral("Active:"), {2, 35, 25, 8}, m_cbMode);
+    m_cbPort = p.DropDown(1043, {126, 33, 44, 12}, PortItems());
+    p.Label(QStringLiteral("Port:"), {106, 35, 19, 8}, m_cbPort);
+
+    m_cbBaud = p.DropDown(1176, {36, 48, 40, 12}, BaudItems(), 2);
+    p.Label(QStringLiteral("Baud Rate:"), {2, 50, 34, 8}, m_cbBaud);
+    m_cbDataBits = p.DropDown(1178, {108, 48, 24, 12}, DataBitItems(), 1);
+    p.Label(QStringLiteral("Data Bit:"), {80, 50, 28, 8}, m_cbDataBits);
+    m_cbStopBits = p.DropDown(1177, {164, 48, 26, 12}, StopBitItems(), 0);
+    p.Label(QStringLiteral("Stop Bit:"), {136, 50, 28, 8}, m_cbStopBits);
+    m_cbParity = p.DropDown(1179, {216, 48, 30, 12}, ParityItems(QStringLiteral("8")), 0);
+    p.Label(QStringLiteral("Parity:"), {194, 50, 22, 8}, m_cbParity);
+
+    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1050, 1046, 1048, 1051, 1047, 1049},
+                                                  2, 63, QString());
+
+    auto* data = new CRS232Edit(this);
+    p.Place(data, 1082, {24, 88, 182, 12});
+    p.Label(QStringLiteral("Data:"), {2, 90, 21, 8}, data);
+    auto* clear = p.Button(1092, QStringLiteral("Clear"), {210, 87, 36, 14});
+    p.Group(0, QStringLiteral("Format"), {2, 102, 62, 22});
+    auto* ascii = p.Radio(1171, QStringLiteral("ascii"), {7, 111, 28, 10});
+    auto* hex = p.Radio(1172, QStringLiteral("hex"), {36, 111, 26, 10});
+    auto* endBox = p.Group(1136, QStringLiteral("End Char For Ascii Format"), {68, 102, 178, 22});
+    auto* none = p.Radio(1173, QStringLiteral("None"), {73, 111, 32, 10});
+    auto* carriageReturn = p.Radio(1174, QStringLiteral("Carriage Return"), {108, 111, 70, 10});
+    auto* enter = p.Radio(1175, QStringLiteral("Enter"), {182, 111, 40, 10});
+    m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
+
+    m_edName = p.Edit(1180, {44, 127, 80, 12});
+    p.Label(QStringLiteral("Event Name"), {2, 129, 41, 8}, m_edName);
+    auto* add = p.Button(1072, QStringLiteral("Add"), {160, 126, 40, 14});
+    auto* edit = p.Button(1073, QStringLiteral("Edit"), {206, 126, 40, 14});
+
+    WireAddEdit(add, edit);
+    connect(changeLib, &QPushButton::clicked, this, &CPageView3Rs232::OnChangeLib);
+    connect(editLib, &QPushButton::clicked, this, &CPageView3Rs232::OnEditLib);
+    connect(m_cbFunction, &QComboBox::activated, this, &CPageView3Rs232::ChooseFunction);
+    connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });
+    connect(m_cbDataBits, &QComboBox::activated, this, &CPageView3Rs232::FillParity);
+}
+
+CPageView3Rs232::~CPageView3Rs232() = default;
+
+QByteArray CPageView3Rs232::BuildAction()
+{
+    int port = m_cbPort->currentIndex();
+    if (port < 0) {
+        ShowMessage(QStringLiteral("no selecte port"));
+        port = 0;
+    }
+    int mode = m_cbMode->currentIndex();
+    if (mode < 0) {
+        ShowMessage(QStringLiteral("no selecte port"));
+        mode = 0;
+    }
+    const QByteArray sep = " : ";
+    return "UART" + sep + ToCodePage(m_edName->text()) + sep + ToCodePage(m_edLibName->text()) + sep +
+           ToCodePage(m_cbFunction->currentText()) + sep + ToCodePage(m_cbBaud->currentText()) + sep +
+           ItemCode(m_cbDataBits, DataBitItems()) + sep + ItemCode(m_cbStopBits, StopBitItems()) + sep +
+           ItemCode(m_cbParity, kParityCodes) + sep + Dec(m_data->Format()) + sep + Dec(m_data->EndChar()) + sep +
+           Dec(port) + sep + Dec(mode) + sep + Dec(m_repeat->Count()) + sep + Dec(m_repeat->Delay()) + " :" +
+           m_data->Data();
+}
+
+void CPageView3Rs232::LoadAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    const QByteArray lib = action.GetUartLib();
+    m_edLibName->setText(FromCodePage(lib));
+    m_cbFunction->clear();
+    m_set = CRS232LibSet();
+    const QString file = FromCodePage(lib) + QStringLiteral(".rss");
+    if (LibraryFileExists(file) && m_set.LoadObject(LibraryFilePath(file))) {
+        QStringList names;
+        for (const CRS232LibFun& f : m_set.m_functions)
+            names << FromCodePage(f.m_strName);
+        FillSorted(m_cbFunction, names);
+    }
+    if (!SelectText(m_cbFunction, FromCodePage(action.GetUartFunc())))
+        m_cbFunction->setCurrentIndex(-1);
+    SelectText(m_cbBaud, FromCodePage(action.GetUartBaud()));
+    SelectCode(m_cbDataBits, action.GetUartDataBits(), DataBitItems());
+    FillParity();
+    SelectCode(m_cbStopBits, action.GetUartStopBits(), StopBitItems());
+    SelectCode(m_cbParity, action.GetUartParity(), kParityCodes);
+    m_data->SetFormat(ToInt(action.GetUartFormat()) != 0 ? 1 : 0);
+    m_data->SetEndChar(ToInt(action.GetUartEnd()));
+    m_data->SetData(action.GetUartData());
+    m_edName->setText(FromCodePage(action.GetUartName()));
+    const int mode = ToInt(action.GetUartMode());
+    SelectIndex(m_cbMode, mode);
+    SelectIndex(m_cbPort, ToInt(action.GetUartPort()));
+    m_repeat->Load(action.GetUartCount(), action.GetUartDelay());
+    m_repeat->ApplyLoadedMode(mode);
+}
+
+bool CPageView3Rs232::CheckBeforeEvent()
+{
+    if (m_data->Data().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Please input data or select RS232 lib"));
+        return false;
+    }
+    return true;
+}
+
+bool CPageView3Rs232::CheckAfterEvent()
+{
+    return CheckPort(PortRule::Rs232, m_cbPort->currentIndex());
+}
+
+void CPageView3Rs232::OnChangeLib()
+{
+    const QString path = AskOpenLibrary(QStringLiteral("rss"));
+    if (path.isEmpty())
+        return;
+    m_edLibName->clear();
+    m_cbFunction->clear();
+    m_set = CRS232LibSet();
+    if (!m_set.LoadObject(path)) {
+        m_set = CRS232LibSet();
+        ShowMessage(QStringLiteral("The File is already destroyed"));
+        return;
+    }
+    m_edLibName->setText(FromCodePage(m_set.m_strName));
+    QStringList names;
+    for (const CRS232LibFun& f : m_set.m_functions)
+        names << FromCodePage(f.m_strName);
+    FillSorted(m_cbFunction, names);
+    SelectIndex(m_cbFunction, 0);
+    ChooseFunction();
+}
+
+void CPageView3Rs232::OnEditLib()
+{
+    CDlgRs232EditLib editor(m_edLibName->text(), m_cbFunction->currentText(), this);
+    editor.exec();
+}
+
+void CPageView3Rs232::ChooseFunction()
+{
+    const QString lib = m_edLibName->text().trimmed();
+    const QString function = m_cbFunction->currentText().trimmed();
+    if (lib.isEmpty()) {
+        ShowMessage(QStringLiteral("Lib name is empty"));
+        return;
+    }
+    if (function.isEmpty()) {
+        ShowMessage(QStringLiteral("Funciton name is empty"));
+        return;
+    }
+    const QString file = lib + QStringLiteral(".rss");
+    if (!LibraryFileExists(file)) {
+        ShowMessage(QStringLiteral("No Such Lib"));
+        return;
+    }
+    m_set = CRS232LibSet();
+    if (!m_set.LoadObject(LibraryFilePath(file))) {
+        m_set = CRS232LibSet();
+        ShowMessage(QStringLiteral("the lib is destroyed"));
+        return;
+    }
+    const QByteArray name = ToCodePage(function);
+    if (m_set.FindFunction(name) < 0) {
+        ShowMessage(QStringLiteral("No Such Function"));
+        return;
+    }
+    const CRS232LibFun f = m_set.GetFunction(name);
+    SelectText(m_cbBaud, FromCodePage(f.m_strBaud));
+    SelectText(m_cbDataBits, FromCodePage(f.m_strDataBits));
+    SelectText(m_cbStopBits, FromCodePage(f.m_strStopBits));
+    FillParity();
+    SelectText(m_cbParity, FromCodePage(f.m_strParity));
+    m_data->SetFormat(f.m_nFormat != 0 ? 1 : 0);
+    // The library's end character 1 is one carriage return, which this
+    // page calls "Enter"; 2 is carriage return and line feed.
+    m_data->SetEndChar(f.m_nEndChar);
+    m_data->SetData(DataText(f));
+}
+
+void CPageView3Rs232::FillParity()
+{
+    m_cbParity->clear();
+    m_cbParity->addItems(ParityItems(m_cbDataBits->currentText()));
+    m_cbParity->setCurrentIndex(0);
+}

@@ -1,0 +1,214 @@
+#include "ui/DlgIREditLib.h"
+
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/TextUtil.h"
+#include "serial/LinkEngine.h"
+#include "ui/ControlPlacer.h"
+#include "ui/DlgNewName.h"
+#include "ui/LibraryFileDialog.h"
+#include "ui/ZkrIrListCtrl.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The data of a function that has not been learned yet.
+const QString kUnlearned(100, QLatin1Char('F'));
+
+}  // namespace
+
+CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName,
+                             QWidget* parent)
+    : QDialog(parent), m_link(link)
+{
+    setWindowTitle(QStringLiteral("IR Edit"));
+    setFont(DialogFont());
+    CControlPlacer p(this);
+    m_edLibName = p.Edit(1039, {55, 7, 110, 12}, true);
+    p.Label(QStringLiteral("IR Lib Name:"), {7, 9, 47, 8}, m_edLibName);
+    auto* openLib = p.Button(1025, QStringLiteral("Open Lib"), {172, 6, 50, 14});
+    auto* newLib = p.Button(1026, QStringLiteral("New Lib"), {226, 6, 50, 14});
+    m_lstFunctions = new CZkrIrListCtrl(this);
+    p.Place(m_lstFunctions, 1094, {7, 26, 280, 162});
+    m_lstFunctions->setAccessibleName(QStringLiteral("Functions"));
+    auto* newFunction = p.Button(1027, QStringLiteral("New Function"), {294, 26, 76, 14});
+    auto* deleteFunction = p.Button(1076, QStringLiteral("Delete Function"), {294, 44, 76, 14});
+    auto* renameFunction = p.Button(1077, QStringLiteral("Rename For Function"), {294, 62, 76, 14});
+    m_btLearn = p.Button(1096, QStringLiteral("Learn"), {294, 88, 76, 14});
+    auto* saveEdit = p.Button(1086, QStringLiteral("Save Edit"), {294, 114, 76, 14});
+    auto* saveAs = p.Button(1087, QStringLiteral("Save Name as"), {294, 132, 76, 14});
+    auto* ok = p.Button(1, QStringLiteral("OK"), {294, 156, 76, 14});
+    ok->setDefault(true);
+    auto* cancel = p.Button(2, QStringLiteral("Cancel"), {294, 174, 76, 14});
+    setFixedSize(p.Size(377, 195));
+
+    connect(openLib, &QPushButton::clicked, this, &CDlgIREditLib::OnOpenLib);
+    connect(newLib, &QPushButton::clicked, this, &CDlgIREditLib::OnNewLib);
+    connect(newFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnNewFunction);
+    connect(deleteFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnDeleteFunction);
+    connect(renameFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnRenameFunction);
+    connect(m_btLearn, &QPushButton::clicked, this, &CDlgIREditLib::OnLearn);
+    connect(saveEdit, &QPushButton::clicked, this, &CDlgIREditLib::OnSaveEdit);
+    connect(saveAs, &QPushButton::clicked, this, &CDlgIREditLib::OnSaveAs);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_link, &CLinkEngine::LearnedCode, this, &CDlgIREditLib::OnLearnedCode);
+    m_learnTimer.setSingleShot(true);
+    connect(&m_learnTimer, &QTimer::timeout, m_btLearn, [this] { m_btLearn->setEnabled(true); });
+
+    OpenByName(libName.trimmed(), functionName.trimmed());
+}
+
+CDlgIREditLib::~CDlgIREditLib()
+{
+    m_link.StopLearn();
+}
+
+void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionName)
+{
+    if (libName.isEmpty())
+        return;
+    const QString file = libName + QStringLiteral(".irr");
+    // A missing library leaves the dialog empty, without a message.
+    if (!LibraryFileExists(file) || !m_lib.LoadObject(LibraryFilePath(file))) {
+        m_lib = CIrLibSet();
+        return;
+    }
+    m_edLibName->setText(FromCodePage(m_lib.m_strName));
+    m_lstFunctions->FillFromLibrary(m_lib.m_functions);
+    m_lstFunctions->ClearSelection();
+    m_lstFunctions->SelectRow(int(m_lstFunctions->RowNames().indexOf(functionName)));
+}
+
+void CDlgIREditLib::OnOpenLib()
+{
+    const QString path = AskOpenLibrary(QStringLiteral("irr"));
+    if (path.isEmpty())
+        return;
+    m_edLibName->clear();
+    m_lib = CIrLibSet();
+    if (!m_lib.LoadObject(path)) {
+        m_lib = CIrLibSet();
+        ShowMessage(QStringLiteral("Can Not Open The File"));
+        return;
+    }
+    // The library keeps the name it was created under, whatever the file
+    // is called.
+    m_edLibName->setText(FromCodePage(m_lib.m_strName));
+    m_lstFunctions->FillFromLibrary(m_lib.m_functions);
+}
+
+void CDlgIREditLib::OnNewLib()
+{
+    CDlgNewName dialog(this);
+    dialog.m_nMode = CDlgNewName::kNewIrLib;
+    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
+        return;
+    m_lstFunctions->setRowCount(0);
+    m_edLibName->setText(dialog.m_strNewName);
+    m_lib = CIrLibSet();
+    m_lib.m_strName = ToCodePage(dialog.m_strNewName);
+}
+
+void CDlgIREditLib::OnNewFunction()
+{
+    CDlgNewName dialog(this);
+    dialog.m_nMode = CDlgNewName::kNewIrFunction;
+    dialog.m_existingNames = m_lstFunctions->RowNames();
+    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
+        return;
+    m_lstFunctions->AddRow(dialog.m_strNewName, kUnlearned);
+    m_lstFunctions->Renumber();
+}
+
+void CDlgIREditLib::OnRenameFunction()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    CDlgNewName dialog(this);
+    dialog.m_nMode = CDlgNewName::kNewIrFunction;
+    dialog.m_existingNames = m_lstFunctions->RowNames();
+    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
+        return;
+    m_lstFunctions->SetRowName(row, dialog.m_strNewName);
+}
+
+void CDlgIREditLib::OnDeleteFunction()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    m_lstFunctions->removeRow(row);
+    const int rows = m_lstFunctions->rowCount();
+    if (rows > 0)
+        m_lstFunctions->SelectRow(qMin(row, rows - 1));
+    m_lstFunctions->Renumber();
+}
+
+void CDlgIREditLib::OnLearn()
+{
+    // Without an open port the link has said "Please Open Com".
+    if (!m_link.StartLearn() && !m_link.IsLearning())
+        return;
+    m_btLearn->setEnabled(false);
+    m_learnTimer.start(m_link.LearnButtonDelayMs());
+}
+
+void CDlgIREditLib::OnLearnedCode(const QByteArray& hex)
+{
+    const int row = m_lstFunctions->FirstSelectedRow();
+    if (row >= 0)
+        m_lstFunctions->SetRowData(row, FromCodePage(hex));
+}
+
+bool CDlgIREditLib::BuildLibrary()
+{
+    if (m_edLibName->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Please Create a new lib name"));
+        return false;
+    }
+    if (m_lstFunctions->rowCount() == 0) {
+        ShowMessage(QStringLiteral("Please Create a new function"));
+        return false;
+    }
+    m_lib.m_strName = ToCodePage(m_edLibName->text());
+    m_lib.m_functions.clear();
+    for (int row = 0; row < m_lstFunctions->rowCount(); ++row)
+        m_lib.m_functions.append(m_lstFunctions->RowEntry(row));
+    return true;
+}
+
+void CDlgIREditLib::OnSaveEdit()
+{
+    if (!BuildLibrary())
+        return;
+    const QString path = LibrarySavePath(m_edLibName->text(), QStringLiteral("irr"));
+    if (!path.isEmpty())
+        Save(path);
+}
+
+void CDlgIREditLib::OnSaveAs()
+{
+    if (!BuildLibrary())
+        return;
+    const QString path = AskSaveLibrary(QStringLiteral("irr"));
+    if (!path.isEmpty())
+        Save(path);
+}
+
+void CDlgIREditLib::Save(const QString& path)
+{
+    if (!m_lib.SaveObject(path))
+        ReportLibraryNotSaved(path, m_lib.LastError());
+}
+
+int CDlgIREditLib::SelectedRow() const
+{
+    const int row = m_lstFunctions->FirstSelectedRow();
+    if (row < 0)
+        ShowMessage(QStringLiteral("Please select a Item for list"));
+    return row;
+}

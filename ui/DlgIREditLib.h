@@ -1,0 +1,53 @@
+#pragma once
+// "IR Edit": builds an IR library. The user opens or creates a library,
+// adds, renames and deletes functions, learns a function's code from a
+// remote control through the keypad, and saves the library. The table is
+// the master copy while the dialog is open: saving rebuilds the library
+// from its rows.
+
+#include "library/IrLibSet.h"
+
+#include <QDialog>
+#include <QTimer>
+
+class CLinkEngine;
+class CZkrIrListCtrl;
+class QLineEdit;
+class QPushButton;
+
+class CDlgIREditLib : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Opens the library `libName` of the library folder, if there is one,
+    // with the row of `functionName` selected.
+    CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName, QWidget* parent = nullptr);
+    // Learning ends with the dialog: the link stops collecting frames.
+    ~CDlgIREditLib() override;
+
+private:
+    void OpenByName(const QString& libName, const QString& functionName);
+    void OnOpenLib();
+    void OnNewLib();
+    void OnNewFunction();
+    void OnRenameFunction();
+    void OnDeleteFunction();
+    void OnLearn();
+    void OnLearnedCode(const QByteArray& hex);
+    void OnSaveEdit();
+    void OnSaveAs();
+    // The library as the table holds it; false, after a message, when there
+    // is no library name or no function to save.
+    bool BuildLibrary();
+    // The selected row, or -1 after "Please select a Item for list".
+    int SelectedRow() const;
+    void Save(const QString& path);
+
+    CLinkEngine& m_link;
+    CIrLibSet m_lib;
+    QLineEdit* m_edLibName;
+    CZkrIrListCtrl* m_lstFunctions;
+    QPushButton* m_btLearn;
+    QTimer m_learnTimer;  // timer 3: "Learn" is usable again when it fires
+};

@@ -1,0 +1,280 @@
+#include "ui/DlgRs232EditLib.h"
+
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/TextUtil.h"
+#include "ui/ControlPlacer.h"
+#include "ui/DlgNewName.h"
+#include "ui/LibraryFileDialog.h"
+#include "ui/RS232Edit.h"
+#include "ui/Rs232Settings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kDataTextLimit = 96;
+
+}  // namespace
+
+CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functionName, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("EditRs232Lib"));
+    setFont(DialogFont());
+    CControlPlacer p(this);
+    m_edLibName = p.Edit(1039, {65, 7, 100, 12}, true);
+    p.Label(QStringLiteral("RS232 Lib Name:"), {7, 9, 57, 8}, m_edLibName);
+    auto* openLib = p.Button(1025, QStringLiteral("Open Lib"), {172, 6, 54, 14});
+    auto* newLib = p.Button(1026, QStringLiteral("New Lib"), {230, 6, 64, 14});
+    m_cbFunction = p.DropDown(1074, {65, 26, 100, 12});
+    p.Label(QStringLiteral("Function:"), {7, 28, 57, 8}, m_cbFunction);
+    auto* newFunction = p.Button(1027, QStringLiteral("New Function"), {172, 25, 54, 14});
+    auto* deleteFunction = p.Button(1076, QStringLiteral("Delete Function"), {230, 25, 64, 14});
+
+    p.Group(0, QStringLiteral("Data Format"), {7, 43, 70, 24});
+    auto* ascii = p.Radio(1077, QStringLiteral("ASCII"), {12, 53, 32, 10});
+    auto* hex = p.Radio(1078, QStringLiteral("Hex"), {45, 53, 28, 10});
+    m_gbEnd = p.Group(1083, QStringLiteral("End Char For ASCII Format"), {82, 43, 212, 24});
+    auto* none = p.Radio(1079, QStringLiteral("None"), {88, 53, 34, 10});
+    auto* carriageReturn = p.Radio(1080, QStringLiteral("Carriage return"), {126, 53, 70, 10});
+    auto* enter = p.Radio(1081, QStringLiteral("Enter"), {200, 53, 40, 10});
+    m_format = new CRadioGroup(this);
+    m_format->AddButtons({ascii, hex});
+    m_end = new CRadioGroup(this);
+    m_end->AddButtons({none, carriageReturn, enter});
+
+    m_edData = new CRS232Edit(this);
+    p.Place(m_edData, 1082, {32, 74, 208, 12});
+    m_edData->setMaxLength(kDataTextLimit);
+    p.Label(QStringLiteral("Data:"), {7, 76, 24, 8}, m_edData);
+    auto* clear = p.Button(1088, QStringLiteral("Clear"), {244, 73, 50, 14});
+
+    m_cbBaud = p.DropDown(1075, {50, 94, 50, 12}, BaudItems(), 2);
+    p.Label(QStringLiteral("Baud Rate:"), {7, 96, 42, 8}, m_cbBaud);
+    m_cbDataBits = p.DropDown(1084, {150, 94, 40, 12}, DataBitItems(), 1);
+    p.Label(QStringLiteral("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
+    m_cbStopBits = p.DropDown(1085, {50, 110, 50, 12}, StopBitItems(), 0);
+    p.Label(QStringLiteral("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
+    m_cbParity = p.DropDown(1179, {150, 110, 40, 12}, ParityItems(QStringLiteral("8")), 0);
+    p.Label(QStringLiteral("Parity:"), {110, 112, 38, 8}, m_cbParity);
+
+    auto* saveEdit = p.Button(1086, QStringLiteral("Save Edit"), {7, 132, 54, 14});
+    auto* saveAs = p.Button(1087, QStringLiteral("Save Name as"), {65, 132, 60, 14});
+    auto* ok = p.Button(1, QStringLiteral("OK"), {186, 132, 52, 14});
+    ok->setDefault(true);
+    auto* cancel = p.Button(2, QStringLiteral("Cancel"), {242, 132, 52, 14});
+    setFixedSize(p.Size(301, 153));
+
+    SetFormat(0);
+    m_end->SetValue(0);
+    connect(openLib, &QPushButton::clicked, this, &CDlgRs232EditLib::OnOpenLib);
+    connect(newLib, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewLib);
+    connect(newFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewFunction);
+    connect(deleteFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnDeleteFunction);
+    connect(ascii, &QRadioButton::clicked, this, &CDlgRs232EditLib::OnAsciiChosen);
+    connect(hex, &QRadioButton::clicked, this, &CDlgRs232EditLib::OnHexChosen);
+    connect(clear, &QPushButton::clicked, m_edData, &QLineEdit::clear);
+    connect(saveEdit, &QPushButton::clicked, this, &CDlgRs232EditLib::OnSaveEdit);
+    connect(saveAs, &QPushButton::clicked, this, &CDlgRs232EditLib::OnSaveAs);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cbFunction, &QComboBox::activated, this, [this] { ShowFunction(m_cbFunction->currentText()); });
+    connect(m_cbDataBits, &QComboBox::activated, this, &CDlgRs232EditLib::FillParity);
+
+    OpenByName(libName.trimmed(), functionName.trimmed());
+}
+
+void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functionName)
+{
+    if (libName.isEmpty())
+        return;
+    const QString file = libName + QStringLiteral(".rss");
+    // A missing library leaves the dialog empty, without a message.
+    if (!LibraryFileExists(file) || !m_lib.LoadObject(LibraryFilePath(file))) {
+        m_lib = CRS232LibSet();
+        return;
+    }
+    m_edLibName->setText(FromCodePage(m_lib.m_strName));
+    if (m_lib.m_functions.isEmpty())
+        return;
+    FillFunctions();
+    if (SelectText(m_cbFunction, functionName))
+        ShowFunction(functionName);
+}
+
+void CDlgRs232EditLib::OnOpenLib()
+{
+    const QString path = AskOpenLibrary(QStringLiteral("rss"));
+    if (path.isEmpty())
+        return;
+    m_edLibName->clear();
+    m_cbFunction->clear();
+    m_lib = CRS232LibSet();
+    if (!m_lib.LoadObject(path)) {
+        m_lib = CRS232LibSet();
+        ShowMessage(QStringLiteral("Can Not Open The File"));
+        return;
+    }
+    // The library keeps the name it was created under, whatever the file
+    // is called.
+    m_edLibName->setText(FromCodePage(m_lib.m_strName));
+    FillFunctions();
+}
+
+void CDlgRs232EditLib::OnNewLib()
+{
+    CDlgNewName dialog(this);
+    dialog.m_nMode = CDlgNewName::kNewRs232Lib;
+    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
+        return;
+    m_edLibName->setText(dialog.m_strNewName);
+    m_cbFunction->clear();
+    m_lib = CRS232LibSet();
+    m_lib.m_strName = ToCodePage(dialog.m_strNewName);
+}
+
+void CDlgRs232EditLib::OnNewFunction()
+{
+    CDlgNewName dialog(this);
+    dialog.m_nMode = CDlgNewName::kNewRs232Function;
+    for (int i = 0; i < m_cbFunction->count(); ++i)
+        dialog.m_existingNames << m_cbFunction->itemText(i);
+    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
+        return;
+    m_cbFunction->setCurrentIndex(InsertSorted(m_cbFunction, dialog.m_strNewName));
+    m_lib.m_functions.append(FunctionFromFields(ToCodePage(dialog.m_strNewName)));
+}
+
+void CDlgRs232EditLib::OnDeleteFunction()
+{
+    const QString name = m_cbFunction->currentText().trimmed();
+    const int position = m_lib.FindFunction(ToCodePage(name));
+    if (name.isEmpty() || position < 0)
+        return;
+    m_lib.m_functions.removeAt(position);
+    m_cbFunction->removeItem(m_cbFunction->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    SelectIndex(m_cbFunction, 0);
+    ShowFunction(m_cbFunction->currentText());
+}
+
+void CDlgRs232EditLib::OnAsciiChosen()
+{
+    m_edData->SetHexMode(false);
+    if (m_nFormat == 1) {
+        const int position = m_lib.FindFunction(ToCodePage(m_cbFunction->currentText()));
+        if (position >= 0 && m_lib.m_functions[position].m_nFormat == 0) {
+            ShowFunction(m_cbFunction->currentText());
+            return;
+        }
+        m_edData->clear();
+    }
+    SetFormat(0);
+}
+
+void CDlgRs232EditLib::OnHexChosen()
+{
+    m_edData->SetHexMode(true);
+    if (m_nFormat == 0)
+        m_edData->setText(FromCodePage(AsciiToHexText(ToCodePage(m_edData->text()).trimmed(), m_end->Value())));
+    SetFormat(1);
+}
+
+void CDlgRs232EditLib::OnSaveEdit()
+{
+    if (!UpdateChosenFunction())
+        return;
+    const QString path = LibrarySavePath(FromCodePage(m_lib.m_strName), QStringLiteral("rss"));
+    if (!path.isEmpty())
+        Save(path);
+}
+
+void CDlgRs232EditLib::OnSaveAs()
+{
+    if (!UpdateChosenFunction())
+        return;
+    const QString path = AskSaveLibrary(QStringLiteral("rss"));
+    if (!path.isEmpty())
+        Save(path);
+}
+
+void CDlgRs232EditLib::FillFunctions()
+{
+    QStringList names;
+    for (const CRS232LibFun& f : m_lib.m_functions)
+        names << FromCodePage(f.m_strName);
+    FillSorted(m_cbFunction, names);
+    SelectIndex(m_cbFunction, 0);
+    ShowFunction(m_cbFunction->currentText());
+}
+
+void CDlgRs232EditLib::ShowFunction(const QString& name)
+{
+    const int position = m_lib.FindFunction(ToCodePage(name));
+    if (position < 0)
+        return;
+    const CRS232LibFun& f = m_lib.m_functions[position];
+    if (f.m_nFormat == 0)
+        m_end->SetValue(f.m_nEndChar);
+    SetFormat(f.m_nFormat == 0 ? 0 : 1);
+    m_edData->setText(FromCodePage(DataText(f)));
+    SelectPrefix(m_cbBaud, FromCodePage(f.m_strBaud));
+    SelectPrefix(m_cbDataBits, FromCodePage(f.m_strDataBits));
+    SelectPrefix(m_cbStopBits, FromCodePage(f.m_strStopBits));
+    SelectPrefix(m_cbParity, FromCodePage(f.m_strParity));
+}
+
+void CDlgRs232EditLib::FillParity()
+{
+    m_cbParity->clear();
+    m_cbParity->addItems(ParityItems(m_cbDataBits->currentText()));
+    m_cbParity->setCurrentIndex(0);
+}
+
+void CDlgRs232EditLib::SetFormat(int format)
+{
+    m_nFormat = format;
+    m_format->SetValue(format);
+    m_edData->SetHexMode(format == 1);
+    m_gbEnd->setVisible(format == 0);
+    m_end->SetVisible(format == 0);
+}
+
+CRS232LibFun CDlgRs232EditLib::FunctionFromFields(const QByteArray& name) const
+{
+    return BuildRs232Function(name, ToCodePage(m_cbBaud->currentText()), ToCodePage(m_cbDataBits->currentText()),
+                              ToCodePage(m_cbStopBits->currentText()), ToCodePage(m_cbParity->currentText()),
+                              m_format->Value(), m_end->Value(), ToCodePage(m_edData->text()));
+}
+
+bool CDlgRs232EditLib::UpdateChosenFunction()
+{
+    if (m_edLibName->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Please Create a new lib name"));
+        return false;
+    }
+    if (m_cbFunction->count() == 0) {
+        ShowMessage(QStringLiteral("Please Create a new function name"));
+        return false;
+    }
+    if (m_lib.m_functions.isEmpty())
+        return false;
+    const QByteArray name = ToCodePage(m_cbFunction->currentText());
+    const int position = m_lib.FindFunction(name);
+    if (position < 0) {
+        ShowMessage(QStringLiteral("no item"));
+        return false;
+    }
+    m_lib.m_functions[position] = FunctionFromFields(name);
+    return true;
+}
+
+void CDlgRs232EditLib::Save(const QString& path)
+{
+    if (!m_lib.SaveObject(path))
+        ReportLibraryNotSaved(path, m_lib.LastError());
+}

@@ -1,0 +1,50 @@
+#include "ui/LibraryFileDialog.h"
+
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "ui/DlgNewName.h"
+
+namespace {
+
+CMessageSeam::FileRequest LibraryRequest(CMessageSeam::FileRequest::Mode mode, const QString& suffix)
+{
+    CMessageSeam::FileRequest request;
+    request.mode = mode;
+    request.folder = LibraryFolder();
+    request.fileName = QStringLiteral("*.") + suffix;
+    request.defaultSuffix = suffix;
+    if (mode == CMessageSeam::FileRequest::Mode::Open) {
+        request.filter = QStringLiteral("FILE(*.%1)").arg(suffix);
+    } else {
+        request.filter = QStringLiteral("*.") + suffix;
+        request.confirmOverwrite = true;
+    }
+    return request;
+}
+
+}  // namespace
+
+QString AskOpenLibrary(const QString& suffix)
+{
+    return Seam().FileName(LibraryRequest(CMessageSeam::FileRequest::Mode::Open, suffix));
+}
+
+QString AskSaveLibrary(const QString& suffix)
+{
+    return Seam().FileName(LibraryRequest(CMessageSeam::FileRequest::Mode::Save, suffix));
+}
+
+QString LibrarySavePath(const QString& name, const QString& suffix)
+{
+    const QString refusal = LibraryNameRefusal(name);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return {};
+    }
+    return LibraryFilePath(name + QLatin1Char('.') + suffix);
+}
+
+void ReportLibraryNotSaved(const QString& path, const QString& error)
+{
+    ShowMessage(QStringLiteral("The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
+}

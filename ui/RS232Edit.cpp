@@ -1,0 +1,46 @@
+#include "ui/RS232Edit.h"
+
+#include "model/TextUtil.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+bool IsHexModeCharacter(QChar c)
+{
+    return c == QLatin1Char('\b') || c == QLatin1Char('.') || c == QLatin1Char(' ') ||
+           (c.unicode() < 128 && HexDigitValue(char(c.unicode())) >= 0);
+}
+
+}  // namespace
+
+void CRS232Edit::keyPressEvent(QKeyEvent* event)
+{
+    if (m_nHexMode) {
+        // The clipboard shortcuts type control characters: dropped as well.
+        if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
+            event->matches(QKeySequence::Cut)) {
+            event->accept();
+            return;
+        }
+        const QString typed = event->text();
+        if (!typed.isEmpty() && !IsHexModeCharacter(typed.front())) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QByteArray AsciiToHexText(QByteArrayView text, int endChar)
+{
+    if (text.isEmpty())
+        return {};
+    const int limit = endChar == 1 ? 31 : endChar == 2 ? 30 : 32;
+    QByteArray hex = text.first(qMin<qsizetype>(text.size(), limit)).toByteArray().toHex(' ');
+    if (endChar == 1)
+        hex += " 0d";
+    else if (endChar == 2)
+        hex += " 0d 0a";
+    return hex;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The data field of serial data: ascii text, or hex byte pairs. In hex mode
+// a typed character other than a hex digit, '.', a space or backspace is
+// dropped (the control characters of the copy, cut and paste shortcuts
+// too); text the program sets, and a paste from the context menu, is not
+// filtered.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLineEdit>
+
+class CRS232Edit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CRS232Edit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+
+    bool HexMode() const { return m_nHexMode != 0; }
+    void SetHexMode(bool hex) { m_nHexMode = hex ? 1 : 0; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_nHexMode = 0;
+};
+
+// Ascii text as hex pairs separated by spaces ("AB" -> "41 42"), at most 32
+// characters, 31 when end character 1 adds " 0d", 30 when end character 2
+// adds " 0d 0a". Empty text stays empty.
+QByteArray AsciiToHexText(QByteArrayView text, int endChar);

@@ -1,0 +1,87 @@
+#include "ui/ZkrIrListCtrl.h"
+
+#include "library/IrLibSet.h"
+#include "model/TextUtil.h"
+
+#include <QHeaderView>
+
+namespace {
+
+enum { kColNo = 0, kColName = 1, kColData = 2 };
+
+}  // namespace
+
+CZkrIrListCtrl::CZkrIrListCtrl(QWidget* parent)
+    : CZkrListCtrl({{"No.", 40}, {"Name", 100}, {"Data", 400}}, parent)
+{
+    // A click on a column header does not sort the table.
+    horizontalHeader()->setSectionsClickable(false);
+    setSortingEnabled(false);
+}
+
+void CZkrIrListCtrl::AddRow(const QString& name, const QString& data)
+{
+    ClearSelection();
+    const int row = rowCount();
+    insertRow(row);
+    auto* number = new QTableWidgetItem(QString::number(row + 1));
+    number->setData(Qt::UserRole, row);
+    setItem(row, kColNo, number);
+    setItem(row, kColName, new QTableWidgetItem(name));
+    setItem(row, kColData, new QTableWidgetItem(data));
+    SelectRow(row);
+}
+
+void CZkrIrListCtrl::FillFromLibrary(const QList<QByteArray>& functions)
+{
+    setRowCount(0);
+    for (const QByteArray& entry : functions)
+        AddRow(FromCodePage(CIrLibSet::EntryName(entry)), FromCodePage(CIrLibSet::EntryData(entry)));
+}
+
+void CZkrIrListCtrl::Renumber()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        item(row, kColNo)->setText(QString::number(row + 1));
+        item(row, kColNo)->setData(Qt::UserRole, row);
+    }
+}
+
+QByteArray CZkrIrListCtrl::RowEntry(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    return CIrLibSet::MakeEntry(ToCodePage(RowName(row)), ToCodePage(RowData(row)));
+}
+
+QString CZkrIrListCtrl::RowName(int row) const
+{
+    const QTableWidgetItem* cell = item(row, kColName);
+    return cell ? cell->text() : QString();
+}
+
+QString CZkrIrListCtrl::RowData(int row) const
+{
+    const QTableWidgetItem* cell = item(row, kColData);
+    return cell ? cell->text() : QString();
+}
+
+void CZkrIrListCtrl::SetRowName(int row, const QString& name)
+{
+    if (QTableWidgetItem* cell = item(row, kColName))
+        cell->setText(name);
+}
+
+void CZkrIrListCtrl::SetRowData(int row, const QString& data)
+{
+    if (QTableWidgetItem* cell = item(row, kColData))
+        cell->setText(data);
+}
+
+QStringList CZkrIrListCtrl::RowNames() const
+{
+    QStringList names;
+    for (int row = 0; row < rowCount(); ++row)
+        names << RowName(row);
+    return names;
+}
