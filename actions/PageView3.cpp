@@ -2,19 +2,29 @@
 
 #include "model/MessageSeam.h"
 #include "model/Project.h"
-#include "ui/DialogUnits.h"
+#include "ui/ControlPlacer.h"
 
-#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
 
 CPageView3::CPageView3(CActionHost& host, QWidget* parent) : CActionPage(host, parent)
 {
     setFont(DialogFont());
 }
 
-void CPageView3::WireAddEdit(QAbstractButton* add, QAbstractButton* edit)
+void CPageView3::PlaceAddEdit(CControlPlacer& p, int addId, int editId)
 {
-    connect(add, &QAbstractButton::clicked, this, [this] { AddOrEdit(false); });
-    connect(edit, &QAbstractButton::clicked, this, [this] { AddOrEdit(true); });
+    QPushButton* add = p.Button(addId, QStringLiteral("Add"), {160, 126, 40, 14});
+    QPushButton* edit = p.Button(editId, QStringLiteral("Edit"), {206, 126, 40, 14});
+    connect(add, &QPushButton::clicked, this, [this] { AddOrEdit(false); });
+    connect(edit, &QPushButton::clicked, this, [this] { AddOrEdit(true); });
+}
+
+QLineEdit* CPageView3::PlaceNameField(CControlPlacer& p, int id, const QString& label)
+{
+    QLineEdit* edit = p.Edit(id, {50, 127, 90, 12});
+    p.Label(label, {2, 129, 47, 8}, edit);
+    return edit;
 }
 
 bool CPageView3::CheckPort(PortRule rule, int port) const

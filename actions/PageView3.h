@@ -6,7 +6,8 @@
 #include "actions/ActionPage.h"
 #include "actions/PortRules.h"
 
-class QAbstractButton;
+class CControlPlacer;
+class QLineEdit;
 
 class CPageView3 : public CActionPage
 {
@@ -16,8 +17,11 @@ public:
     CPageView3(CActionHost& host, QWidget* parent);
 
 protected:
-    // Connects the page's "Add" and "Edit" buttons.
-    void WireAddEdit(QAbstractButton* add, QAbstractButton* edit);
+    // The page's "Add" and "Edit" buttons, in the same place on every page.
+    void PlaceAddEdit(CControlPlacer& p, int addId, int editId);
+    // The field of the action's name with its label, where every page
+    // that has one puts it.
+    QLineEdit* PlaceNameField(CControlPlacer& p, int id, const QString& label);
     // The page's own checks before and after the check that some event
     // exists; false refuses (the check has said why).
     virtual bool CheckBeforeEvent() { return true; }

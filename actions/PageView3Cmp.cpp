@@ -37,11 +37,8 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
     auto* clear = p.Button(1092, QStringLiteral("Clear Data"), {206, 59, 40, 14});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
 
-    m_edName = p.Edit(1179, {52, 127, 90, 12});
-    p.Label(QStringLiteral("Event Name:"), {8, 129, 43, 8}, m_edName);
-    auto* add = p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14});
-    auto* edit = p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14});
-    WireAddEdit(add, edit);
+    m_edName = PlaceNameField(p, 1179, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1025, 1026);
 }
 
 QByteArray CPageView3Cmp::BuildAction()

@@ -33,9 +33,7 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
     m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1101, 1102, 1103, 1104, 1105, 1106},
                                                   2, 66, QStringLiteral("1"));
 
-    auto* add = p.Button(1093, QStringLiteral("Add"), {160, 126, 40, 14});
-    auto* edit = p.Button(1094, QStringLiteral("Edit"), {206, 126, 40, 14});
-    WireAddEdit(add, edit);
+    PlaceAddEdit(p, 1093, 1094);
     connect(changeLib, &QPushButton::clicked, this, &CPageView3Ir::OnChangeLib);
     connect(editLib, &QPushButton::clicked, this, &CPageView3Ir::OnEditLib);
     connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });

@@ -27,15 +27,6 @@ QByteArray Name(const QLineEdit* edit)
     return ToCodePage(edit->text().trimmed());
 }
 
-// The "Event Name:" field and the "Add" and "Edit" buttons, in the same
-// place on every page that has them.
-QLineEdit* NameField(CControlPlacer& p)
-{
-    QLineEdit* edit = p.Edit(1090, {52, 127, 90, 12});
-    p.Label(QStringLiteral("Event Name:"), {8, 129, 43, 8}, edit);
-    return edit;
-}
-
 }  // namespace
 
 CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
@@ -59,8 +50,7 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
     }
     m_cbHalf = p.DropDown(1130, {50, 68, 40, 12}, {QStringLiteral("0"), QStringLiteral("0.5S")});
     p.Label(QStringLiteral("Half Second"), {8, 70, 40, 8}, m_cbHalf);
-    WireAddEdit(p.Button(1135, QStringLiteral("Add"), {160, 126, 40, 14}),
-                p.Button(1136, QStringLiteral("Edit"), {206, 126, 40, 14}));
+    PlaceAddEdit(p, 1135, 1136);
 }
 
 QByteArray CPageView3Delay::BuildAction()
@@ -95,8 +85,7 @@ CPageView3Ledp::CPageView3Ledp(CActionHost& host, QWidget* parent) : CPageView3(
                            {QStringLiteral("On"), QStringLiteral("Off"), QStringLiteral("On/All Off"),
                             QStringLiteral("On/Group Off")});
     p.Label(QStringLiteral("Light Action"), {8, 28, 50, 8}, m_cbLight);
-    WireAddEdit(p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14}),
-                p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14}));
+    PlaceAddEdit(p, 1025, 1026);
 }
 
 QByteArray CPageView3Ledp::BuildAction()
@@ -119,9 +108,8 @@ CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(
     p.Label(QStringLiteral("Page"), {8, 10, 50, 8}, m_cbClass);
     m_cbStart = p.DropDown(1124, {60, 26, 60, 12}, Numbers(1, 4));
     p.Label(QStringLiteral("Active No."), {8, 28, 50, 8}, m_cbStart);
-    m_edName = NameField(p);
-    WireAddEdit(p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14}),
-                p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14}));
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1025, 1026);
 }
 
 QByteArray CPageView3Page::BuildAction()
@@ -145,9 +133,8 @@ CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(
     p.Label(QStringLiteral("ID"), {8, 10, 50, 8}, m_cbId);
     m_cbKey = p.DropDown(1170, {60, 26, 40, 12}, Numbers(1, 32));
     p.Label(QStringLiteral("Key No."), {8, 28, 50, 8}, m_cbKey);
-    m_edName = NameField(p);
-    WireAddEdit(p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14}),
-                p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14}));
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1025, 1026);
 }
 
 QByteArray CPageView3Casd::BuildAction()
@@ -174,9 +161,8 @@ CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageVi
     p.Label(QStringLiteral("Button"), {8, 10, 50, 8}, m_cbButton);
     m_cbStart = p.DropDown(1131, {60, 26, 60, 12}, Numbers(1, 4));
     p.Label(QStringLiteral("Toggle Start"), {8, 28, 50, 8}, m_cbStart);
-    m_edName = NameField(p);
-    WireAddEdit(p.Button(1133, QStringLiteral("Add"), {160, 126, 40, 14}),
-                p.Button(1134, QStringLiteral("Edit"), {206, 126, 40, 14}));
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1133, 1134);
 }
 
 QByteArray CPageView3Toggle::BuildAction()

@@ -20,12 +20,9 @@ CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host
     p.Label(QStringLiteral("IO"), {8, 28, 30, 8}, m_cbDirection);
     m_cbLevel = p.DropDown(1115, {40, 44, 50, 12}, {QStringLiteral("0"), QStringLiteral("1")});
     m_stLevel = p.Label(QStringLiteral("Output"), {8, 46, 30, 8}, m_cbLevel, 1134);
-    m_edName = p.Edit(1090, {52, 127, 90, 12});
-    p.Label(QStringLiteral("Event Name:"), {8, 129, 43, 8}, m_edName);
-    auto* add = p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14});
-    auto* edit = p.Button(1092, QStringLiteral("Edit"), {206, 126, 40, 14});
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1025, 1092);
     ShowLevel(false);
-    WireAddEdit(add, edit);
     connect(m_cbDirection, &QComboBox::activated, this,
             [this] { ShowLevel(m_cbDirection->currentText() == QLatin1String("Out")); });
 }
@@ -72,9 +69,7 @@ CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView
     p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
     m_cbAction = p.DropDown(1109, {40, 26, 50, 12}, {QStringLiteral("On"), QStringLiteral("Off")});
     p.Label(QStringLiteral("Action"), {8, 28, 30, 8}, m_cbAction);
-    auto* add = p.Button(1025, QStringLiteral("Add"), {160, 126, 40, 14});
-    auto* edit = p.Button(1026, QStringLiteral("Edit"), {206, 126, 40, 14});
-    WireAddEdit(add, edit);
+    PlaceAddEdit(p, 1025, 1026);
 }
 
 QByteArray CPageView3Relay::BuildAction()

@@ -36,26 +36,26 @@ void SelectCode(QComboBox* combo, const QByteArray& code, const QStringList& cod
 CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_edLibName = p.Edit(1039, {38, 3, 70, 12}, true);
-    p.Label(QStringLiteral("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
-    auto* changeLib = p.Button(1045, QStringLiteral("Change Lib"), {112, 2, 44, 14});
-    auto* editLib = p.Button(1044, QStringLiteral("Edit Lib"), {160, 2, 40, 14});
-    m_cbFunction = p.DropDown(1041, {48, 18, 100, 12});
-    p.Label(QStringLiteral("Lib Function:"), {2, 20, 45, 8}, m_cbFunction);
+    m_edLibName = p.Edit(1039, {40, 3, 76, 12}, true);
+    p.Label(QStringLiteral("Lib Name:"), {2, 5, 37, 8}, m_edLibName);
+    auto* changeLib = p.Button(1045, QStringLiteral("Change Lib"), {120, 2, 46, 14});
+    auto* editLib = p.Button(1044, QStringLiteral("Edit Lib"), {170, 2, 40, 14});
+    m_cbFunction = p.DropDown(1041, {50, 18, 100, 12});
+    p.Label(QStringLiteral("Lib Function:"), {2, 20, 47, 8}, m_cbFunction);
+    m_cbPort = p.DropDown(1043, {176, 18, 50, 12}, PortItems());
+    p.Label(QStringLiteral("Port:"), {156, 20, 19, 8}, m_cbPort);
 
-    m_cbMode = p.DropDown(1042, {28, 33, 72, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
-    p.Label(QStringLiteral("Active:"), {2, 35, 25, 8}, m_cbMode);
-    m_cbPort = p.DropDown(1043, {126, 33, 44, 12}, PortItems());
-    p.Label(QStringLiteral("Port:"), {106, 35, 19, 8}, m_cbPort);
+    m_cbMode = p.DropDown(1042, {30, 33, 86, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
+    p.Label(QStringLiteral("Active:"), {2, 35, 27, 8}, m_cbMode);
+    m_cbParity = p.DropDown(1179, {150, 33, 46, 12}, ParityItems(QStringLiteral("8")), 0);
+    p.Label(QStringLiteral("Parity:"), {124, 35, 25, 8}, m_cbParity);
 
-    m_cbBaud = p.DropDown(1176, {36, 48, 40, 12}, BaudItems(), 2);
-    p.Label(QStringLiteral("Baud Rate:"), {2, 50, 34, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(1178, {108, 48, 24, 12}, DataBitItems(), 1);
-    p.Label(QStringLiteral("Data Bit:"), {80, 50, 28, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(1177, {164, 48, 26, 12}, StopBitItems(), 0);
-    p.Label(QStringLiteral("Stop Bit:"), {136, 50, 28, 8}, m_cbStopBits);
-    m_cbParity = p.DropDown(1179, {216, 48, 30, 12}, ParityItems(QStringLiteral("8")), 0);
-    p.Label(QStringLiteral("Parity:"), {194, 50, 22, 8}, m_cbParity);
+    m_cbBaud = p.DropDown(1176, {40, 48, 48, 12}, BaudItems(), 2);
+    p.Label(QStringLiteral("Baud Rate:"), {2, 50, 37, 8}, m_cbBaud);
+    m_cbDataBits = p.DropDown(1178, {125, 48, 30, 12}, DataBitItems(), 1);
+    p.Label(QStringLiteral("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
+    m_cbStopBits = p.DropDown(1177, {191, 48, 32, 12}, StopBitItems(), 0);
+    p.Label(QStringLiteral("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
 
     m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1050, 1046, 1048, 1051, 1047, 1049},
                                                   2, 63, QString());
@@ -64,21 +64,18 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     p.Place(data, 1082, {24, 88, 182, 12});
     p.Label(QStringLiteral("Data:"), {2, 90, 21, 8}, data);
     auto* clear = p.Button(1092, QStringLiteral("Clear"), {210, 87, 36, 14});
-    p.Group(0, QStringLiteral("Format"), {2, 102, 62, 22});
-    auto* ascii = p.Radio(1171, QStringLiteral("ascii"), {7, 111, 28, 10});
-    auto* hex = p.Radio(1172, QStringLiteral("hex"), {36, 111, 26, 10});
-    auto* endBox = p.Group(1136, QStringLiteral("End Char For Ascii Format"), {68, 102, 178, 22});
-    auto* none = p.Radio(1173, QStringLiteral("None"), {73, 111, 32, 10});
-    auto* carriageReturn = p.Radio(1174, QStringLiteral("Carriage Return"), {108, 111, 70, 10});
-    auto* enter = p.Radio(1175, QStringLiteral("Enter"), {182, 111, 40, 10});
+    p.Group(0, QStringLiteral("Format"), {2, 102, 70, 22});
+    auto* ascii = p.Radio(1171, QStringLiteral("ascii"), {7, 111, 32, 10});
+    auto* hex = p.Radio(1172, QStringLiteral("hex"), {40, 111, 28, 10});
+    auto* endBox = p.Group(1136, QStringLiteral("End Char For Ascii Format"), {76, 102, 172, 22});
+    auto* none = p.Radio(1173, QStringLiteral("None"), {81, 111, 32, 10});
+    auto* carriageReturn = p.Radio(1174, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
+    auto* enter = p.Radio(1175, QStringLiteral("Enter"), {190, 111, 40, 10});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
 
-    m_edName = p.Edit(1180, {44, 127, 80, 12});
-    p.Label(QStringLiteral("Event Name"), {2, 129, 41, 8}, m_edName);
-    auto* add = p.Button(1072, QStringLiteral("Add"), {160, 126, 40, 14});
-    auto* edit = p.Button(1073, QStringLiteral("Edit"), {206, 126, 40, 14});
+    m_edName = PlaceNameField(p, 1180, QStringLiteral("Event Name"));
+    PlaceAddEdit(p, 1072, 1073);
 
-    WireAddEdit(add, edit);
     connect(changeLib, &QPushButton::clicked, this, &CPageView3Rs232::OnChangeLib);
     connect(editLib, &QPushButton::clicked, this, &CPageView3Rs232::OnEditLib);
     connect(m_cbFunction, &QComboBox::activated, this, &CPageView3Rs232::ChooseFunction);

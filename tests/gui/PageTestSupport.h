@@ -1,0 +1,109 @@
+#pragma once
+// Helpers of the action page and library editor tests: a window whose
+// project has one event, the pages of its tabs, and a small script of
+// control settings ("1043=2;1180=Kitchen;1172") played on a page as a user
+// would set them.
+
+#include "GuiTestSupport.h"
+
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
+#include "ui/ZkrView4ListCtrl.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+// A window on `machineType` with output-port choice `port` whose project
+// has a Press event on key 1 (holding only its placeholder) when
+// `withEvent`; that event is current.
+struct CPageFixture : CWindowFixture
+{
+    explicit CPageFixture(int machineType = 2, int port = 0, bool withEvent = true)
+        : CWindowFixture(machineType, port)
+    {
+        CProject p = FreshProject(machineType);
+        p.m_nOutputPort = port;
+        if (withEvent)
+            p.m_keys[0].AddEvent(kEventPressRelease, 0, 0);
+        const QString path = home.File(QStringLiteral("pages.kdp"));
+        QVERIFY(SaveProjectFile(p, path));
+        QVERIFY(window->LoadProject(path));
+        seam.Clear();
+    }
+
+    CActionPage* Page(int index)
+    {
+        window->SelectActionType(index);
+        return window->ActionPage(index);
+    }
+    CZkrView4ListCtrl* Actions() { return FindById<CZkrView4ListCtrl>(window.get(), 1016); }
+    const CActionList& Key1Press() const { return window->Project().m_keys[0].m_events[kSlotPress]; }
+};
+
+template <typename T = QWidget>
+T* Control(QWidget* page, int id)
+{
+    T* control = FindById<T>(page, id);
+    if (!control)
+        qWarning("no control %d", id);
+    return control;
+}
+
+// Plays "id=value" and "id" steps separated by ";": a drop-down list
+// chooses the item at that index, an edit is cleared and typed into, a
+// slider moves to the value, and a button alone is clicked.
+inline void Play(QWidget* page, const QString& script)
+{
+    for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = step.indexOf(QLatin1Char('='));
+        const int id = step.left(eq < 0 ? step.size() : eq).toInt();
+        const QString value = eq < 0 ? QString() : step.mid(eq + 1);
+        QWidget* w = Control(page, id);
+        QVERIFY2(w, qPrintable(step));
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            ChooseItem(combo, value.toInt());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->clear();
+            QTest::keyClicks(edit, value);
+        } else if (auto* slider = qobject_cast<QSlider*>(w)) {
+            slider->setValue(value.toInt());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->click();
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+}
+
+inline void WriteIrLibrary(const QString& path, const QByteArray& name, const QList<QByteArray>& entries)
+{
+    CIrLibSet lib;
+    lib.m_strName = name;
+    lib.m_functions = entries;
+    QVERIFY(lib.SaveObject(path));
+}
+
+// A function as the editor builds it from its fields.
+inline CRS232LibFun Rs232Function(const QByteArray& name, int format, int end, const QByteArray& data,
+                                  const QByteArray& dataBits = "8", const QByteArray& parity = "NONE")
+{
+    return BuildRs232Function(name, "19200", dataBits, "2", parity, format, end, data);
+}
+
+inline void WriteRs232Library(const QString& path, const QByteArray& name, const QList<CRS232LibFun>& functions)
+{
+    CRS232LibSet lib;
+    lib.m_strName = name;
+    lib.m_functions = functions;
+    QVERIFY(lib.SaveObject(path));
+}
+
+// A learned code of 198 hex digits whose first byte is `first`.
+inline QByteArray IrCode(int first)
+{
+    QByteArray code(99, '\0');
+    for (int i = 0; i < code.size(); ++i)
+        code[i] = char(first + i);
+    return code.toHex();
+}

@@ -1,0 +1,930 @@
+// The ten action pages in the window's tabs: the action strings they
+// compose, loading an action back, the Add and Edit sequence with its
+// checks, the port rules, and the ascii/hex data field.
+
+#include "PageTestSupport.h"
+
+#include "actions/ActionPages.h"
+#include "ui/RS232Edit.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
+
+// The "Add" button of each page.
+const int kAddId[kActionPageCount] = {1072, 1093, 1025, 1025, 1135, 1025, 1025, 1025, 1025, 1133};
+const int kEditId[kActionPageCount] = {1073, 1094, 1092, 1026, 1136, 1026, 1026, 1026, 1026, 1134};
+const int kPortId[kActionPageCount] = {1043, 1107, 1113, 1108, 0, 1116, 0, 0, 0, 0};
+
+const char* const kNoEvent = "Please Add a Action in Action List";
+
+}  // namespace
+
+class TestActionPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    void pagesAreTheTabs();
+    void buildAction_data();
+    void buildAction();
+    void loadThenBuild_data();
+    void loadThenBuild();
+    void portRules_data();
+    void portRules();
+    void ioRefusedOnTypes0And1_data();
+    void ioRefusedOnTypes0And1();
+    void checksComeInTheirOrder_data();
+    void checksComeInTheirOrder();
+    void addReplacesThePlaceholderThenAppends();
+    void editReplacesTheSelectedActionWhateverItsType();
+    void editWithoutSelectedRowChangesNothing();
+    void selectingAnActionLoadsItsPage();
+    void hexFilter_data();
+    void hexFilter();
+    void asciiToHex_data();
+    void asciiToHex();
+    void hexBackToAsciiEmptiesTheData();
+    void endCharControlsFollowTheFormat();
+    void sendModeShowsCountAndDelay();
+    void loadedSendModeDecidesVisibility();
+    void dataBitsDecideTheParityItems();
+    void ioLevelShownForOutput();
+    void loadActionEdgeValues();
+    void rs232LibraryFunction();
+    void rs232LibraryValidation_data();
+    void rs232LibraryValidation();
+    void irLibraryCodeAtAddAndEdit();
+    void irLibraryValidation_data();
+    void irLibraryValidation();
+    void irChangeLibShowsStoredName();
+    void irLoadActionWithMissingLibrary();
+    void editLibOpensTheEditors();
+};
+
+void TestActionPages::pagesAreTheTabs()
+{
+    CPageFixture f;
+    auto* tabs = FindById<QTabWidget>(&f.W(), 1011);
+    auto* chooser = FindById<QListWidget>(&f.W(), 1010);
+    const QByteArray words[kActionPageCount] = {"UART", "INFR", "GPIO", "RELY", "DELY",
+                                                "UCMP", "LEDP", "ENPG", "CASD", "LTOG"};
+    for (int i = 0; i < kActionPageCount; ++i) {
+        CActionPage* page = f.W().ActionPage(i);
+        QVERIFY(page);
+        QCOMPARE(page->TypeWord(), words[i]);
+        QCOMPARE(tabs->widget(i), page);
+        chooser->setCurrentRow(i);
+        QCOMPARE(tabs->currentWidget(), page);
+    }
+    tabs->setCurrentIndex(3);
+    QCOMPARE(chooser->currentRow(), 3);
+    // Every input control of every page has a label or a name.
+    for (int i = 0; i < kActionPageCount; ++i) {
+        for (QWidget* w : f.W().ActionPage(i)->findChildren<QWidget*>()) {
+            if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QSlider*>(w))
+                continue;
+            bool named = !w->accessibleName().isEmpty();
+            for (QLabel* label : f.W().ActionPage(i)->findChildren<QLabel*>())
+                named = named || label->buddy() == w;
+            QVERIFY2(named, qPrintable(w->objectName()));
+        }
+    }
+}
+
+void TestActionPages::buildAction_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("UART defaults") << int(kRs232) << "" << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :");
+    QTest::newRow("UART hex 7E1.5") << int(kRs232)
+                                    << "1180= Kitchen ;1042=1;1043=2;1176=4;1178=0;1179=1;1177=1;1046=5;1047=7;"
+                                       "1082=AB;1175;1172"
+                                    << QByteArray("UART :  Kitchen  :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d");
+    QTest::newRow("UART ascii data kept as typed")
+        << int(kRs232) << "1082= PWR: ON ;1174;1177=2;1176=7"
+        << QByteArray("UART :  :  :  : 115200 : 1 : 2 : 0 : 0 : 2 : 0 : 0 : 1 : 1 : PWR: ON ");
+    QTest::newRow("GPIO defaults") << int(kIo) << "" << QByteArray("GPIO :  : 0 : 0 : 0 : 0");
+    QTest::newRow("GPIO out high") << int(kIo) << "1090=  door ;1113=2;1114=1;1115=1"
+                                   << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
+    QTest::newRow("GPIO in keeps the hidden level") << int(kIo) << "1114=1;1115=1;1114=0"
+                                                    << QByteArray("GPIO :  : 0 : 0 : 1 : 1");
+    QTest::newRow("RELY defaults") << int(kRelay) << "" << QByteArray("RELY : 0 : 0 : 0");
+    QTest::newRow("RELY port 2 off") << int(kRelay) << "1108=1;1109=1" << QByteArray("RELY : 1 : 1 : 1");
+    QTest::newRow("DELY zero") << int(kDelay) << "" << QByteArray("DELY : 0 : 0 : 0 : 0 : 0000000");
+    QTest::newRow("DELY 1h 2m 3.5s") << int(kDelay) << "1127=1;1128=2;1129=3;1130=1"
+                                     << QByteArray("DELY : 1 : 2 : 3 : 1 : 0102031");
+    QTest::newRow("DELY maximal") << int(kDelay) << "1127=23;1128=59;1129=59;1130=1"
+                                  << QByteArray("DELY : 23 : 59 : 59 : 1 : 2359591");
+    QTest::newRow("UCMP defaults") << int(kCompare) << "" << QByteArray("UCMP :  : 0 : 0 : 0 :0 :");
+    QTest::newRow("UCMP include hex") << int(kCompare) << "1179= Door ;1116=2;1186;1122=AB;1121;1118"
+                                      << QByteArray("UCMP : Door : 2 : 1 : 2 :1 :41 42 0d 0a");
+    QTest::newRow("UCMP ascii data as typed") << int(kCompare) << "1116=1;1122=x : y ;1120"
+                                              << QByteArray("UCMP :  : 1 : 0 : 1 :0 :x : y ");
+    QTest::newRow("LEDP defaults") << int(kLed) << "" << QByteArray("LEDP : 0 : 0 : 0");
+    QTest::newRow("LEDP button 8 group off") << int(kLed) << "1124=7;1138=3" << QByteArray("LEDP : 7 : 3 : 3");
+    QTest::newRow("ENPG defaults") << int(kPageChange) << "" << QByteArray("ENPG :  : 0 :0 :0");
+    QTest::newRow("ENPG start 4") << int(kPageChange) << "1090= Go ;1124=3" << QByteArray("ENPG : Go : 0 :3 :0");
+    QTest::newRow("CASD defaults") << int(kLoop) << "" << QByteArray("CASD :  : 1 : 1 : -");
+    QTest::newRow("CASD ID 7 key 12") << int(kLoop) << "1090=Hall;1169=6;1170=11"
+                                      << QByteArray("CASD : Hall : 7 : 12 : -");
+    QTest::newRow("LTOG defaults") << int(kToggle) << "" << QByteArray("LTOG :  : 0 : 0 : 0");
+    QTest::newRow("LTOG button 3 start 2") << int(kToggle) << "1090=T;1130=2;1131=1"
+                                           << QByteArray("LTOG : T : 2 : 1 : 0");
+}
+
+void TestActionPages::buildAction()
+{
+    QFETCH(int, page);
+    QFETCH(QString, script);
+    QFETCH(QByteArray, action);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    Play(p, script);
+    QCOMPARE(p->BuildAction(), action);
+    // "Add" puts the same string into the current event, but the RS232
+    // page wants data first.
+    ClickId(p, kAddId[page]);
+    if (page == kRs232 && action.endsWith(" :")) {
+        QCOMPARE(f.seam.Texts(), QStringList{"Please input data or select RS232 lib"});
+        QCOMPARE(f.Key1Press(), CActionList{QByteArray()});
+        return;
+    }
+    QCOMPARE(f.Key1Press(), CActionList{action});
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+void TestActionPages::loadThenBuild_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("UART with library") << int(kRs232)
+                                       << QByteArray("UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
+    QTest::newRow("UART hex 7 bits") << int(kRs232)
+                                     << QByteArray("UART : x :  :  : 115200 : 0 : 2 : 1 : 1 : 2 : 2 : 1 : 99 : 3 :41 42 0d 0a");
+    QTest::newRow("GPIO out") << int(kIo) << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
+    QTest::newRow("GPIO in") << int(kIo) << QByteArray("GPIO : x : 1 : 0 : 0 : 0");
+    QTest::newRow("RELY") << int(kRelay) << QByteArray("RELY : 2 : 1 : 1");
+    QTest::newRow("DELY") << int(kDelay) << QByteArray("DELY : 5 : 30 : 0 : 1 : 0530001");
+    QTest::newRow("UCMP hex include") << int(kCompare) << QByteArray("UCMP : Door : 2 : 1 : 0 :1 :41 42");
+    QTest::newRow("UCMP colons in data") << int(kCompare) << QByteArray("UCMP : x : 0 : 0 : 2 :0 :a:b");
+    QTest::newRow("LEDP") << int(kLed) << QByteArray("LEDP : 3 : 2 : 2");
+    QTest::newRow("ENPG") << int(kPageChange) << QByteArray("ENPG : Go : 0 :2 :0");
+    QTest::newRow("CASD") << int(kLoop) << QByteArray("CASD : Hall : 99 : 32 : -");
+    QTest::newRow("LTOG") << int(kToggle) << QByteArray("LTOG : T : 7 : 3 : 0");
+}
+
+void TestActionPages::loadThenBuild()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, action);
+    CPageFixture f;
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Lib1.rss")), "Lib1", {Rs232Function("Power", 0, 0, "on")});
+    CActionPage* p = f.Page(page);
+    p->LoadAction(action);
+    QCOMPARE(p->BuildAction(), action);
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+namespace {
+
+// The refusals of the port rules: for each output-port choice, the
+// message for ports 1, 2 and 3 (empty: the port may be used).
+using CRuleTable = std::array<std::array<const char*, 3>, 4>;
+
+const char* const kP1Rs = "Port1 is unavailable in this setting,\rplease select port 2 or 3";
+const char* const kP2 = "Port2 is unavailable in this setting,\rplease select port 1 or 3";
+const char* const kP12 = "Port1 and port2 are unavailable in this setting,\rplease select port3";
+const char* const kP23 = "Port2 and port3 are unavailable in this setting,\rplease select port1";
+const char* const kP3Ir = "Port3 is unavailable in this setting,\rplease select port 1 or 2";
+const char* const kP1Cmp = "Port1 is unavailable in this setting,\rplease select other port.";
+const char* const kRelayMsg = "the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2";
+
+const CRuleTable kRs232Rules = {{{"", "", ""}, {kP1Rs, "", ""}, {"", kP2, ""}, {kP12, kP12, ""}}};
+const CRuleTable kIrRules = {{{"", kP23, kP23}, {"", "", kP3Ir}, {"", kP2, ""}, {"", "", ""}}};
+const CRuleTable kCompareRules = {{{kP1Cmp, "", ""}, {kP1Cmp, "", ""}, {kP12, kP12, ""}, {kP12, kP12, ""}}};
+const CRuleTable kRelayRules = {{{"", "", kRelayMsg}, {"", "", kRelayMsg}, {"", "", kRelayMsg}, {"", "", kRelayMsg}}};
+
+}  // namespace
+
+void TestActionPages::portRules_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("refusal");
+    const struct
+    {
+        Page page;
+        const char* name;
+        const CRuleTable& rules;
+    } pages[] = {{kRs232, "RS232", kRs232Rules},
+                 {kIr, "IR", kIrRules},
+                 {kCompare, "Compare", kCompareRules},
+                 {kRelay, "Relay", kRelayRules}};
+    for (const auto& p : pages)
+        for (int type = 0; type <= 2; ++type)
+            for (int choice = 0; choice < 4; ++choice) {
+                // Machine type 2 has one output-port setting, and every port.
+                if (type == 2 && choice > 0)
+                    continue;
+                for (int port = 0; port < 3; ++port)
+                    QTest::addRow("%s type %d choice %d port %d", p.name, type, choice, port + 1)
+                        << int(p.page) << type << choice << port
+                        << (type == 2 ? QString() : QString::fromLatin1(p.rules[choice][port]));
+            }
+}
+
+void TestActionPages::portRules()
+{
+    QFETCH(int, page);
+    QFETCH(int, type);
+    QFETCH(int, choice);
+    QFETCH(int, port);
+    QFETCH(QString, refusal);
+    CPageFixture f(type, choice);
+    QCOMPARE(f.P().m_nOutputPort, choice);
+    QCOMPARE(f.P().m_nMachineType, type);
+    if (page == kIr) {
+        WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : " + IrCode(1)});
+        f.seam.QueueFile(LibraryFilePath(QStringLiteral("TV.irr")));
+        ClickId(f.Page(page), 1045);
+    }
+    CActionPage* p = f.Page(page);
+    if (page == kRs232)
+        Play(p, QStringLiteral("1082=AB"));
+    ChooseItem(p, kPortId[page], port);
+    ClickId(p, kAddId[page]);
+    if (refusal.isEmpty()) {
+        QCOMPARE(f.seam.Texts(), QStringList());
+        QCOMPARE(f.Key1Press().size(), 1);
+        QCOMPARE(f.Key1Press().first(), p->BuildAction());
+    } else {
+        QCOMPARE(f.seam.Texts(), QStringList{refusal});
+        QCOMPARE(f.Key1Press(), CActionList{QByteArray()});
+        // "Edit" is refused the same way.
+        f.seam.Clear();
+        ClickId(p, kEditId[page]);
+        QCOMPARE(f.seam.Texts(), QStringList{refusal});
+    }
+}
+
+void TestActionPages::ioRefusedOnTypes0And1_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("type 0") << 0 << "I/O is unavailable in this model.";
+    QTest::newRow("type 1") << 1 << "I/O is unavailable in this model.";
+    QTest::newRow("type 2") << 2 << QString();
+}
+
+void TestActionPages::ioRefusedOnTypes0And1()
+{
+    QFETCH(int, type);
+    QFETCH(QString, refusal);
+    for (int choice = 0; choice < (type == 2 ? 1 : 4); ++choice) {
+        CPageFixture f(type, choice);
+        ClickId(f.Page(kIo), 1025);
+        if (refusal.isEmpty()) {
+            QCOMPARE(f.seam.Texts(), QStringList());
+            QCOMPARE(f.Key1Press(), CActionList{"GPIO :  : 0 : 0 : 0 : 0"});
+        } else {
+            QCOMPARE(f.seam.Texts(), QStringList{refusal});
+            QCOMPARE(f.Key1Press(), CActionList{QByteArray()});
+        }
+    }
+}
+
+void TestActionPages::checksComeInTheirOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("withEvent");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("RS232 empty data before the event check") << int(kRs232) << 1 << false << "1082=   "
+                                                             << "Please input data or select RS232 lib";
+    QTest::newRow("RS232 data, no event") << int(kRs232) << 1 << false << "1082=AB" << kNoEvent;
+    QTest::newRow("RS232 event check before the port rule") << int(kRs232) << 1 << false << "1082=AB;1043=0"
+                                                            << kNoEvent;
+    QTest::newRow("IR library before the event check") << int(kIr) << 1 << false << "" << "Lib name is empty";
+    QTest::newRow("I/O event check before the model") << int(kIo) << 1 << false << "" << kNoEvent;
+    QTest::newRow("Compare event check first") << int(kCompare) << 0 << false << "" << kNoEvent;
+    QTest::newRow("Compare empty data accepted") << int(kCompare) << 1 << true << "1116=1" << "";
+    for (int page : {kDelay, kLed, kPageChange, kLoop, kToggle})
+        QTest::addRow("%s without event", ActionTypeItemText(page)) << page << 1 << false << "" << kNoEvent;
+}
+
+void TestActionPages::checksComeInTheirOrder()
+{
+    QFETCH(int, page);
+    QFETCH(int, type);
+    QFETCH(bool, withEvent);
+    QFETCH(QString, script);
+    QFETCH(QString, message);
+    CPageFixture f(type, 1, withEvent);
+    CActionPage* p = f.Page(page);
+    Play(p, script);
+    const CProject before = f.P();
+    for (int id : {kAddId[page], kEditId[page]}) {
+        f.seam.Clear();
+        ClickId(p, id);
+        QCOMPARE(f.seam.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
+    if (!message.isEmpty())
+        QVERIFY(f.P().m_keys == before.m_keys);
+}
+
+void TestActionPages::addReplacesThePlaceholderThenAppends()
+{
+    CPageFixture f;
+    CActionPage* relay = f.Page(kRelay);
+    ClickId(relay, 1025);
+    QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
+    QCOMPARE(f.Actions()->rowCount(), 1);
+    // The page keeps its contents: a similar action follows.
+    ChooseItem(relay, 1109, 1);
+    ClickId(relay, 1025);
+    QCOMPARE(f.Key1Press(), (CActionList{"RELY : 0 : 0 : 0", "RELY : 0 : 1 : 1"}));
+    QCOMPARE(f.Actions()->rowCount(), 2);
+    QCOMPARE(f.Actions()->item(1, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(FindById<QComboBox>(relay, 1109)->currentIndex(), 1);
+}
+
+void TestActionPages::editReplacesTheSelectedActionWhateverItsType()
+{
+    CPageFixture f;
+    CActionPage* rs232 = f.Page(kRs232);
+    Play(rs232, QStringLiteral("1082=PWR"));
+    ClickId(rs232, 1072);
+    ClickId(f.Page(kDelay), 1135);
+    QCOMPARE(f.Key1Press().size(), 2);
+    f.Actions()->SelectRow(0);
+    // Selecting the RS232 action showed its page; the relay page edits it.
+    QCOMPARE(FindById<QTabWidget>(&f.W(), 1011)->currentIndex(), int(kRs232));
+    CActionPage* relay = f.Page(kRelay);
+    ChooseItem(relay, 1108, 1);
+    ClickId(relay, 1026);
+    QCOMPARE(f.Key1Press(), (CActionList{"RELY : 1 : 0 : 0", "DELY : 0 : 0 : 0 : 0 : 0000000"}));
+    QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("Relay"));
+    QCOMPARE(f.Actions()->rowCount(), 2);
+}
+
+void TestActionPages::editWithoutSelectedRowChangesNothing()
+{
+    CPageFixture f;
+    ClickId(f.Page(kLed), 1025);
+    f.Actions()->DeselectAll();
+    ChooseItem(f.Page(kLed), 1124, 4);
+    ClickId(f.Page(kLed), 1026);
+    QCOMPARE(f.Key1Press(), CActionList{"LEDP : 0 : 0 : 0"});
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+void TestActionPages::selectingAnActionLoadsItsPage()
+{
+    CPageFixture f;
+    f.W().AddAction(0, kSlotPress, "CASD : Hall : 7 : 12 : -");
+    f.W().AddAction(0, kSlotPress, "UCMP : Door : 2 : 1 : 0 :1 :41 42");
+    f.W().RefreshEventList();
+    f.Actions()->SelectRow(1);
+    CActionPage* cmp = f.W().ActionPage(kCompare);
+    QCOMPARE(FindById<QTabWidget>(&f.W(), 1011)->currentIndex(), int(kCompare));
+    QCOMPARE(FindById<QListWidget>(&f.W(), 1010)->currentRow(), int(kCompare));
+    QCOMPARE(FindById<QLineEdit>(cmp, 1122)->text(), QStringLiteral("41 42"));
+    QVERIFY(FindById<QRadioButton>(cmp, 1186)->isChecked());
+    QVERIFY(FindById<QRadioButton>(cmp, 1118)->isChecked());
+    QVERIFY(FindById<CRS232Edit>(cmp, 1122)->HexMode());
+    QVERIFY(FindById(cmp, 1136)->isHidden());
+    f.Actions()->SelectRow(0);
+    CActionPage* loop = f.W().ActionPage(kLoop);
+    QCOMPARE(FindById<QComboBox>(loop, 1169)->currentText(), QStringLiteral("7"));
+    QCOMPARE(FindById<QComboBox>(loop, 1170)->currentText(), QStringLiteral("12"));
+    QCOMPARE(FindById<QLineEdit>(loop, 1090)->text(), QStringLiteral("Hall"));
+}
+
+void TestActionPages::hexFilter_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("hexRadio");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    for (const auto& [page, field, radio] : {std::tuple{kRs232, 1082, 1172}, std::tuple{kCompare, 1122, 1118}}) {
+        const char* name = ActionTypeItemText(page);
+        QTest::addRow("%s hex G", name) << int(page) << field << radio << true << "1G" << "1";
+        QTest::addRow("%s ascii G", name) << int(page) << field << radio << false << "1G" << "1G";
+        QTest::addRow("%s hex digits, dot, space", name) << int(page) << field << radio << true << "aF0 9.z"
+                                                         << "aF0 9.";
+    }
+}
+
+void TestActionPages::hexFilter()
+{
+    QFETCH(int, page);
+    QFETCH(int, field);
+    QFETCH(int, hexRadio);
+    QFETCH(bool, hex);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    if (hex)
+        ClickId(p, hexRadio);
+    auto* edit = FindById<CRS232Edit>(p, field);
+    QCOMPARE(edit->HexMode(), hex);
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    // Backspace still edits in hex mode; the paste shortcut does not.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), shown.chopped(1));
+    if (hex) {
+        QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), shown.chopped(1));
+        // Text the program sets is not filtered.
+        edit->setText(QStringLiteral("GHI"));
+        QCOMPARE(edit->text(), QStringLiteral("GHI"));
+    }
+}
+
+void TestActionPages::asciiToHex_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("endRadio");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hex");
+    const QString forty = QString(40, QLatin1Char('a'));
+    const QString pairs32 = QStringList(32, QStringLiteral("61")).join(QLatin1Char(' '));
+    // Radios of None, Enter and Carriage Return on each page.
+    const struct
+    {
+        Page page;
+        int none, enter, cr;
+    } pages[] = {{kRs232, 1173, 1175, 1174}, {kCompare, 1119, 1120, 1121}};
+    for (const auto& p : pages) {
+        const char* name = ActionTypeItemText(p.page);
+        QTest::addRow("%s AB None", name) << int(p.page) << p.none << "AB" << "41 42";
+        QTest::addRow("%s AB Enter", name) << int(p.page) << p.enter << "AB" << "41 42 0d";
+        QTest::addRow("%s AB Carriage Return", name) << int(p.page) << p.cr << "AB" << "41 42 0d 0a";
+        QTest::addRow("%s 40 characters None", name) << int(p.page) << p.none << forty << pairs32;
+        QTest::addRow("%s 40 characters Carriage Return", name)
+            << int(p.page) << p.cr << forty
+            << QStringList(30, QStringLiteral("61")).join(QLatin1Char(' ')) + QStringLiteral(" 0d 0a");
+        QTest::addRow("%s spaces kept", name) << int(p.page) << p.none << " A" << "20 41";
+        QTest::addRow("%s empty stays empty", name) << int(p.page) << p.cr << "" << "";
+    }
+}
+
+void TestActionPages::asciiToHex()
+{
+    QFETCH(int, page);
+    QFETCH(int, endRadio);
+    QFETCH(QString, text);
+    QFETCH(QString, hex);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    const int field = page == kRs232 ? 1082 : 1122;
+    const int hexRadio = page == kRs232 ? 1172 : 1118;
+    ClickId(p, endRadio);
+    FindById<QLineEdit>(p, field)->setText(text);
+    ClickId(p, hexRadio);
+    QCOMPARE(FindById<QLineEdit>(p, field)->text(), hex);
+    // Choosing hex again converts nothing.
+    ClickId(p, hexRadio);
+    QCOMPARE(FindById<QLineEdit>(p, field)->text(), hex);
+}
+
+void TestActionPages::hexBackToAsciiEmptiesTheData()
+{
+    CPageFixture f;
+    CActionPage* p = f.Page(kRs232);
+    Play(p, QStringLiteral("1082=AB;1172;1171"));
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QString());
+    QVERIFY(!FindById<CRS232Edit>(p, 1082)->HexMode());
+    // Choosing ascii while ascii keeps the text.
+    Play(p, QStringLiteral("1082=AB;1171"));
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("AB"));
+}
+
+void TestActionPages::endCharControlsFollowTheFormat()
+{
+    CPageFixture f;
+    for (const auto& [page, ascii, hex, radios] :
+         {std::tuple{kRs232, 1171, 1172, std::array{1173, 1174, 1175}},
+          std::tuple{kCompare, 1117, 1118, std::array{1119, 1120, 1121}}}) {
+        CActionPage* p = f.Page(page);
+        // Both pages start as ascii with None.
+        QVERIFY(FindById<QRadioButton>(p, ascii)->isChecked());
+        QVERIFY(FindById<QRadioButton>(p, radios[0])->isChecked());
+        auto shown = [&] {
+            bool all = !FindById(p, 1136)->isHidden();
+            for (int id : radios)
+                all = all && !FindById(p, id)->isHidden();
+            return all;
+        };
+        QVERIFY(shown());
+        ClickId(p, hex);
+        QVERIFY(FindById(p, 1136)->isHidden());
+        for (int id : radios)
+            QVERIFY(FindById(p, id)->isHidden());
+        ClickId(p, ascii);
+        QVERIFY(shown());
+    }
+}
+
+void TestActionPages::sendModeShowsCountAndDelay()
+{
+    CPageFixture f;
+    for (const auto& [page, mode, ids] : {std::tuple{kRs232, 1042, std::array{1050, 1046, 1048, 1051, 1047, 1049}},
+                                          std::tuple{kIr, 1099, std::array{1101, 1102, 1103, 1104, 1105, 1106}}}) {
+        CActionPage* p = f.Page(page);
+        for (int id : ids)
+            QVERIFY(FindById(p, id)->isHidden());
+        ChooseItem(p, mode, 1);
+        for (int id : ids)
+            QVERIFY(!FindById(p, id)->isHidden());
+        // Moving a slider shows its position.
+        FindById<QSlider>(p, ids[1])->setValue(42);
+        QCOMPARE(FindById<QLineEdit>(p, ids[2])->text(), QStringLiteral("42"));
+        ChooseItem(p, mode, 0);
+        for (int id : ids)
+            QVERIFY(FindById(p, id)->isHidden());
+    }
+    // The RS232 value fields start empty, the IR ones with 1.
+    CPageFixture g;
+    QCOMPARE(FindById<QLineEdit>(g.Page(kRs232), 1048)->text(), QString());
+    QCOMPARE(FindById<QLineEdit>(g.Page(kIr), 1103)->text(), QStringLiteral("1"));
+}
+
+void TestActionPages::loadedSendModeDecidesVisibility()
+{
+    CPageFixture f;
+    CActionPage* p = f.Page(kRs232);
+    auto hidden = [p](int id) { return FindById(p, id)->isHidden(); };
+    p->LoadAction("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 2 : 4 :  :x");
+    QVERIFY(hidden(1050) && hidden(1046) && hidden(1048));
+    QVERIFY(!hidden(1051) && !hidden(1047) && !hidden(1049));
+    QCOMPARE(FindById<QComboBox>(p, 1042)->currentIndex(), -1);
+    QCOMPARE(FindById<QLineEdit>(p, 1048)->text(), QStringLiteral("4"));
+    // An empty delay stands for 1.
+    QCOMPARE(FindById<QSlider>(p, 1047)->value(), 1);
+    QCOMPARE(FindById<QLineEdit>(p, 1049)->text(), QStringLiteral("1"));
+    // Without a send mode or port selected the action is still built, with 0.
+    QCOMPARE(p->BuildAction(), QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 4 : 1 :x"));
+    QCOMPARE(f.seam.Texts(), QStringList{"no selecte port"});
+
+    CActionPage* ir = f.Page(kIr);
+    ir->LoadAction("INFR : TV : Power : 1 : 0 : 1 : 7 : 9 : c6 : " + IrCode(0));
+    for (int id : {1101, 1102, 1103, 1104, 1105, 1106})
+        QVERIFY(!FindById(ir, id)->isHidden());
+    QCOMPARE(FindById<QSlider>(ir, 1102)->value(), 7);
+    QCOMPARE(FindById<QLineEdit>(ir, 1106)->text(), QStringLiteral("9"));
+    QCOMPARE(FindById<QComboBox>(ir, 1100)->currentIndex(), 0);
+    ir->LoadAction("INFR : TV : Power : 1 : 0 : 0 : 7 : 9 : c6 : " + IrCode(0));
+    for (int id : {1101, 1102, 1103, 1104, 1105, 1106})
+        QVERIFY(FindById(ir, id)->isHidden());
+    QCOMPARE(FindById<QSlider>(ir, 1105)->value(), 9);
+}
+
+void TestActionPages::dataBitsDecideTheParityItems()
+{
+    CPageFixture f;
+    CActionPage* p = f.Page(kRs232);
+    auto* parity = FindById<QComboBox>(p, 1179);
+    ChooseItem(p, 1178, 0);
+    QCOMPARE(parity->count(), 2);
+    QCOMPARE(parity->currentText(), QStringLiteral("ODD"));
+    ChooseItem(p, 1178, 1);
+    QCOMPARE(parity->count(), 3);
+    QCOMPARE(parity->currentText(), QStringLiteral("NONE"));
+    // A loaded action with 7 data bits, 1.5 stop bits and even parity.
+    p->LoadAction("UART :  :  :  : 4800 : 0 : 1 : 2 : 0 : 0 : 0 : 0 : 1 : 1 :x");
+    QCOMPARE(FindById<QComboBox>(p, 1178)->currentText(), QStringLiteral("7"));
+    QCOMPARE(FindById<QComboBox>(p, 1177)->currentText(), QStringLiteral("1.5"));
+    QCOMPARE(parity->currentText(), QStringLiteral("EVEN"));
+    QCOMPARE(FindById<QComboBox>(p, 1176)->currentText(), QStringLiteral("4800"));
+    // Parity none is not an item with 7 data bits: the first stays selected.
+    p->LoadAction("UART :  :  :  : 4800 : 0 : 1 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
+    QCOMPARE(parity->currentText(), QStringLiteral("ODD"));
+}
+
+void TestActionPages::ioLevelShownForOutput()
+{
+    CPageFixture f;
+    CActionPage* p = f.Page(kIo);
+    QVERIFY(FindById(p, 1134)->isHidden() && FindById(p, 1115)->isHidden());
+    ChooseItem(p, 1114, 1);
+    QVERIFY(!FindById(p, 1134)->isHidden() && !FindById(p, 1115)->isHidden());
+    ChooseItem(p, 1114, 0);
+    QVERIFY(FindById(p, 1134)->isHidden() && FindById(p, 1115)->isHidden());
+    p->LoadAction("GPIO : x : 0 : 1 : 1 : 1");
+    QVERIFY(!FindById(p, 1115)->isHidden());
+    QCOMPARE(FindById<QComboBox>(p, 1115)->currentIndex(), 1);
+    // An input leaves the level list as it was.
+    p->LoadAction("GPIO : x : 0 : 0 : 0 : 0");
+    QVERIFY(FindById(p, 1115)->isHidden());
+    QCOMPARE(FindById<QComboBox>(p, 1115)->currentIndex(), 1);
+}
+
+void TestActionPages::loadActionEdgeValues()
+{
+    CPageFixture f;
+    // A delay beyond the slider shows the stored text.
+    CActionPage* delay = f.Page(kDelay);
+    delay->LoadAction("DELY : 30 : 5 : 0 : 0 : 3005000");
+    QCOMPARE(FindById<QSlider>(delay, 1127)->value(), 23);
+    QCOMPARE(FindById<QLineEdit>(delay, 1131)->text(), QStringLiteral("30"));
+    QCOMPARE(FindById<QLineEdit>(delay, 1132)->text(), QStringLiteral("5"));
+    // A loop ID that is not listed selects "1".
+    CActionPage* loop = f.Page(kLoop);
+    for (const QByteArray& text : {QByteArray("CASD : x : 0 : 5 : -"), QByteArray("CASD : x :  : 5 : -")}) {
+        FindById<QComboBox>(loop, 1169)->setCurrentIndex(9);
+        loop->LoadAction(text);
+        QCOMPARE(FindById<QComboBox>(loop, 1169)->currentText(), QStringLiteral("1"));
+        QCOMPARE(FindById<QComboBox>(loop, 1170)->currentText(), QStringLiteral("5"));
+    }
+    // An index outside a list leaves it without selection, written as -1.
+    CActionPage* led = f.Page(kLed);
+    led->LoadAction("LEDP : 9 : 1 : 1");
+    QCOMPARE(led->BuildAction(), QByteArray("LEDP : -1 : 1 : 1"));
+    // A compare mode other than 1 is Equal.
+    CActionPage* cmp = f.Page(kCompare);
+    for (const auto& [text, include] : {std::pair{"UCMP : x : 0 : 0 : 0 :1 :a", true},
+                                        std::pair{"UCMP : x : 0 : 0 : 0 :0 :a", false},
+                                        std::pair{"UCMP : x : 0 : 0 : 0 : :a", false}}) {
+        cmp->LoadAction(text);
+        QCOMPARE(FindById<QRadioButton>(cmp, 1186)->isChecked(), include);
+        QCOMPARE(FindById<QRadioButton>(cmp, 1188)->isChecked(), !include);
+    }
+    // A loaded hex compare action filters typed letters.
+    cmp->LoadAction("UCMP : x : 0 : 1 : 0 :0 :41");
+    auto* data = FindById<CRS232Edit>(cmp, 1122);
+    data->end(false);
+    QTest::keyClicks(data, QStringLiteral("zb"));
+    QCOMPARE(data->text(), QStringLiteral("41b"));
+    // A malformed action fills nothing; its message is the record's.
+    f.seam.Clear();
+    f.Page(kIo)->LoadAction("GPIO : door : 1");
+    QCOMPARE(f.Page(kIo)->BuildAction(), QByteArray("GPIO :  : 0 : 0 : 0 : 0"));
+}
+
+void TestActionPages::rs232LibraryFunction()
+{
+    CPageFixture f;
+    // A library whose file name is not its stored name.
+    const QString other = f.home.File(QStringLiteral("elsewhere.rss"));
+    WriteRs232Library(other, "Proj",
+                      {Rs232Function("Vol+", 1, 0, "a5 01 0ff"), Rs232Function("Power", 0, 2, "PWR ON", "7", "EVEN"),
+                       Rs232Function("Amp", 0, 1, "AMP", "8", "ODD")});
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj",
+                      {Rs232Function("Vol+", 1, 0, "a5 01 0ff"), Rs232Function("Power", 0, 2, "PWR ON", "7", "EVEN"),
+                       Rs232Function("Amp", 0, 1, "AMP", "8", "ODD")});
+    CActionPage* p = f.Page(kRs232);
+    ChooseItem(p, 1178, 0);  // 7 data bits shown before
+    f.seam.QueueFile(other);
+    ClickId(p, 1045);
+    QCOMPARE(f.seam.FileRequests().size(), 1);
+    const auto request = f.seam.FileRequests().first();
+    QCOMPARE(request.folder, LibraryFolder());
+    QCOMPARE(request.fileName, QStringLiteral("*.rss"));
+    QCOMPARE(FindById<QLineEdit>(p, 1039)->text(), QStringLiteral("Proj"));
+    auto* functions = FindById<QComboBox>(p, 1041);
+    QCOMPARE(functions->count(), 3);
+    QCOMPARE(functions->itemText(0), QStringLiteral("Amp"));
+    QCOMPARE(functions->itemText(2), QStringLiteral("Vol+"));
+    // The first (sorted) function was chosen: ascii, end 1, 8 data bits.
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("AMP"));
+    QVERIFY(FindById<QRadioButton>(p, 1175)->isChecked());
+    QCOMPARE(FindById<QComboBox>(p, 1178)->currentText(), QStringLiteral("8"));
+    QCOMPARE(FindById<QComboBox>(p, 1179)->currentText(), QStringLiteral("ODD"));
+    QCOMPARE(FindById<QComboBox>(p, 1176)->currentText(), QStringLiteral("19200"));
+    QCOMPARE(FindById<QComboBox>(p, 1177)->currentText(), QStringLiteral("2"));
+    // An ascii function with end character 2 shows its text without the
+    // end bytes and selects "Carriage Return".
+    ChooseItem(functions, 1);
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("PWR ON"));
+    QVERIFY(FindById<QRadioButton>(p, 1174)->isChecked());
+    QCOMPARE(FindById<QComboBox>(p, 1178)->currentText(), QStringLiteral("7"));
+    QCOMPARE(FindById<QComboBox>(p, 1179)->currentText(), QStringLiteral("EVEN"));
+    // A hex function hides the end-character controls and sets hex mode.
+    ChooseItem(functions, 2);
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("a5 01 0f"));
+    QVERIFY(FindById<QRadioButton>(p, 1172)->isChecked());
+    QVERIFY(FindById(p, 1136)->isHidden());
+    QVERIFY(FindById<CRS232Edit>(p, 1082)->HexMode());
+    QVERIFY(f.seam.Texts().isEmpty());
+    ClickId(p, 1072);
+    QCOMPARE(f.Key1Press(),
+             CActionList{"UART :  : Proj : Vol+ : 19200 : 1 : 2 : 0 : 1 : 0 : 0 : 0 : 1 : 1 :a5 01 0f"});
+    // "Clear" empties the data field.
+    ClickId(p, 1092);
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QString());
+    // A loaded action whose library is missing shows its name only.
+    p->LoadAction("UART :  : Gone : X : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
+    QCOMPARE(FindById<QLineEdit>(p, 1039)->text(), QStringLiteral("Gone"));
+    QCOMPARE(functions->count(), 0);
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+void TestActionPages::rs232LibraryValidation_data()
+{
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<QByteArray>("folderFile");  // what Library/<stored>.rss holds
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no functions") << QByteArray("Empty") << QByteArray("same") << "Funciton name is empty";
+    QTest::newRow("empty stored name") << QByteArray() << QByteArray("none") << "Lib name is empty";
+    QTest::newRow("stored name without a file") << QByteArray("Cur") << QByteArray("none") << "No Such Lib";
+    QTest::newRow("library file damaged") << QByteArray("Cur") << QByteArray("damaged") << "the lib is destroyed";
+    QTest::newRow("function not in the library file") << QByteArray("Cur") << QByteArray("other")
+                                                      << "No Such Function";
+    QTest::newRow("chosen file damaged") << QByteArray("Cur") << QByteArray("chosen damaged")
+                                         << "The File is already destroyed";
+}
+
+void TestActionPages::rs232LibraryValidation()
+{
+    QFETCH(QByteArray, storedName);
+    QFETCH(QByteArray, folderFile);
+    QFETCH(QString, message);
+    CPageFixture f;
+    const QString chosen = f.home.File(QStringLiteral("chosen.rss"));
+    const QList<CRS232LibFun> functions =
+        storedName == "Empty" ? QList<CRS232LibFun>() : QList<CRS232LibFun>{Rs232Function("Power", 0, 0, "ON")};
+    WriteRs232Library(chosen, storedName, functions);
+    const QString inFolder = LibraryFilePath(QString::fromLatin1(storedName) + QStringLiteral(".rss"));
+    if (folderFile == "same")
+        WriteRs232Library(inFolder, storedName, functions);
+    else if (folderFile == "damaged")
+        QVERIFY(WriteFileAtomically(inFolder, QByteArray("\x03" "Cur\x05\x00\x00", 7)));
+    else if (folderFile == "other")
+        WriteRs232Library(inFolder, storedName, {Rs232Function("Other", 0, 0, "x")});
+    else if (folderFile == "chosen damaged")
+        QVERIFY(WriteFileAtomically(chosen, QByteArray("\x03" "Cu", 3)));
+    CActionPage* p = f.Page(kRs232);
+    Play(p, QStringLiteral("1082=keep"));
+    f.seam.QueueFile(chosen);
+    ClickId(p, 1045);
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+    // Nothing of the function reached the page.
+    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("keep"));
+    if (folderFile == "chosen damaged") {
+        QCOMPARE(FindById<QLineEdit>(p, 1039)->text(), QString());
+        QCOMPARE(FindById<QComboBox>(p, 1041)->count(), 0);
+    }
+}
+
+void TestActionPages::irLibraryCodeAtAddAndEdit()
+{
+    CPageFixture f(1, 3);
+    const QString path = LibraryFilePath(QStringLiteral("TV.irr"));
+    // Two entries of one name: the first one's code is used.
+    WriteIrLibrary(path, "TV", {" Power : " + IrCode(1), "Power : " + IrCode(7), "Mute:" + IrCode(3)});
+    CActionPage* p = f.Page(kIr);
+    f.seam.QueueFile(path);
+    ClickId(p, 1045);
+    auto* functions = FindById<QComboBox>(p, 1098);
+    QCOMPARE(functions->count(), 3);
+    QCOMPARE(functions->currentText(), QStringLiteral("Mute"));
+    ChooseItem(functions, 1);
+    QCOMPARE(functions->currentText(), QStringLiteral("Power"));
+    Play(p, QStringLiteral("1107=2;1100=0;1099=1;1102=4;1105=6"));
+    ClickId(p, 1093);
+    QVERIFY(f.seam.Texts().isEmpty());
+    const QByteArray first = "INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(1);
+    QCOMPARE(f.Key1Press(), CActionList{first});
+    // The library changes: the action keeps its code until "Edit".
+    WriteIrLibrary(path, "TV", {"Power : " + IrCode(9)});
+    QCOMPARE(f.Key1Press(), CActionList{first});
+    f.Actions()->SelectRow(0);
+    ClickId(p, 1094);
+    QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(9)});
+}
+
+void TestActionPages::irLibraryValidation_data()
+{
+    QTest::addColumn<QByteArray>("function");  // of the loaded action
+    QTest::addColumn<QByteArray>("change");    // to the library file after loading
+    QTest::addColumn<QString>("message");
+    QTest::newRow("function not listed") << QByteArray("Nope") << QByteArray() << "Funciton name is empty";
+    QTest::newRow("file removed") << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
+    QTest::newRow("file damaged") << QByteArray("Power") << QByteArray("damage") << "the lib is destroyed";
+    QTest::newRow("function removed") << QByteArray("Mute") << QByteArray("Power only") << "No Such Function";
+    QTest::newRow("letter case differs") << QByteArray("power") << QByteArray("Power only") << "No Such Function";
+}
+
+void TestActionPages::irLibraryValidation()
+{
+    QFETCH(QByteArray, function);
+    QFETCH(QByteArray, change);
+    QFETCH(QString, message);
+    // No event exists: the library validation still comes first.
+    CPageFixture f(1, 0, false);
+    const QString path = LibraryFilePath(QStringLiteral("TV.irr"));
+    WriteIrLibrary(path, "TV", {"Power : " + IrCode(1), "Mute : " + IrCode(2), "power : " + IrCode(3)});
+    CActionPage* p = f.Page(kIr);
+    p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
+    if (change == "remove")
+        QVERIFY(QFile::remove(path));
+    else if (change == "damage")
+        QVERIFY(WriteFileAtomically(path, QByteArray("\x02TV\x05\x00", 5)));
+    else if (change == "Power only")
+        WriteIrLibrary(path, "TV", {"Power : " + IrCode(1)});
+    ClickId(p, 1093);
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+    f.seam.Clear();
+    ClickId(p, 1094);
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+}
+
+void TestActionPages::irChangeLibShowsStoredName()
+{
+    CPageFixture f;
+    const QString old = f.home.File(QStringLiteral("Old.irr"));
+    WriteIrLibrary(old, "TV", {"Power : " + IrCode(1)});
+    CActionPage* p = f.Page(kIr);
+    f.seam.QueueFile(old);
+    ClickId(p, 1045);
+    QCOMPARE(FindById<QLineEdit>(p, 1097)->text(), QStringLiteral("TV"));
+    // Add looks the library up by its stored name in the library folder.
+    ClickId(p, 1093);
+    QCOMPARE(f.seam.Texts(), QStringList{"No Such Lib"});
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : " + IrCode(5)});
+    f.seam.Clear();
+    ClickId(p, 1093);
+    QVERIFY(f.seam.Texts().isEmpty());
+    QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(5)});
+    // A damaged file is reported and leaves the page empty.
+    QVERIFY(WriteFileAtomically(old, QByteArray("\x05", 1)));
+    f.seam.Clear();
+    f.seam.QueueFile(old);
+    ClickId(p, 1045);
+    QCOMPARE(f.seam.Texts(), QStringList{"The File is already destroyed"});
+    QCOMPARE(FindById<QLineEdit>(p, 1097)->text(), QString());
+    QCOMPARE(FindById<QComboBox>(p, 1098)->count(), 0);
+    // Cancelling the file dialog changes nothing.
+    ClickId(p, 1045);
+    QCOMPARE(f.seam.Texts().size(), 1);
+}
+
+void TestActionPages::irLoadActionWithMissingLibrary()
+{
+    CPageFixture f;
+    CActionPage* p = f.Page(kIr);
+    p->LoadAction("INFR : Gone : Power : 1 : 1 : 0 : 1 : 1 : c6 : " + IrCode(1));
+    QCOMPARE(FindById<QLineEdit>(p, 1097)->text(), QStringLiteral("Gone"));
+    QCOMPARE(FindById<QComboBox>(p, 1098)->count(), 0);
+    QVERIFY(f.seam.Texts().isEmpty());
+    f.Actions()->SelectRow(0);
+    ClickId(p, 1094);
+    QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
+}
+
+void TestActionPages::editLibOpensTheEditors()
+{
+    CPageFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Mute : 00", "Power : " + IrCode(1)});
+    CActionPage* ir = f.Page(kIr);
+    ir->LoadAction("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : ");
+    {
+        CModalDriver irDriver([](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("IR Edit"));
+            QCOMPARE(FindById<QLineEdit>(d, 1039)->text(), QStringLiteral("TV"));
+            auto* table = FindById<QTableWidget>(d, 1094);
+            QCOMPARE(table->rowCount(), 2);
+            QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
+            ClickId(d, 2);
+        });
+        ClickId(ir, 1044);
+        QVERIFY(irDriver.Done());
+    }
+
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj",
+                      {Rs232Function("Vol+", 1, 0, "01"), Rs232Function("Amp", 0, 0, "AMP")});
+    CActionPage* rs = f.Page(kRs232);
+    rs->LoadAction("UART :  : Proj : Vol+ : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
+    CModalDriver rsDriver([](QDialog* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("EditRs232Lib"));
+        QCOMPARE(FindById<QLineEdit>(d, 1039)->text(), QStringLiteral("Proj"));
+        QCOMPARE(FindById<QComboBox>(d, 1074)->currentText(), QStringLiteral("Vol+"));
+        ClickId(d, 1);
+    });
+    ClickId(rs, 1044);
+    QVERIFY(rsDriver.Done());
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+QTEST_MAIN(TestActionPages)
+#include "tst_actionpages.moc"
