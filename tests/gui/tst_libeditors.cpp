@@ -1,0 +1,602 @@
+// The IR and RS232 library editors: opening by name and from a file, new
+// libraries and functions, renaming and deleting, converting the data,
+// saving, and library names that must not leave the library folder.
+
+#include "PageTestSupport.h"
+
+#include "serial/LinkEngine.h"
+#include "ui/DlgIREditLib.h"
+#include "ui/DlgRs232EditLib.h"
+#include "ui/RS232Edit.h"
+#include "ui/ZkrIrListCtrl.h"
+
+#include <QDir>
+#include <QGroupBox>
+
+namespace {
+
+// Answers the new-name dialog with `names` in turn (each refused one
+// stays open for the next) and then with Cancel when `cancel`.
+CModalDriver::Script Name(const QStringList& names, bool cancel = false)
+{
+    return [names, cancel](QDialog* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("NewName"));
+        for (const QString& name : names) {
+            auto* edit = FindById<QLineEdit>(d, 1071);
+            edit->clear();
+            QTest::keyClicks(edit, name);
+            ClickId(d, 1);
+        }
+        if (cancel && d->isVisible())
+            ClickId(d, 2);
+    };
+}
+
+template <typename Dialog>
+bool RunNameDialog(Dialog& editor, int button, const QStringList& names, bool cancel = false)
+{
+    CModalDriver driver(Name(names, cancel));
+    ClickId(&editor, button);
+    return driver.Done();
+}
+
+struct CIrEditorFixture
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    CLinkEngine link;
+    std::unique_ptr<CDlgIREditLib> editor;
+
+    void Open(const QString& lib = {}, const QString& function = {})
+    {
+        editor = std::make_unique<CDlgIREditLib>(link, lib, function);
+        editor->show();
+    }
+    CZkrIrListCtrl* Table() { return FindById<CZkrIrListCtrl>(editor.get(), 1094); }
+    QString LibName() { return FindById<QLineEdit>(editor.get(), 1039)->text(); }
+    CIrLibSet Saved(const QString& path)
+    {
+        CIrLibSet lib;
+        [&] { QVERIFY2(lib.LoadObject(path), qPrintable(path)); }();
+        return lib;
+    }
+};
+
+struct CRs232EditorFixture
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    std::unique_ptr<CDlgRs232EditLib> editor;
+
+    void Open(const QString& lib = {}, const QString& function = {})
+    {
+        editor = std::make_unique<CDlgRs232EditLib>(lib, function);
+        editor->show();
+    }
+    QWidget* E() { return editor.get(); }
+    QComboBox* Combo(int id) { return FindById<QComboBox>(E(), id); }
+    QString Text(int id) { return FindById<QLineEdit>(E(), id)->text(); }
+    QStringList Items(int id)
+    {
+        QStringList items;
+        for (int i = 0; i < Combo(id)->count(); ++i)
+            items << Combo(id)->itemText(i);
+        return items;
+    }
+};
+
+const QList<QByteArray> kTvEntries = {"Power : " + IrCode(1), "Mute : " + IrCode(2), "Vol+ : 0a1b"};
+
+}  // namespace
+
+class TestLibEditors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    void irOpenByName_data();
+    void irOpenByName();
+    void irOpenLib();
+    void irNewLib();
+    void libraryNameRefused_data();
+    void libraryNameRefused();
+    void irNewFunction();
+    void irRenameAndDelete();
+    void irSaveEdit();
+    void irSaveAs();
+    void irStoredNameFromAFile();
+    void unsafeStoredNameIsNotSaved_data();
+    void unsafeStoredNameIsNotSaved();
+    void unwritableLibraryIsReported();
+    void rs232OpenByName();
+    void rs232DataBitsAndFormat();
+    void rs232AsciiBackShowsTheFunction();
+    void rs232NewLibAndFunctions();
+    void rs232DeleteAndSaveEdit();
+    void rs232SaveAsKeepsTheStoredName();
+    void rs232OpenLibFailure();
+};
+
+void TestLibEditors::irOpenByName_data()
+{
+    QTest::addColumn<QString>("lib");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("function found") << "TV" << "Mute" << 3 << 1;
+    QTest::newRow("names trimmed") << " TV " << " Power " << 3 << 0;
+    QTest::newRow("function not there") << "TV" << "mute" << 3 << -1;
+    QTest::newRow("library missing") << "Gone" << "Mute" << 0 << -1;
+    QTest::newRow("no library") << "" << "" << 0 << -1;
+}
+
+void TestLibEditors::irOpenByName()
+{
+    QFETCH(QString, lib);
+    QFETCH(QString, function);
+    QFETCH(int, rows);
+    QFETCH(int, selected);
+    CIrEditorFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+    f.Open(lib, function);
+    QCOMPARE(f.editor->windowTitle(), QStringLiteral("IR Edit"));
+    QCOMPARE(f.Table()->rowCount(), rows);
+    QCOMPARE(f.Table()->FirstSelectedRow(), selected);
+    QCOMPARE(f.LibName(), rows ? QStringLiteral("TV") : QString());
+    QVERIFY(f.seam.Texts().isEmpty());
+    if (rows) {
+        QCOMPARE(f.Table()->item(2, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(f.Table()->RowName(2), QStringLiteral("Vol+"));
+        QCOMPARE(f.Table()->RowData(2), QStringLiteral("0a1b"));
+        QCOMPARE(f.Table()->RowData(0).size(), 198);
+    }
+}
+
+void TestLibEditors::irOpenLib()
+{
+    CIrEditorFixture f;
+    f.Open();
+    // A long entry shows its first 198 characters.
+    const QString path = f.home.File(QStringLiteral("Old.irr"));
+    WriteIrLibrary(path, "TV", {"Power : " + IrCode(1) + "ffff", "Power:abc:def"});
+    f.seam.QueueFile(path);
+    ClickId(f.editor.get(), 1025);
+    const auto request = f.seam.FileRequests().first();
+    QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Open));
+    QCOMPARE(request.folder, LibraryFolder());
+    QCOMPARE(request.fileName, QStringLiteral("*.irr"));
+    QCOMPARE(f.LibName(), QStringLiteral("TV"));
+    QCOMPARE(f.Table()->rowCount(), 2);
+    QCOMPARE(f.Table()->RowData(0), QString::fromLatin1(IrCode(1)));
+    QCOMPARE(f.Table()->RowData(1), QStringLiteral("abc:def"));
+    // A damaged file.
+    QVERIFY(WriteFileAtomically(path, QByteArray("\x09", 1)));
+    f.seam.QueueFile(path);
+    ClickId(f.editor.get(), 1025);
+    QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
+    QCOMPARE(f.LibName(), QString());
+}
+
+void TestLibEditors::irNewLib()
+{
+    CIrEditorFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+    f.Open(QStringLiteral("TV"), {});
+    // A taken name is refused and the field emptied; blanks are trimmed.
+    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("TV"), QStringLiteral("  Kids ")}));
+    QCOMPARE(f.seam.Texts(), QStringList{"the name is aready exsit in the Library"});
+    QCOMPARE(f.LibName(), QStringLiteral("Kids"));
+    QCOMPARE(f.Table()->rowCount(), 0);
+    QVERIFY(!QFile::exists(LibraryFilePath(QStringLiteral("Kids.irr"))));
+    // Cancelled after an empty name: nothing changes.
+    f.seam.Clear();
+    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("  ")}, true));
+    QCOMPARE(f.seam.Texts(), QStringList{"Please create a new lib name"});
+    QCOMPARE(f.LibName(), QStringLiteral("Kids"));
+}
+
+void TestLibEditors::libraryNameRefused_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    for (bool ir : {true, false}) {
+        const char* kind = ir ? "IR" : "RS232";
+        QTest::addRow("%s slash", kind) << ir << "../up" << "A library name cannot contain \"/\".";
+        QTest::addRow("%s backslash", kind) << ir << "..\\up" << "A library name cannot contain \"\\\".";
+        QTest::addRow("%s dot", kind) << ir << "." << "A library name cannot be \".\" or \"..\".";
+        QTest::addRow("%s dot dot", kind) << ir << " .. " << "A library name cannot be \".\" or \"..\".";
+    }
+}
+
+void TestLibEditors::libraryNameRefused()
+{
+    QFETCH(bool, ir);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    CIrEditorFixture f;
+    std::unique_ptr<QDialog> editor;
+    if (ir)
+        editor = std::make_unique<CDlgIREditLib>(f.link, QString(), QString());
+    else
+        editor = std::make_unique<CDlgRs232EditLib>(QString(), QString());
+    editor->show();
+    CModalDriver driver(Name({name}, true));
+    ClickId(editor.get(), 1026);
+    QVERIFY(driver.Done());
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+    QCOMPARE(FindById<QLineEdit>(editor.get(), 1039)->text(), QString());
+}
+
+void TestLibEditors::irNewFunction()
+{
+    CIrEditorFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+    f.Open(QStringLiteral("TV"), {});
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Mute"), QStringLiteral("mute")}));
+    QCOMPARE(f.seam.Texts(), QStringList{"The Function name is already exist"});
+    QCOMPARE(f.Table()->rowCount(), 4);
+    QCOMPARE(f.Table()->RowName(3), QStringLiteral("mute"));
+    QCOMPARE(f.Table()->RowData(3), QString(100, QLatin1Char('F')));
+    QCOMPARE(f.Table()->item(3, 0)->text(), QStringLiteral("4"));
+    QCOMPARE(f.Table()->FirstSelectedRow(), 3);
+    f.seam.Clear();
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QString()}, true));
+    QCOMPARE(f.seam.Texts(), QStringList{"Please create a new function name"});
+    QCOMPARE(f.Table()->rowCount(), 4);
+}
+
+void TestLibEditors::irRenameAndDelete()
+{
+    CIrEditorFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+    f.Open(QStringLiteral("TV"), QStringLiteral("nothing"));
+    ClickId(f.editor.get(), 1077);
+    ClickId(f.editor.get(), 1076);
+    QCOMPARE(f.seam.Texts(), (QStringList{"Please select a Item for list", "Please select a Item for list"}));
+    QCOMPARE(f.Table()->rowCount(), 3);
+    f.Table()->SelectRow(1);
+    QVERIFY(RunNameDialog(*f.editor, 1077, {QStringLiteral("Power"), QStringLiteral("Quiet")}));
+    QCOMPARE(f.Table()->RowNames(), (QStringList{"Power", "Quiet", "Vol+"}));
+    // Deleting the middle row selects the one taking its place.
+    ClickId(f.editor.get(), 1076);
+    QCOMPARE(f.Table()->RowNames(), (QStringList{"Power", "Vol+"}));
+    QCOMPARE(f.Table()->FirstSelectedRow(), 1);
+    QCOMPARE(f.Table()->item(1, 0)->text(), QStringLiteral("2"));
+    // Deleting the last selects the new last.
+    ClickId(f.editor.get(), 1076);
+    QCOMPARE(f.Table()->RowNames(), QStringList{"Power"});
+    QCOMPARE(f.Table()->FirstSelectedRow(), 0);
+    ClickId(f.editor.get(), 1076);
+    QCOMPARE(f.Table()->rowCount(), 0);
+}
+
+void TestLibEditors::irSaveEdit()
+{
+    CIrEditorFixture f;
+    f.Open();
+    ClickId(f.editor.get(), 1086);
+    QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new lib name"});
+    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("Kids")}));
+    f.seam.Clear();
+    ClickId(f.editor.get(), 1086);
+    QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new function"});
+    const QString path = LibraryFilePath(QStringLiteral("Kids.irr"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("B")}));
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("A")}));
+    f.Table()->SetRowData(0, QStringLiteral("0a1b"));
+    f.seam.Clear();
+    ClickId(f.editor.get(), 1086);
+    QVERIFY(f.seam.Texts().isEmpty());
+    const CIrLibSet saved = f.Saved(path);
+    QCOMPARE(saved.m_strName, QByteArray("Kids"));
+    QCOMPARE(saved.m_functions, (QList<QByteArray>{"B : 0a1b", "A : " + QByteArray(100, 'F')}));
+    // "OK" closes without saving anything more.
+    f.Table()->SetRowData(0, QStringLiteral("ff"));
+    ClickId(f.editor.get(), 1);
+    QCOMPARE(f.Saved(path).m_functions.first(), QByteArray("B : 0a1b"));
+}
+
+void TestLibEditors::irSaveAs()
+{
+    CIrEditorFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+    f.Open(QStringLiteral("TV"), {});
+    const QString other = f.home.File(QStringLiteral("Copy.irr"));
+    f.seam.QueueFile(other);
+    ClickId(f.editor.get(), 1087);
+    const auto request = f.seam.FileRequests().first();
+    QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Save));
+    QVERIFY(request.confirmOverwrite);
+    QCOMPARE(request.defaultSuffix, QStringLiteral("irr"));
+    QCOMPARE(request.folder, LibraryFolder());
+    const CIrLibSet saved = f.Saved(other);
+    QCOMPARE(saved.m_strName, QByteArray("TV"));
+    QCOMPARE(saved.m_functions, kTvEntries);
+    // Cancelled: nothing written.
+    QVERIFY(QFile::remove(other));
+    ClickId(f.editor.get(), 1087);
+    QVERIFY(!QFile::exists(other));
+}
+
+void TestLibEditors::irStoredNameFromAFile()
+{
+    CIrEditorFixture f;
+    f.Open();
+    const QString old = LibraryFilePath(QStringLiteral("Old.irr"));
+    WriteIrLibrary(old, "TV", kTvEntries);
+    f.seam.QueueFile(old);
+    ClickId(f.editor.get(), 1025);
+    QCOMPARE(f.LibName(), QStringLiteral("TV"));
+    f.Table()->SelectRow(0);
+    QVERIFY(RunNameDialog(*f.editor, 1077, {QStringLiteral("On")}));
+    ClickId(f.editor.get(), 1086);
+    QVERIFY(f.seam.Texts().isEmpty());
+    QCOMPARE(f.Saved(LibraryFilePath(QStringLiteral("TV.irr"))).m_functions.first(), "On : " + IrCode(1));
+    QCOMPARE(f.Saved(old).m_functions, kTvEntries);
+}
+
+void TestLibEditors::unsafeStoredNameIsNotSaved_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<QString>("message");
+    for (bool ir : {true, false}) {
+        const char* kind = ir ? "IR" : "RS232";
+        QTest::addRow("%s up a folder", kind) << ir << QByteArray("../escape") << "A library name cannot contain \"/\".";
+        QTest::addRow("%s absolute", kind) << ir << QByteArray("/tmp/escape") << "A library name cannot contain \"/\".";
+        QTest::addRow("%s backslash", kind) << ir << QByteArray("..\\escape")
+                                            << "A library name cannot contain \"\\\".";
+        QTest::addRow("%s dot dot", kind) << ir << QByteArray("..") << "A library name cannot be \".\" or \"..\".";
+    }
+}
+
+void TestLibEditors::unsafeStoredNameIsNotSaved()
+{
+    QFETCH(bool, ir);
+    QFETCH(QByteArray, storedName);
+    QFETCH(QString, message);
+    CIrEditorFixture f;
+    const QString file = LibraryFilePath(ir ? QStringLiteral("Mine.irr") : QStringLiteral("Mine.rss"));
+    std::unique_ptr<QDialog> editor;
+    if (ir) {
+        WriteIrLibrary(file, storedName, kTvEntries);
+        editor = std::make_unique<CDlgIREditLib>(f.link, QString(), QString());
+    } else {
+        WriteRs232Library(file, storedName, {Rs232Function("Power", 0, 0, "ON")});
+        editor = std::make_unique<CDlgRs232EditLib>(QString(), QString());
+    }
+    editor->show();
+    const QStringList before = QDir(f.home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList libraryBefore = QDir(LibraryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    f.seam.QueueFile(file);
+    ClickId(editor.get(), 1025);
+    ClickId(editor.get(), 1086);
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+    QCOMPARE(QDir(f.home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(LibraryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), libraryBefore);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/escape.irr")) && !QFile::exists(QStringLiteral("/tmp/escape.rss")));
+    // "Save Name as" still writes where the user chose, keeping the name.
+    const QString chosen = f.home.File(QStringLiteral("chosen"));
+    f.seam.QueueFile(chosen);
+    ClickId(editor.get(), 1087);
+    QVERIFY(QFile::exists(chosen));
+}
+
+void TestLibEditors::unwritableLibraryIsReported()
+{
+    CIrEditorFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+    f.Open(QStringLiteral("TV"), {});
+    // The library's file cannot be replaced: a folder stands there now.
+    QVERIFY(QFile::remove(LibraryFilePath(QStringLiteral("TV.irr"))));
+    QVERIFY(QDir().mkpath(LibraryFilePath(QStringLiteral("TV.irr/inside"))));
+    ClickId(f.editor.get(), 1086);
+    QCOMPARE(f.seam.Texts().size(), 1);
+    QVERIFY2(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")),
+             qPrintable(f.seam.LastText()));
+    QVERIFY(QFileInfo(LibraryFilePath(QStringLiteral("TV.irr/inside"))).isDir());
+    // "Save Name as" into a folder that does not exist, and the RS232 editor.
+    f.seam.Clear();
+    f.seam.QueueFile(f.home.File(QStringLiteral("missing/TV.irr")));
+    ClickId(f.editor.get(), 1087);
+    QCOMPARE(f.seam.Texts().size(), 1);
+    QVERIFY(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")));
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Power", 0, 0, "ON")});
+    CDlgRs232EditLib rs(QStringLiteral("Proj"), QStringLiteral("Power"));
+    f.seam.Clear();
+    f.seam.QueueFile(f.home.File(QStringLiteral("missing/Proj.rss")));
+    ClickId(&rs, 1087);
+    QCOMPARE(f.seam.Texts().size(), 1);
+    QVERIFY(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")));
+}
+
+void TestLibEditors::rs232OpenByName()
+{
+    CRs232EditorFixture f;
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj",
+                      {Rs232Function("Vol+", 1, 0, "a5 01"), Rs232Function("Amp", 0, 2, "AMP ON", "7", "ODD"),
+                       Rs232Function("bass", 0, 1, "B")});
+    f.Open(QStringLiteral(" Proj "), QStringLiteral("Vol+"));
+    QCOMPARE(f.editor->windowTitle(), QStringLiteral("EditRs232Lib"));
+    QCOMPARE(f.Text(1039), QStringLiteral("Proj"));
+    QCOMPARE(f.Items(1074), (QStringList{"Amp", "bass", "Vol+"}));
+    QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("Vol+"));
+    QCOMPARE(f.Text(1082), QStringLiteral("a5 01"));
+    QVERIFY(FindById<QRadioButton>(f.E(), 1078)->isChecked());
+    QVERIFY(FindById(f.E(), 1083)->isHidden());
+    QVERIFY(FindById<CRS232Edit>(f.E(), 1082)->HexMode());
+    QCOMPARE(f.Combo(1075)->currentText(), QStringLiteral("19200"));
+    QCOMPARE(f.Combo(1085)->currentText(), QStringLiteral("2"));
+    // Choosing another function shows it.
+    ChooseItem(f.Combo(1074), 0);
+    QCOMPARE(f.Text(1082), QStringLiteral("AMP ON"));
+    QVERIFY(FindById<QRadioButton>(f.E(), 1081)->isChecked());
+    QVERIFY(!FindById(f.E(), 1083)->isHidden());
+    QVERIFY(!FindById<CRS232Edit>(f.E(), 1082)->HexMode());
+    QCOMPARE(f.Combo(1084)->currentText(), QStringLiteral("7"));
+    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("ODD"));
+    // Saving keeps the file's order.
+    ClickId(f.E(), 1086);
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
+    QCOMPARE(saved.m_functions.size(), 3);
+    QCOMPARE(saved.m_functions[1].m_strName, QByteArray("Amp"));
+    QCOMPARE(saved.m_functions[1], Rs232Function("Amp", 0, 2, "AMP ON", "7", "ODD"));
+    // A missing library opens an empty editor, without a message.
+    CRs232EditorFixture g;
+    g.Open(QStringLiteral("Gone"), QStringLiteral("x"));
+    QCOMPARE(g.Text(1039), QString());
+    QCOMPARE(g.Combo(1074)->count(), 0);
+    QVERIFY(g.seam.Texts().isEmpty() && f.seam.Texts().isEmpty());
+}
+
+void TestLibEditors::rs232DataBitsAndFormat()
+{
+    CRs232EditorFixture f;
+    f.Open();
+    QCOMPARE(f.Combo(1075)->currentText(), QStringLiteral("9600"));
+    QCOMPARE(f.Combo(1084)->currentText(), QStringLiteral("8"));
+    QCOMPARE(f.Combo(1085)->currentText(), QStringLiteral("1"));
+    QCOMPARE(f.Items(1179), (QStringList{"NONE", "ODD", "EVEN"}));
+    ChooseItem(f.Combo(1084), 0);
+    QCOMPARE(f.Items(1179), (QStringList{"ODD", "EVEN"}));
+    QCOMPARE(f.Combo(1179)->currentIndex(), 0);
+    QVERIFY(FindById<QRadioButton>(f.E(), 1077)->isChecked());
+    QVERIFY(FindById<QRadioButton>(f.E(), 1079)->isChecked());
+    // HELLO with "Enter", then "Hex".
+    auto* data = FindById<CRS232Edit>(f.E(), 1082);
+    QCOMPARE(data->maxLength(), 96);
+    QTest::keyClicks(data, QStringLiteral(" HELLO "));
+    ClickId(f.E(), 1081);
+    ClickId(f.E(), 1078);
+    QCOMPARE(data->text(), QStringLiteral("48 45 4c 4c 4f 0d 0a"));
+    QVERIFY(data->HexMode());
+    for (int id : {1083, 1079, 1080, 1081})
+        QVERIFY(FindById(f.E(), id)->isHidden());
+    data->clear();
+    QTest::keyClicks(data, QStringLiteral("4g1"));
+    QCOMPARE(data->text(), QStringLiteral("41"));
+    // Back to ascii without an ascii function: the data is emptied.
+    ClickId(f.E(), 1077);
+    QCOMPARE(data->text(), QString());
+    QVERIFY(!data->HexMode());
+    QVERIFY(!FindById(f.E(), 1083)->isHidden());
+    // Carriage return adds one byte.
+    QTest::keyClicks(data, QStringLiteral("AB"));
+    ClickId(f.E(), 1080);
+    ClickId(f.E(), 1078);
+    QCOMPARE(data->text(), QStringLiteral("41 42 0d"));
+    ClickId(f.E(), 1088);
+    QCOMPARE(data->text(), QString());
+}
+
+void TestLibEditors::rs232AsciiBackShowsTheFunction()
+{
+    CRs232EditorFixture f;
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Amp", 0, 1, "AMP")});
+    f.Open(QStringLiteral("Proj"), QStringLiteral("Amp"));
+    ClickId(f.E(), 1078);
+    QCOMPARE(f.Text(1082), QStringLiteral("41 4d 50 0d"));
+    ClickId(f.E(), 1077);
+    QCOMPARE(f.Text(1082), QStringLiteral("AMP"));
+    QVERIFY(FindById<QRadioButton>(f.E(), 1080)->isChecked());
+}
+
+void TestLibEditors::rs232NewLibAndFunctions()
+{
+    CRs232EditorFixture f;
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Amp", 0, 0, "AMP")});
+    f.Open(QStringLiteral("Proj"), {});
+    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("Proj"), QStringLiteral(" Hall ")}));
+    QCOMPARE(f.seam.Texts(), QStringList{"the name is aready exsit in the Library"});
+    QCOMPARE(f.Text(1039), QStringLiteral("Hall"));
+    QCOMPARE(f.Combo(1074)->count(), 0);
+    // New functions are built from the fields; the list stays sorted.
+    ChooseItem(f.Combo(1075), 7);
+    FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("ON"));
+    ClickId(f.E(), 1080);
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Zone")}));
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Zone"), QStringLiteral("all")}));
+    QCOMPARE(f.seam.Texts().last(), QStringLiteral("The Function name is already exist"));
+    QCOMPARE(f.Items(1074), (QStringList{"all", "Zone"}));
+    QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("all"));
+    f.seam.Clear();
+    ClickId(f.E(), 1086);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Hall.rss"))));
+    QCOMPARE(saved.m_strName, QByteArray("Hall"));
+    QCOMPARE(saved.m_functions.size(), 2);
+    // The stop bits are those of the function shown before "New Lib".
+    QCOMPARE(saved.m_functions[0], BuildRs232Function("Zone", "115200", "8", "2", "NONE", 0, 1, "ON"));
+    QCOMPARE(saved.m_functions[1].m_strName, QByteArray("all"));
+    QCOMPARE(saved.m_functions[1].m_nDataLen, 3);
+}
+
+void TestLibEditors::rs232DeleteAndSaveEdit()
+{
+    CRs232EditorFixture f;
+    f.Open();
+    ClickId(f.E(), 1086);
+    QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new lib name"});
+    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("One")}));
+    f.seam.Clear();
+    ClickId(f.E(), 1086);
+    QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new function name"});
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Only")}));
+    ClickId(f.E(), 1076);
+    QCOMPARE(f.Combo(1074)->count(), 0);
+    f.seam.Clear();
+    ClickId(f.E(), 1086);
+    QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new function name"});
+    QVERIFY(!QFile::exists(LibraryFilePath(QStringLiteral("One.rss"))));
+    // Delete with nothing chosen does nothing.
+    ClickId(f.E(), 1076);
+    QCOMPARE(f.seam.Texts().size(), 1);
+}
+
+void TestLibEditors::rs232SaveAsKeepsTheStoredName()
+{
+    CRs232EditorFixture f;
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Amp", 0, 0, "AMP")});
+    f.Open(QStringLiteral("Proj"), QStringLiteral("Amp"));
+    FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("LOUD"));
+    const QString copy = LibraryFilePath(QStringLiteral("Copy.rss"));
+    f.seam.QueueFile(copy);
+    ClickId(f.E(), 1087);
+    const auto request = f.seam.FileRequests().first();
+    QCOMPARE(request.defaultSuffix, QStringLiteral("rss"));
+    QVERIFY(request.confirmOverwrite);
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(copy));
+    QCOMPARE(saved.m_strName, QByteArray("Proj"));
+    QCOMPARE(DataText(saved.m_functions[0]), QByteArray("LOUD"));
+    // Reopened from the copy, "Save Edit" writes the stored name's file.
+    f.Open(QStringLiteral("Copy"), {});
+    QCOMPARE(f.Text(1039), QStringLiteral("Proj"));
+    FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("SOFT"));
+    ClickId(f.E(), 1086);
+    QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
+    QCOMPARE(DataText(saved.m_functions[0]), QByteArray("SOFT"));
+    QVERIFY(saved.LoadObject(copy));
+    QCOMPARE(DataText(saved.m_functions[0]), QByteArray("LOUD"));
+}
+
+void TestLibEditors::rs232OpenLibFailure()
+{
+    CRs232EditorFixture f;
+    f.Open();
+    const QString bad = f.home.File(QStringLiteral("bad.rss"));
+    QVERIFY(WriteFileAtomically(bad, QByteArray("\x04Pro", 4)));
+    f.seam.QueueFile(bad);
+    ClickId(f.E(), 1025);
+    QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
+    QCOMPARE(f.Text(1039), QString());
+    QCOMPARE(f.Combo(1074)->count(), 0);
+}
+
+QTEST_MAIN(TestLibEditors)
+#include "tst_libeditors.moc"
