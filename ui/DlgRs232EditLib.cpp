@@ -27,11 +27,11 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     setWindowTitle(QStringLiteral("EditRs232Lib"));
     setFont(DialogFont());
     CControlPlacer p(this);
-    m_edLibName = p.Edit(1039, {65, 7, 100, 12}, true);
-    p.Label(QStringLiteral("RS232 Lib Name:"), {7, 9, 57, 8}, m_edLibName);
+    m_edLibName = p.Edit(1039, {68, 7, 98, 12}, true);
+    p.Label(QStringLiteral("RS232 Lib Name:"), {7, 9, 60, 8}, m_edLibName);
     auto* openLib = p.Button(1025, QStringLiteral("Open Lib"), {172, 6, 54, 14});
     auto* newLib = p.Button(1026, QStringLiteral("New Lib"), {230, 6, 64, 14});
-    m_cbFunction = p.DropDown(1074, {65, 26, 100, 12});
+    m_cbFunction = p.DropDown(1074, {68, 26, 98, 12});
     p.Label(QStringLiteral("Function:"), {7, 28, 57, 8}, m_cbFunction);
     auto* newFunction = p.Button(1027, QStringLiteral("New Function"), {172, 25, 54, 14});
     auto* deleteFunction = p.Button(1076, QStringLiteral("Delete Function"), {230, 25, 64, 14});
