@@ -6,7 +6,7 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
-#include "ui/LibraryFileDialog.h"
+#include "ui/LibraryFiles.h"
 #include "ui/DlgIREditLib.h"
 
 #include <QComboBox>
@@ -57,13 +57,9 @@ void CPageView3Ir::LoadAction(const QByteArray& text)
     const CZkrEventStr action(text);
     m_edLibName->setText(FromCodePage(action.GetIrLib()));
     m_cbFunction->clear();
-    m_set = CIrLibSet();
     m_strEntry.clear();
-    const QString file = FromCodePage(action.GetIrLib()) + QStringLiteral(".irr");
-    if (LibraryFileExists(file) && m_set.LoadObject(LibraryFilePath(file)))
+    if (LoadLibraryNamed(m_set, FromCodePage(action.GetIrLib()), QStringLiteral("irr")))
         FillFunctions();
-    else
-        m_set = CIrLibSet();
     if (!SelectText(m_cbFunction, FromCodePage(action.GetIrFunc())))
         m_cbFunction->setCurrentIndex(-1);
     const int mode = ToInt(action.GetIrMode());
@@ -76,32 +72,10 @@ void CPageView3Ir::LoadAction(const QByteArray& text)
 
 bool CPageView3Ir::CheckBeforeEvent()
 {
-    const QString lib = m_edLibName->text().trimmed();
-    const QString function = m_cbFunction->currentText().trimmed();
-    if (lib.isEmpty()) {
-        ShowMessage(QStringLiteral("Lib name is empty"));
+    const int position =
+        FindLibraryFunction(m_set, m_edLibName->text(), m_cbFunction->currentText(), QStringLiteral("irr"));
+    if (position < 0)
         return false;
-    }
-    if (function.isEmpty()) {
-        ShowMessage(QStringLiteral("Funciton name is empty"));
-        return false;
-    }
-    const QString file = lib + QStringLiteral(".irr");
-    if (!LibraryFileExists(file)) {
-        ShowMessage(QStringLiteral("No Such Lib"));
-        return false;
-    }
-    m_set = CIrLibSet();
-    if (!m_set.LoadObject(LibraryFilePath(file))) {
-        m_set = CIrLibSet();
-        ShowMessage(QStringLiteral("the lib is destroyed"));
-        return false;
-    }
-    const int position = m_set.FindFunction(ToCodePage(function));
-    if (position < 0) {
-        ShowMessage(QStringLiteral("No Such Function"));
-        return false;
-    }
     m_strEntry = m_set.FunctionEntry(position);
     return true;
 }
@@ -113,14 +87,12 @@ bool CPageView3Ir::CheckAfterEvent()
 
 void CPageView3Ir::OnChangeLib()
 {
-    const QString path = AskOpenLibrary(QStringLiteral("irr"));
-    if (path.isEmpty())
+    const LibraryChoice choice = ChooseLibraryFile(m_set, QStringLiteral("irr"));
+    if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
     m_cbFunction->clear();
-    m_set = CIrLibSet();
-    if (!m_set.LoadObject(path)) {
-        m_set = CIrLibSet();
+    if (choice == LibraryChoice::Unreadable) {
         ShowMessage(QStringLiteral("The File is already destroyed"));
         return;
     }

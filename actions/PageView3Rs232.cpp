@@ -7,7 +7,7 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
-#include "ui/LibraryFileDialog.h"
+#include "ui/LibraryFiles.h"
 #include "ui/DlgRs232EditLib.h"
 #include "ui/RS232Edit.h"
 #include "ui/Rs232Settings.h"
@@ -112,9 +112,7 @@ void CPageView3Rs232::LoadAction(const QByteArray& text)
     const QByteArray lib = action.GetUartLib();
     m_edLibName->setText(FromCodePage(lib));
     m_cbFunction->clear();
-    m_set = CRS232LibSet();
-    const QString file = FromCodePage(lib) + QStringLiteral(".rss");
-    if (LibraryFileExists(file) && m_set.LoadObject(LibraryFilePath(file))) {
+    if (LoadLibraryNamed(m_set, FromCodePage(lib), QStringLiteral("rss"))) {
         QStringList names;
         for (const CRS232LibFun& f : m_set.m_functions)
             names << FromCodePage(f.m_strName);
@@ -154,14 +152,12 @@ bool CPageView3Rs232::CheckAfterEvent()
 
 void CPageView3Rs232::OnChangeLib()
 {
-    const QString path = AskOpenLibrary(QStringLiteral("rss"));
-    if (path.isEmpty())
+    const LibraryChoice choice = ChooseLibraryFile(m_set, QStringLiteral("rss"));
+    if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
     m_cbFunction->clear();
-    m_set = CRS232LibSet();
-    if (!m_set.LoadObject(path)) {
-        m_set = CRS232LibSet();
+    if (choice == LibraryChoice::Unreadable) {
         ShowMessage(QStringLiteral("The File is already destroyed"));
         return;
     }
@@ -182,33 +178,11 @@ void CPageView3Rs232::OnEditLib()
 
 void CPageView3Rs232::ChooseFunction()
 {
-    const QString lib = m_edLibName->text().trimmed();
-    const QString function = m_cbFunction->currentText().trimmed();
-    if (lib.isEmpty()) {
-        ShowMessage(QStringLiteral("Lib name is empty"));
+    const int position =
+        FindLibraryFunction(m_set, m_edLibName->text(), m_cbFunction->currentText(), QStringLiteral("rss"));
+    if (position < 0)
         return;
-    }
-    if (function.isEmpty()) {
-        ShowMessage(QStringLiteral("Funciton name is empty"));
-        return;
-    }
-    const QString file = lib + QStringLiteral(".rss");
-    if (!LibraryFileExists(file)) {
-        ShowMessage(QStringLiteral("No Such Lib"));
-        return;
-    }
-    m_set = CRS232LibSet();
-    if (!m_set.LoadObject(LibraryFilePath(file))) {
-        m_set = CRS232LibSet();
-        ShowMessage(QStringLiteral("the lib is destroyed"));
-        return;
-    }
-    const QByteArray name = ToCodePage(function);
-    if (m_set.FindFunction(name) < 0) {
-        ShowMessage(QStringLiteral("No Such Function"));
-        return;
-    }
-    const CRS232LibFun f = m_set.GetFunction(name);
+    const CRS232LibFun f = m_set.m_functions[position];
     SelectText(m_cbBaud, FromCodePage(f.m_strBaud));
     SelectText(m_cbDataBits, FromCodePage(f.m_strDataBits));
     SelectText(m_cbStopBits, FromCodePage(f.m_strStopBits));

@@ -6,7 +6,7 @@
 #include "serial/LinkEngine.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DlgNewName.h"
-#include "ui/LibraryFileDialog.h"
+#include "ui/LibraryFiles.h"
 #include "ui/ZkrIrListCtrl.h"
 
 #include <QLineEdit>
@@ -70,12 +70,9 @@ void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionNa
 {
     if (libName.isEmpty())
         return;
-    const QString file = libName + QStringLiteral(".irr");
     // A missing library leaves the dialog empty, without a message.
-    if (!LibraryFileExists(file) || !m_lib.LoadObject(LibraryFilePath(file))) {
-        m_lib = CIrLibSet();
+    if (!LoadLibraryNamed(m_lib, libName, QStringLiteral("irr")))
         return;
-    }
     m_edLibName->setText(FromCodePage(m_lib.m_strName));
     m_lstFunctions->FillFromLibrary(m_lib.m_functions);
     m_lstFunctions->ClearSelection();
@@ -84,13 +81,11 @@ void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionNa
 
 void CDlgIREditLib::OnOpenLib()
 {
-    const QString path = AskOpenLibrary(QStringLiteral("irr"));
-    if (path.isEmpty())
+    const LibraryChoice choice = ChooseLibraryFile(m_lib, QStringLiteral("irr"));
+    if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
-    m_lib = CIrLibSet();
-    if (!m_lib.LoadObject(path)) {
-        m_lib = CIrLibSet();
+    if (choice == LibraryChoice::Unreadable) {
         ShowMessage(QStringLiteral("Can Not Open The File"));
         return;
     }

@@ -5,7 +5,7 @@
 #include "model/TextUtil.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DlgNewName.h"
-#include "ui/LibraryFileDialog.h"
+#include "ui/LibraryFiles.h"
 #include "ui/RS232Edit.h"
 #include "ui/Rs232Settings.h"
 
@@ -93,12 +93,9 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
 {
     if (libName.isEmpty())
         return;
-    const QString file = libName + QStringLiteral(".rss");
     // A missing library leaves the dialog empty, without a message.
-    if (!LibraryFileExists(file) || !m_lib.LoadObject(LibraryFilePath(file))) {
-        m_lib = CRS232LibSet();
+    if (!LoadLibraryNamed(m_lib, libName, QStringLiteral("rss")))
         return;
-    }
     m_edLibName->setText(FromCodePage(m_lib.m_strName));
     if (m_lib.m_functions.isEmpty())
         return;
@@ -109,14 +106,12 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
 
 void CDlgRs232EditLib::OnOpenLib()
 {
-    const QString path = AskOpenLibrary(QStringLiteral("rss"));
-    if (path.isEmpty())
+    const LibraryChoice choice = ChooseLibraryFile(m_lib, QStringLiteral("rss"));
+    if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
     m_cbFunction->clear();
-    m_lib = CRS232LibSet();
-    if (!m_lib.LoadObject(path)) {
-        m_lib = CRS232LibSet();
+    if (choice == LibraryChoice::Unreadable) {
         ShowMessage(QStringLiteral("Can Not Open The File"));
         return;
     }

@@ -1,4 +1,4 @@
-#include "ui/LibraryFileDialog.h"
+#include "ui/LibraryFiles.h"
 
 #include "model/MessageSeam.h"
 #include "model/Paths.h"

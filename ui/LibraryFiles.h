@@ -1,0 +1,83 @@
+#pragma once
+// Library files as the action pages and the library editors use them:
+// the file dialogs, which start in the library folder, loading a library by
+// its name there, looking up a function with the pages' messages, and the
+// checks of a library save.
+
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/TextUtil.h"
+
+#include <QString>
+
+// An existing library file ("irr" or "rss"); empty when cancelled.
+QString AskOpenLibrary(const QString& suffix);
+// A file to save a library to; the dialog asks before replacing one.
+QString AskSaveLibrary(const QString& suffix);
+// The path a library of that stored name is saved to in the library
+// folder, or an empty string, after a message, when the name cannot be a
+// file name there.
+QString LibrarySavePath(const QString& name, const QString& suffix);
+// Says that writing the library to `path` failed, and why.
+void ReportLibraryNotSaved(const QString& path, const QString& error);
+
+// Loads the library `name` + "." + `suffix` of the library folder into
+// `set`; false, with `set` emptied, when there is no such file or it cannot
+// be read.
+template <typename Set>
+bool LoadLibraryNamed(Set& set, const QString& name, const QString& suffix)
+{
+    const QString file = name + QLatin1Char('.') + suffix;
+    set = Set();
+    if (LibraryFileExists(file) && set.LoadObject(LibraryFilePath(file)))
+        return true;
+    set = Set();
+    return false;
+}
+
+enum class LibraryChoice { Cancelled, Unreadable, Loaded };
+
+// Asks for a library file and loads it into `set`; `set` is emptied unless
+// the user cancelled.
+template <typename Set>
+LibraryChoice ChooseLibraryFile(Set& set, const QString& suffix)
+{
+    const QString path = AskOpenLibrary(suffix);
+    if (path.isEmpty())
+        return LibraryChoice::Cancelled;
+    set = Set();
+    if (set.LoadObject(path))
+        return LibraryChoice::Loaded;
+    set = Set();
+    return LibraryChoice::Unreadable;
+}
+
+// The position in the library `lib` of the library folder of its first
+// function named `function` (both trimmed), with `set` loaded from that
+// library; -1 after the message that says what is missing.
+template <typename Set>
+int FindLibraryFunction(Set& set, const QString& lib, const QString& function, const QString& suffix)
+{
+    const QString name = lib.trimmed();
+    const QString functionName = function.trimmed();
+    if (name.isEmpty()) {
+        ShowMessage(QStringLiteral("Lib name is empty"));
+        return -1;
+    }
+    if (functionName.isEmpty()) {
+        ShowMessage(QStringLiteral("Funciton name is empty"));
+        return -1;
+    }
+    if (!LibraryFileExists(name + QLatin1Char('.') + suffix)) {
+        ShowMessage(QStringLiteral("No Such Lib"));
+        return -1;
+    }
+    if (!LoadLibraryNamed(set, name, suffix)) {
+        ShowMessage(QStringLiteral("the lib is destroyed"));
+        return -1;
+    }
+    const int position = set.FindFunction(ToCodePage(functionName));
+    if (position < 0)
+        ShowMessage(QStringLiteral("No Such Function"));
+    return position;
+}
