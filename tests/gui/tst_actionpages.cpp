@@ -112,6 +112,11 @@ void TestActionPages::buildAction_data()
     QTest::newRow("UART ascii data kept as typed")
         << int(kRs232) << "1082= PWR: ON ;1174;1177=2;1176=7"
         << QByteArray("UART :  :  :  : 115200 : 1 : 2 : 0 : 0 : 2 : 0 : 0 : 1 : 1 : PWR: ON ");
+    QTest::newRow("INFR defaults") << int(kIr) << "1045"
+                                   << QByteArray("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(1));
+    QTest::newRow("INFR port 3 no carrier more times") << int(kIr) << "1045;1107=2;1100=0;1099=1;1102=4;1105=99"
+                                                       << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 4 : 99 : c6 : " +
+                                                                     IrCode(1));
     QTest::newRow("GPIO defaults") << int(kIo) << "" << QByteArray("GPIO :  : 0 : 0 : 0 : 0");
     QTest::newRow("GPIO out high") << int(kIo) << "1090=  door ;1113=2;1114=1;1115=1"
                                    << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
@@ -148,7 +153,19 @@ void TestActionPages::buildAction()
     QFETCH(QByteArray, action);
     CPageFixture f;
     CActionPage* p = f.Page(page);
+    // The IR page's library ("Change Lib" chooses it).
+    const QString tv = LibraryFilePath(QStringLiteral("TV.irr"));
+    WriteIrLibrary(tv, "TV", {"Power : " + IrCode(1)});
+    f.seam.QueueFile(tv);
     Play(p, script);
+    // The IR page takes its code from the library when "Add" checks it.
+    if (page == kIr) {
+        ClickId(p, kAddId[page]);
+        QCOMPARE(f.Key1Press(), CActionList{action});
+        QCOMPARE(p->BuildAction(), action);
+        QVERIFY(f.seam.Texts().isEmpty());
+        return;
+    }
     QCOMPARE(p->BuildAction(), action);
     // "Add" puts the same string into the current event, but the RS232
     // page wants data first.
@@ -170,6 +187,7 @@ void TestActionPages::loadThenBuild_data()
                                        << QByteArray("UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
     QTest::newRow("UART hex 7 bits") << int(kRs232)
                                      << QByteArray("UART : x :  :  : 115200 : 0 : 2 : 1 : 1 : 2 : 2 : 1 : 99 : 3 :41 42 0d 0a");
+    QTest::newRow("INFR") << int(kIr) << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 7 : 9 : c6 : " + IrCode(1));
     QTest::newRow("GPIO out") << int(kIo) << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
     QTest::newRow("GPIO in") << int(kIo) << QByteArray("GPIO : x : 1 : 0 : 0 : 0");
     QTest::newRow("RELY") << int(kRelay) << QByteArray("RELY : 2 : 1 : 1");
@@ -188,8 +206,18 @@ void TestActionPages::loadThenBuild()
     QFETCH(QByteArray, action);
     CPageFixture f;
     WriteRs232Library(LibraryFilePath(QStringLiteral("Lib1.rss")), "Lib1", {Rs232Function("Power", 0, 0, "on")});
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : " + IrCode(1)});
     CActionPage* p = f.Page(page);
     p->LoadAction(action);
+    // The IR page gets its code again from the library at "Edit".
+    if (page == kIr) {
+        f.W().AddAction(0, kSlotPress, "RELY : 0 : 0 : 0");
+        f.W().RefreshEventList();
+        f.Actions()->SelectRow(0);
+        p->LoadAction(action);
+        ClickId(p, kEditId[page]);
+        QCOMPARE(f.Key1Press(), CActionList{action});
+    }
     QCOMPARE(p->BuildAction(), action);
     QVERIFY(f.seam.Texts().isEmpty());
 }
