@@ -59,7 +59,7 @@ void CPageView3Ir::LoadAction(const QByteArray& text)
     m_cbFunction->clear();
     m_strEntry.clear();
     if (LoadLibraryNamed(m_set, FromCodePage(action.GetIrLib()), QStringLiteral("irr")))
-        FillFunctions();
+        FillSorted(m_cbFunction, FunctionNames(m_set));
     if (!SelectText(m_cbFunction, FromCodePage(action.GetIrFunc())))
         m_cbFunction->setCurrentIndex(-1);
     const int mode = ToInt(action.GetIrMode());
@@ -87,30 +87,11 @@ bool CPageView3Ir::CheckAfterEvent()
 
 void CPageView3Ir::OnChangeLib()
 {
-    const LibraryChoice choice = ChooseLibraryFile(m_set, QStringLiteral("irr"));
-    if (choice == LibraryChoice::Cancelled)
-        return;
-    m_edLibName->clear();
-    m_cbFunction->clear();
-    if (choice == LibraryChoice::Unreadable) {
-        ShowMessage(QStringLiteral("The File is already destroyed"));
-        return;
-    }
-    m_edLibName->setText(FromCodePage(m_set.m_strName));
-    FillFunctions();
-    SelectIndex(m_cbFunction, 0);
+    ChangeLibrary(m_set, QStringLiteral("irr"), m_edLibName, m_cbFunction);
 }
 
 void CPageView3Ir::OnEditLib()
 {
     CDlgIREditLib editor(Host().Link(), m_edLibName->text().trimmed(), m_cbFunction->currentText().trimmed(), this);
     editor.exec();
-}
-
-void CPageView3Ir::FillFunctions()
-{
-    QStringList names;
-    for (int i = 0; i < m_set.m_functions.size(); ++i)
-        names << FromCodePage(m_set.FunctionName(i));
-    FillSorted(m_cbFunction, names);
 }

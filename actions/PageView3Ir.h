@@ -35,7 +35,6 @@ protected:
 private:
     void OnChangeLib();
     void OnEditLib();
-    void FillFunctions();
 
     QLineEdit* m_edLibName;
     QComboBox* m_cbFunction;

@@ -112,12 +112,8 @@ void CPageView3Rs232::LoadAction(const QByteArray& text)
     const QByteArray lib = action.GetUartLib();
     m_edLibName->setText(FromCodePage(lib));
     m_cbFunction->clear();
-    if (LoadLibraryNamed(m_set, FromCodePage(lib), QStringLiteral("rss"))) {
-        QStringList names;
-        for (const CRS232LibFun& f : m_set.m_functions)
-            names << FromCodePage(f.m_strName);
-        FillSorted(m_cbFunction, names);
-    }
+    if (LoadLibraryNamed(m_set, FromCodePage(lib), QStringLiteral("rss")))
+        FillSorted(m_cbFunction, FunctionNames(m_set));
     if (!SelectText(m_cbFunction, FromCodePage(action.GetUartFunc())))
         m_cbFunction->setCurrentIndex(-1);
     SelectText(m_cbBaud, FromCodePage(action.GetUartBaud()));
@@ -152,22 +148,8 @@ bool CPageView3Rs232::CheckAfterEvent()
 
 void CPageView3Rs232::OnChangeLib()
 {
-    const LibraryChoice choice = ChooseLibraryFile(m_set, QStringLiteral("rss"));
-    if (choice == LibraryChoice::Cancelled)
-        return;
-    m_edLibName->clear();
-    m_cbFunction->clear();
-    if (choice == LibraryChoice::Unreadable) {
-        ShowMessage(QStringLiteral("The File is already destroyed"));
-        return;
-    }
-    m_edLibName->setText(FromCodePage(m_set.m_strName));
-    QStringList names;
-    for (const CRS232LibFun& f : m_set.m_functions)
-        names << FromCodePage(f.m_strName);
-    FillSorted(m_cbFunction, names);
-    SelectIndex(m_cbFunction, 0);
-    ChooseFunction();
+    if (ChangeLibrary(m_set, QStringLiteral("rss"), m_edLibName, m_cbFunction))
+        ChooseFunction();
 }
 
 void CPageView3Rs232::OnEditLib()

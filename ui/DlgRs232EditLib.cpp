@@ -199,10 +199,7 @@ void CDlgRs232EditLib::OnSaveAs()
 
 void CDlgRs232EditLib::FillFunctions()
 {
-    QStringList names;
-    for (const CRS232LibFun& f : m_lib.m_functions)
-        names << FromCodePage(f.m_strName);
-    FillSorted(m_cbFunction, names);
+    FillSorted(m_cbFunction, FunctionNames(m_lib));
     SelectIndex(m_cbFunction, 0);
     ShowFunction(m_cbFunction->currentText());
 }

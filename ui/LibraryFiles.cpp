@@ -1,5 +1,7 @@
 #include "ui/LibraryFiles.h"
 
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "ui/DlgNewName.h"
@@ -47,4 +49,20 @@ QString LibrarySavePath(const QString& name, const QString& suffix)
 void ReportLibraryNotSaved(const QString& path, const QString& error)
 {
     ShowMessage(QStringLiteral("The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
+}
+
+QStringList FunctionNames(const CIrLibSet& set)
+{
+    QStringList names;
+    for (int i = 0; i < set.m_functions.size(); ++i)
+        names << FromCodePage(set.FunctionName(i));
+    return names;
+}
+
+QStringList FunctionNames(const CRS232LibSet& set)
+{
+    QStringList names;
+    for (const CRS232LibFun& f : set.m_functions)
+        names << FromCodePage(f.m_strName);
+    return names;
 }

@@ -7,8 +7,15 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
+#include "ui/ControlPlacer.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QString>
+#include <QStringList>
+
+class CIrLibSet;
+class CRS232LibSet;
 
 // An existing library file ("irr" or "rss"); empty when cancelled.
 QString AskOpenLibrary(const QString& suffix);
@@ -80,4 +87,31 @@ int FindLibraryFunction(Set& set, const QString& lib, const QString& function, c
     if (position < 0)
         ShowMessage(QStringLiteral("No Such Function"));
     return position;
+}
+
+// The function names of a library, in library order, for display.
+QStringList FunctionNames(const CIrLibSet& set);
+QStringList FunctionNames(const CRS232LibSet& set);
+
+// "Change Lib" of the RS232 and IR pages: a library file is chosen and
+// loaded into `set`; its stored name goes into `libName` and its function
+// names into `functions`, the first selected. False when nothing was
+// loaded: cancelled (nothing changed), or unreadable (said so, and the
+// page's library emptied).
+template <typename Set>
+bool ChangeLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBox* functions)
+{
+    const LibraryChoice choice = ChooseLibraryFile(set, suffix);
+    if (choice == LibraryChoice::Cancelled)
+        return false;
+    libName->clear();
+    functions->clear();
+    if (choice == LibraryChoice::Unreadable) {
+        ShowMessage(QStringLiteral("The File is already destroyed"));
+        return false;
+    }
+    libName->setText(FromCodePage(set.m_strName));
+    FillSorted(functions, FunctionNames(set));
+    functions->setCurrentIndex(functions->count() > 0 ? 0 : -1);
+    return true;
 }
