@@ -1,18 +1,26 @@
-// kdconfig [PROJECT.kdp]: the desktop window of kdconfig.
+// kdconfig [--simulate | --port DEV] [PROJECT.kdp]: the desktop window of kdconfig.
 
+#include "app/CommandLine.h"
 #include "app/TaviApp.h"
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("Usage: kdconfig [PROJECT.kdp]\n"
-                    "Opens the keypad configuration window, with the project file when one is given.\n");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CCommandLine line;
+    QString error;
+    if (!ParseCommandLine(arguments, &line, &error)) {
+        std::fprintf(stderr, "kdconfig: %s\n(kdconfig --help explains the options)\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
         return 0;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    if (line.version) {
         std::printf("kdconfig %s\n", KDCONFIG_VERSION);
         return 0;
     }

@@ -1,9 +1,13 @@
 #include "app/TaviApp.h"
 
+#include "app/CommandLine.h"
 #include "app/FileType.h"
+#include "app/SimulatedKeypad.h"
 #include "ui/TaviDlg.h"
 
 #include <QTimer>
+
+#include <cstdio>
 
 CTaviApp::CTaviApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -16,13 +20,36 @@ CTaviApp::CTaviApp(int& argc, char** argv) : QApplication(argc, argv)
 CTaviApp::~CTaviApp()
 {
     m_pMainWnd.reset();
+    m_pSimulator.reset();  // after the window has closed its port
     InstallSeam(nullptr);
 }
 
 CTaviDlg* CTaviApp::InitInstance()
 {
-    m_pMainWnd = std::make_unique<CTaviDlg>(arguments().value(1));
+    CCommandLine line;
+    QString error;
+    ParseCommandLine(arguments(), &line, &error);  // main() has refused wrong usage
+
+    QString port = line.port;
+    QString simulatorError;
+    if (line.simulate) {
+        m_pSimulator = std::make_unique<CSimulatedKeypad>();
+        if (m_pSimulator->Start(&simulatorError)) {
+            port = m_pSimulator->DevicePath();
+            const QByteArray note = "kdconfig: the simulated keypad is on " + port.toLocal8Bit() +
+                                    "; Connection > USB connects to it\n";
+            std::fwrite(note.constData(), 1, size_t(note.size()), stderr);
+        } else {
+            m_pSimulator.reset();
+        }
+    }
+
+    m_pMainWnd = std::make_unique<CTaviDlg>(line.projectPath);
+    if (!port.isEmpty())
+        m_pMainWnd->SetKeypadPort(port);
     m_pMainWnd->show();
+    if (!simulatorError.isEmpty())
+        ShowMessage(QStringLiteral("The simulated keypad could not be started: %1.").arg(simulatorError));
     // Registration touches several files: after the first paint.
     QTimer::singleShot(0, this, [] { UpdateDesktopCaches(RegisterFileType(applicationFilePath())); });
     return m_pMainWnd.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The application: starts the window toolkit, installs the message seam of
-// the desktop, runs the main window and registers the project file type.
+// the desktop, runs the main window (attached to the simulated keypad in
+// the demo mode) and registers the project file type.
 
 #include "ui/WidgetSeam.h"
 
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class CSimulatedKeypad;
 class CTaviDlg;
 
 class CTaviApp : public QApplication
@@ -18,12 +20,14 @@ public:
     CTaviApp(int& argc, char** argv);
     ~CTaviApp() override;
 
-    // Creates and shows the main window, with the project named by the
-    // first command-line argument. Once the window is up, the project file
-    // type is registered for the user.
+    // Creates and shows the main window as the command line asks (see
+    // CommandLine.h): with the project it names, the keypad port it names,
+    // or the simulated keypad it starts. Once the window is up, the project
+    // file type is registered for the user.
     CTaviDlg* InitInstance();
 
 private:
     CWidgetSeam m_seam;
+    std::unique_ptr<CSimulatedKeypad> m_pSimulator;
     std::unique_ptr<CTaviDlg> m_pMainWnd;
 };

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the real kdconfig window: starts it under Xvfb with the
 # demonstration project of each machine type (samples/demo-typeN.kdp) and
-# saves docs/screenshot-typeN.png.
+# saves docs/screenshot-typeN.png; then attaches it to the simulated keypad
+# (kdsim), connects through Connection > USB and saves
+# docs/screenshot-connected.png, and starts Connection > Upload and saves
+# docs/screenshot-uploading.png with the "Uploading" dialog over the window.
+# The menus are driven from the keyboard with xdotool.
 #   bash scripts/screenshots.sh [BUILD_FOLDER]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +24,10 @@ work=$(mktemp -d)
 Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 app=""
+sim=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$sim" ] && kill "$sim" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,28 +38,77 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-for type in 0 1 2; do
-  project="$root/samples/demo-type$type.kdp"
-  home="$work/home$type"
-  mkdir -p "$home"
-  KDCONFIG_HOME="$home" QT_QPA_PLATFORM=xcb "$program" "$project" >"$work/kdconfig$type.log" 2>&1 &
-  app=$!
-  # The window's title is the project's path once it is open.
-  id=""
+# The id of the first window named $1, waiting for it to appear; empty when
+# it does not within 10 s.
+window_id() {
+  local id=""
   for _ in $(seq 100); do
-    id=$(xwininfo -name "$project" 2>/dev/null | awk '/Window id:/ {print $4}') || true
+    id=$(xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {print $4}') || true
     [ -n "$id" ] && break
     sleep 0.1
   done
+  echo "$id"
+}
+
+# Starts kdconfig on a project ($1) with a log name ($2) and further
+# arguments; sets app and id (its window: the title is the project's path
+# once it is open).
+start_kdconfig() {
+  local project=$1 name=$2
+  shift 2
+  mkdir -p "$work/home-$name"
+  KDCONFIG_HOME="$work/home-$name" QT_QPA_PLATFORM=xcb "$program" "$@" "$project" >"$work/$name.log" 2>&1 &
+  app=$!
+  id=$(window_id "$project")
   if [ -z "$id" ]; then
     echo "kdconfig did not show its window for $project" >&2
-    cat "$work/kdconfig$type.log" >&2
+    cat "$work/$name.log" >&2
     exit 1
   fi
   sleep 1  # let it finish painting
+}
+
+for type in 0 1 2; do
+  start_kdconfig "$root/samples/demo-type$type.kdp" "type$type"
   import -window "$id" "$root/docs/screenshot-type$type.png"
   kill "$app"
   wait "$app" 2>/dev/null || true
   app=""
   echo "docs/screenshot-type$type.png"
 done
+
+# Connected to the simulated keypad. kdsim answers 150 ms late, so that the
+# upload lasts long enough to be seen.
+"$root/$build/sim/kdsim" --delay 150 --received "$work/received.txt" >"$work/kdsim.out" 2>"$work/kdsim.err" &
+sim=$!
+for _ in $(seq 50); do
+  [ -s "$work/kdsim.out" ] && break
+  sleep 0.1
+done
+device=$(head -n 1 "$work/kdsim.out")
+start_kdconfig "$root/samples/demo-type1.kdp" connected --port "$device"
+xdotool windowfocus --sync "$id"
+# Alt opens the menu bar at "File"; "Connection" is the third menu.
+xdotool key --delay 150 alt Right Right Return Return  # "USB"
+for _ in $(seq 50); do
+  [ -s "$work/received.txt" ] && break  # the handshake has reached kdsim
+  sleep 0.1
+done
+sleep 1  # the answer, and "Connect SUCCESS"
+import -window "$id" "$root/docs/screenshot-connected.png"
+echo "docs/screenshot-connected.png"
+
+xdotool key --delay 150 alt Right Right Return Down Down Return  # "Upload"
+sleep 0.5
+xdotool key Return  # OK to "Clear all data?"
+if [ -z "$(window_id Uploading)" ]; then
+  echo "the Uploading dialog did not open" >&2
+  cat "$work/connected.log" >&2
+  exit 1
+fi
+sleep 2
+# The dialog stands over the main window: the screen within the window's frame.
+geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+  /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}')
+import -window root -crop "$geometry" +repage "$root/docs/screenshot-uploading.png"
+echo "docs/screenshot-uploading.png"

@@ -32,6 +32,7 @@ CLinkEngine::~CLinkEngine()
         m_bAbort.store(true);
         m_replyEvent.Set();
         m_clearEnded.Set();
+        m_messageShown.Set();
         m_pUploadThread->wait();
         delete m_pUploadThread;
         delete m_pUploadWorker;
@@ -63,6 +64,7 @@ void CLinkEngine::ClosePort()
 bool CLinkEngine::ConnectUsb()
 {
     m_nConnKind = 2;
+    StopUpload();
     ClosePort();
     emit StatusChanged();
     const std::optional<QStringList> ports = m_discovery.Candidates();
@@ -90,6 +92,7 @@ bool CLinkEngine::ConnectUsb()
 
 void CLinkEngine::Disconnect()
 {
+    StopUpload();
     ClosePort();
     m_bUsbChecked = false;
     m_nConnKind = 0;
@@ -138,6 +141,12 @@ void CLinkEngine::OnPortLost(const QString& reason)
     }
     emit PortLost(port, reason);
     emit StatusChanged();
+}
+
+void CLinkEngine::OnPortRemoved()
+{
+    if (m_com.IsOpen())
+        OnPortLost(QStringLiteral("the device was removed"));
 }
 
 // ---- the receive dispatcher
@@ -250,6 +259,7 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
     m_bClearConfirmed = false;
     m_bCancelUpload.store(0);  // a cancel that came too late for the last upload
     m_bPortLost.store(false);
+    m_bAbort.store(false);
     SetLinkState(kLinkClearingBeforeUpload);
     m_uploadClock.start();
     m_com.WriteText(kClearFrame);
@@ -265,8 +275,10 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
     shared.abort = &m_bAbort;
     shared.replyEvent = &m_replyEvent;
     shared.clearEnded = &m_clearEnded;
+    shared.messageShown = &m_messageShown;
     m_pUploadWorker = new CUploadWorker(project, shared, {m_nSetupReplyWaitMs, m_nEventReplyWaitMs});
     connect(m_pUploadWorker, &CUploadWorker::Progress, this, &CLinkEngine::UploadProgress);
+    connect(m_pUploadWorker, &CUploadWorker::Message, this, &CLinkEngine::OnUploadMessage);
     connect(m_pUploadWorker, &CUploadWorker::FrameUnanswered, this, &CLinkEngine::UploadFrameUnanswered);
     connect(m_pUploadWorker, &CUploadWorker::Finished, this, &CLinkEngine::OnUploadFinished);
     CUploadWorker* worker = m_pUploadWorker;
@@ -295,6 +307,24 @@ void CLinkEngine::CancelUpload()
 {
     if (m_pUploadThread)
         m_bCancelUpload.store(1);
+}
+
+void CLinkEngine::StopUpload()
+{
+    if (!m_pUploadThread)
+        return;
+    m_bAbort.store(true);
+    m_replyEvent.Set();
+    m_clearEnded.Set();
+    m_messageShown.Set();
+}
+
+void CLinkEngine::OnUploadMessage(const QString& text)
+{
+    // A stopped upload has nothing more to say.
+    if (!m_bAbort.load())
+        ShowMessage(text);
+    m_messageShown.Set();
 }
 
 void CLinkEngine::OnUploadFinished(CUploadResult result)

@@ -72,8 +72,13 @@ public:
     bool ConnectUsb();
     // Closes the port; the status falls back to "Wait Connect" or
     // "USB unconnect!". Neither the link state nor a running handshake
-    // time-out is touched.
+    // time-out is touched. An upload still finishing after its Cancel
+    // stops at once.
     void Disconnect();
+    // The device of the open port has gone from the system: the port is
+    // dropped as when it fails (PortLost; a running upload ends with one
+    // message). Nothing happens when the port is closed.
+    void OnPortRemoved();
 
     // "Clear": asks, sends the clear frame and counts the replies;
     // ClearProgress and ClearFinished drive the "Clearing" dialog.
@@ -84,6 +89,10 @@ public:
     bool StartUpload(const CProject& project, int eventRows = -1);
     // Cancel of the "Uploading" dialog: the worker stops before its next event.
     void CancelUpload();
+    // Stops a running upload at once, without waiting for it (the window
+    // closes): the worker ends after the frame it is writing, and
+    // UploadFinished reports it as cancelled.
+    void StopUpload();
     // "Unusual": asks and sends the frame; nothing is expected back.
     bool SendUnusual();
     // "Learn" of the IR editor: collects the next frame the keypad sends and
@@ -131,6 +140,7 @@ private:
     void OnLearnedFrame(const QByteArray& frame);
     void OnPortLost(const QString& reason);
     void OnUploadFinished(CUploadResult result);
+    void OnUploadMessage(const QString& text);
     void ClosePort();
 
     CRsCom m_com;
@@ -162,6 +172,7 @@ private:
     std::atomic<bool> m_bAbort{false};
     CWaitEvent m_replyEvent;
     CWaitEvent m_clearEnded;
+    CWaitEvent m_messageShown;
     int m_nSetupReplyWaitMs = kSetupReplyWaitMs;
     int m_nEventReplyWaitMs = kEventReplyWaitMs;
 

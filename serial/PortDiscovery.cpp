@@ -65,6 +65,11 @@ std::optional<QStringList> CPortDiscovery::Candidates() const
     return m_source ? m_source() : std::nullopt;
 }
 
+bool CPortDiscovery::SearchesSystem() const
+{
+    return m_bSystemSource && m_strExplicitPort.isEmpty() && PortFromEnvironment().isEmpty();
+}
+
 bool CPortDiscovery::IsUsbSerialPresent() const
 {
     const std::optional<QStringList> ports = Candidates();

@@ -33,7 +33,15 @@ public:
     void SetExplicitPort(const QString& port) { m_strExplicitPort = port; }
     QString ExplicitPort() const { return m_strExplicitPort; }
     // Where the candidates come from when no port is named (tests, demo mode).
-    void SetSource(Source source) { m_source = std::move(source); }
+    void SetSource(Source source)
+    {
+        m_source = std::move(source);
+        m_bSystemSource = false;
+    }
+    // True when the candidates come from the system's own list of cdc_acm
+    // ports (no port named, no source set), so that the system's device
+    // notifications cover every change of them.
+    bool SearchesSystem() const;
 
     // The ports to try, in order; nullopt when the list cannot be read. A
     // named port is a candidate while its device exists.
@@ -45,4 +53,5 @@ public:
 private:
     QString m_strExplicitPort;
     Source m_source;
+    bool m_bSystemSource = true;
 };

@@ -1,6 +1,5 @@
 #include "serial/UploadWorker.h"
 
-#include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"
 #include "serial/LinkState.h"
@@ -17,6 +16,14 @@ CUploadWorker::CUploadWorker(const CProject& project, const CUploadShared& share
 bool CUploadWorker::Stopping() const
 {
     return m_shared.abort->load() || m_shared.portLost->load();
+}
+
+void CUploadWorker::Show(const QString& text)
+{
+    m_shared.messageShown->Reset();
+    emit Message(text);
+    while (!m_shared.messageShown->Wait(100) && !m_shared.abort->load()) {
+    }
 }
 
 void CUploadWorker::Run()
@@ -43,7 +50,9 @@ void CUploadWorker::Run()
             break;
         }
         for (const QString& message : frame.messages)
-            ShowMessage(message);
+            Show(message);
+        if (Stopping())
+            break;
         if (frame.isEvent && logOpen)
             log.write(UploadLogLine(frame.bytes));
 
@@ -65,6 +74,9 @@ void CUploadWorker::Run()
     }
     log.close();
     result.portLost = m_shared.portLost->load();
+    // Stopped by the engine (StopUpload, or the engine going away).
+    if (m_shared.abort->load() && !result.portLost)
+        result.cancelled = true;
     m_shared.linkState->store(kLinkIdle);
     emit Finished(result);
 }

@@ -4,6 +4,12 @@
 // then sends the set-up frames and the event frames, each followed by a
 // wait for the keypad's reply (no retry), moves the progress position,
 // writes the upload log and honours a cancel between events.
+//
+// The messages of the plan are shown by the engine's thread: the worker
+// asks for each one and waits until it has been shown, or until the
+// engine goes away. It never calls the message seam itself, so a seam that
+// waits for the window's thread cannot hold it while the window waits for
+// the worker to end.
 
 #include "model/Project.h"
 #include "serial/UploadResult.h"
@@ -27,6 +33,7 @@ struct CUploadShared
     std::atomic<bool>* abort = nullptr;        // the engine is going away
     CWaitEvent* replyEvent = nullptr;          // released by the receive dispatcher
     CWaitEvent* clearEnded = nullptr;          // released when the link state changes
+    CWaitEvent* messageShown = nullptr;        // released when a Message has been shown
 };
 
 struct CUploadWaits
@@ -47,12 +54,15 @@ public:
 
 signals:
     void Progress(int position);
+    // Show this text, then release messageShown.
+    void Message(const QString& text);
     // Frame `index` of the plan (0 = the first set-up frame) got no reply.
     void FrameUnanswered(int index, const QByteArray& word);
     void Finished(const CUploadResult& result);
 
 private:
     bool Stopping() const;
+    void Show(const QString& text);
 
     const CProject m_project;
     const CUploadShared m_shared;

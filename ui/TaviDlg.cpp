@@ -104,7 +104,7 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     CreateMenus();
     FillCombos();
     ReadSettings();
-    ShowLinkStatus(LinkStatus::Unconnected);
+    InitDevice();
     if (!projectPath.isEmpty() && LoadProject(projectPath))
         setWindowTitle(projectPath);
 }
@@ -187,17 +187,19 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
     connect(m_cbIdNo, &QComboBox::activated, this, [this](int index) { m_project.m_nIdNo = index; });
 }
 
+QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setObjectName(QString::number(id));
+    return action;
+}
+
 void CTaviDlg::CreateMenus()
 {
-    auto addItem = [this](QMenu* menu, const char* text, int id) {
-        QAction* action = menu->addAction(QString::fromLatin1(text));
-        action->setObjectName(QString::number(id));
-        return action;
-    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    QAction* open = addItem(file, "Open", 32774);
-    QAction* save = addItem(file, "Save", 32775);
-    QAction* saveAs = addItem(file, "Save as", 32776);
+    QAction* open = AddMenuItem(file, "Open", 32774);
+    QAction* save = AddMenuItem(file, "Save", 32775);
+    QAction* saveAs = AddMenuItem(file, "Save as", 32776);
     open->setShortcut(QKeySequence::Open);
     save->setShortcut(QKeySequence::Save);
     saveAs->setShortcut(QKeySequence::SaveAs);
@@ -206,22 +208,14 @@ void CTaviDlg::CreateMenus()
     connect(saveAs, &QAction::triggered, this, &CTaviDlg::SaveProjectAs);
 
     QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
-    m_actModel = addItem(system, "ORV-MK1,ORV-MK1B", 32781);
+    m_actModel = AddMenuItem(system, "ORV-MK1,ORV-MK1B", 32781);
     m_actModel->setCheckable(true);
     connect(m_actModel, &QAction::triggered, this, &CTaviDlg::OnSystemModel);
 
-    // The keypad commands arrive with the serial link; until then their
-    // items are shown disabled.
-    QMenu* connection = menuBar()->addMenu(QStringLiteral("Connection"));
-    addItem(connection, "USB", 32772)->setEnabled(false);
-    addItem(connection, "Disconnect", 32778)->setEnabled(false);
-    connection->addSeparator();
-    addItem(connection, "Upload", 32777)->setEnabled(false);
-    addItem(connection, "Clear", 32780)->setEnabled(false);
-    addItem(connection, "Unusual", 32786)->setEnabled(false);
+    CreateConnectionMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(addItem(help, "about", 32785), &QAction::triggered, this, [this] { ShowAbout(this); });
+    connect(AddMenuItem(help, "about", 32785), &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 void CTaviDlg::CreateActionArea(const QRect& area)
@@ -317,8 +311,12 @@ void CTaviDlg::ShowLinkStatus(LinkStatus status)
 
 void CTaviDlg::closeEvent(QCloseEvent* event)
 {
-    if (ConfirmClose())
-        event->accept();
-    else
+    if (!ConfirmClose()) {
         event->ignore();
+        return;
+    }
+    // An upload still finishing after its Cancel stops now; its worker
+    // never waits for this thread, so nothing here blocks on it.
+    m_link.StopUpload();
+    event->accept();
 }

@@ -2,13 +2,15 @@
 // "ORV-Control", the program's main window. It owns the keypad program
 // being edited (one CProject), shows its keys on the key panel, lists the
 // events of all keys and the actions of the selected event, hosts the
-// action pages and runs the File, System and Help menus.
+// action pages and runs the File, System, Connection and Help menus. It
+// owns the keypad link and watches the keypad ports.
 
 #include "actions/ActionPage.h"
 #include "actions/ActionPages.h"
 #include "model/MessageSeam.h"
 #include "model/Project.h"
 #include "serial/LinkEngine.h"
+#include "serial/PortWatch.h"
 
 #include <QMainWindow>
 
@@ -16,6 +18,7 @@
 
 class CBaseButton;
 class CDialogUnits;
+class CDlgProgress;
 class CZkrBimpButton;
 class CZkrView2ListCtrl;
 class CZkrView4ListCtrl;
@@ -24,6 +27,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QTabWidget;
 
 class CTaviDlg : public QMainWindow, public CActionHost
@@ -79,6 +83,18 @@ public:
     enum class LinkStatus { Unconnected, WaitConnect, Connected };
     void ShowLinkStatus(LinkStatus status);
 
+    // The Connection menu.
+    void ConnectUsb();
+    void Disconnect();
+    void StartUpload();
+    void ClearDevice();
+    void SendUnusual();
+    // Names the keypad's port (--port, the simulated keypad) instead of
+    // the search for it; an empty name restores the search.
+    void SetKeypadPort(const QString& port);
+    CPortWatch& PortWatch() { return m_portWatch; }
+    CDlgProgress* UploadDialog() const { return m_dlgUpload; }
+
     // Refills the event list from all keys; selects row 0 when there is one.
     void RefreshEventList();
 
@@ -87,7 +103,10 @@ protected:
 
 private:
     void CreateControls(const CDialogUnits& du);
+    static QAction* AddMenuItem(QMenu* menu, const char* text, int id);
     void CreateMenus();
+    void CreateConnectionMenu();
+    void InitDevice();
     void CreateActionArea(const QRect& area);
     void FillCombos();
     void UpdateControls();
@@ -120,8 +139,15 @@ private:
     bool WriteProject(const QString& path);
     QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
+    void ShowConnectionStatus();
+    void OnPortsChanged(const QStringList& added, const QStringList& removed);
+    void OnUploadFinished(const CUploadResult& result);
+    void SetDeviceBusy(bool busy);
+
     CProject m_project;
     CLinkEngine m_link;
+    CPortWatch m_portWatch{m_link.Discovery()};
+    CDlgProgress* m_dlgUpload = nullptr;
     std::array<CBaseButton*, kKeyCount> m_keys{};
     QString m_strCurFolder;
     QString m_strCurPath;
@@ -140,4 +166,5 @@ private:
     QLabel* m_stUnconnected = nullptr;
     QLabel* m_stWaitConnect = nullptr;
     QAction* m_actModel = nullptr;
+    QAction* m_actUsb = nullptr;
 };

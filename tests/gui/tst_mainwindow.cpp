@@ -223,8 +223,8 @@ void TestMainWindow::menus()
         const char* text;
         bool enabled;
     } items[] = {{32774, "Open", true},       {32775, "Save", true},      {32776, "Save as", true},
-                 {32781, "ORV-MK1,ORV-MK1B", true}, {32772, "USB", false},  {32778, "Disconnect", false},
-                 {32777, "Upload", false},    {32780, "Clear", false},    {32786, "Unusual", false},
+                 {32781, "ORV-MK1,ORV-MK1B", true}, {32772, "USB", true},   {32778, "Disconnect", true},
+                 {32777, "Upload", true},     {32780, "Clear", true},     {32786, "Unusual", true},
                  {32785, "about", true}};
     for (const auto& item : items) {
         auto* action = FindById<QAction>(&f.W(), item.id);

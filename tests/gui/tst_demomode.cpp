@@ -1,0 +1,159 @@
+// The demo mode and kdconfig's command line: --simulate starts kdsim on a
+// pseudo-terminal and attaches the window to it; kdsim ends with kdconfig.
+
+#include "GuiTestSupport.h"
+
+#include "app/CommandLine.h"
+#include "app/SimulatedKeypad.h"
+
+#include <QLabel>
+#include <QProcess>
+
+namespace {
+
+QString VisibleStatus(CTaviDlg& window)
+{
+    for (int id : {1190, 1191, 1192})
+        if (auto* label = FindById<QLabel>(&window, id); label->isVisible())
+            return label->text();
+    return QString();
+}
+
+}  // namespace
+
+class TestDemoMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandLine_data();
+    void commandLine();
+    void windowOnTheSimulatedKeypad();
+    void simulatorThatDoesNotStart_data();
+    void simulatorThatDoesNotStart();
+    void kdsimEndsWithKdconfig();
+};
+
+void TestDemoMode::initTestCase()
+{
+    SilencePlatformNotes();
+    qunsetenv("KDCONFIG_PORT");
+}
+
+void TestDemoMode::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("simulate");
+    QTest::newRow("nothing") << QStringList{} << true << "" << "" << false;
+    QTest::newRow("a project") << QStringList{"a.kdp", "b.kdp"} << true << "a.kdp" << "" << false;
+    QTest::newRow("simulate and a project") << QStringList{"--simulate", "a.kdp"} << true << "a.kdp" << "" << true;
+    QTest::newRow("port") << QStringList{"--port", "/dev/ttyUSB0", "a.kdp"} << true << "a.kdp" << "/dev/ttyUSB0"
+                          << false;
+    QTest::newRow("port=") << QStringList{"--port=/dev/ttyUSB1"} << true << "" << "/dev/ttyUSB1" << false;
+    QTest::newRow("a project named like an option") << QStringList{"--", "--simulate"} << true << "--simulate" << ""
+                                                    << false;
+    QTest::newRow("port without a device") << QStringList{"--port"} << false << "" << "" << false;
+    QTest::newRow("empty port") << QStringList{"--port="} << false << "" << "" << false;
+    QTest::newRow("simulate and port") << QStringList{"--simulate", "--port", "/dev/ttyACM0"} << false << "" << ""
+                                       << false;
+    QTest::newRow("unknown option") << QStringList{"--simulated"} << false << "" << "" << false;
+}
+
+void TestDemoMode::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, ok);
+    QFETCH(QString, project);
+    QFETCH(QString, port);
+    QFETCH(bool, simulate);
+    CCommandLine line;
+    QString error;
+    QCOMPARE(ParseCommandLine(QStringList{"kdconfig"} + arguments, &line, &error), ok);
+    QCOMPARE(error.isEmpty(), ok);
+    if (!ok)
+        return;
+    QCOMPARE(line.projectPath, project);
+    QCOMPARE(line.port, port);
+    QCOMPARE(line.simulate, simulate);
+}
+
+void TestDemoMode::windowOnTheSimulatedKeypad()
+{
+    CSimulatedKeypad sim;
+    QString error;
+    QVERIFY2(sim.Start(&error, QStringLiteral(KDSIM_PATH)), qPrintable(error));
+    const QString device = sim.DevicePath();
+    QVERIFY(QFileInfo::exists(device));
+
+    CWindowFixture f;
+    f.W().SetKeypadPort(device);
+    QCOMPARE(VisibleStatus(f.W()), QStringLiteral("Wait Connect"));
+    QSignalSpy finished(&f.W().Link(), &CLinkEngine::ConnectFinished);
+    FindById<QAction>(&f.W(), 32772)->trigger();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(VisibleStatus(f.W()), QStringLiteral("Connect SUCCESS"));
+    QCOMPARE(f.W().Link().Com().PortName(), device);
+
+    sim.Stop();
+    QVERIFY(!sim.IsRunning());
+    QTRY_COMPARE(VisibleStatus(f.W()), QStringLiteral("USB unconnect!"));
+    QVERIFY(!QFileInfo::exists(device));
+    QVERIFY(f.seam.Texts().isEmpty());
+}
+
+void TestDemoMode::simulatorThatDoesNotStart_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "/nonexistent/kdsim" << "could not be started";
+    QTest::newRow("names no device") << "/bin/true" << "did not name its device";
+}
+
+void TestDemoMode::simulatorThatDoesNotStart()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, reason);
+    CSimulatedKeypad sim;
+    QString error;
+    QVERIFY(!sim.Start(&error, program));
+    QVERIFY2(error.contains(reason) && error.contains(program), qPrintable(error));
+    QVERIFY(!sim.IsRunning());
+    QVERIFY(sim.DevicePath().isEmpty());
+}
+
+void TestDemoMode::kdsimEndsWithKdconfig()
+{
+    CTestHome home;
+    QProcess kdconfig;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KDCONFIG_HOME"), home.Path());
+    kdconfig.setProcessEnvironment(env);
+    kdconfig.start(QStringLiteral(KDCONFIG_PATH), {"--simulate"});
+    QVERIFY(kdconfig.waitForStarted(5000));
+    // kdconfig says on stderr where it found the simulated keypad.
+    const QByteArray marker = "the simulated keypad is on ";
+    QByteArray err;
+    QElapsedTimer clock;
+    clock.start();
+    while (!err.contains(marker) || !err.mid(err.indexOf(marker)).contains(';')) {
+        QVERIFY2(clock.elapsed() < 10000, err.constData());
+        kdconfig.waitForReadyRead(100);
+        err += kdconfig.readAllStandardError();
+    }
+    const qsizetype at = err.indexOf(marker) + marker.size();
+    const QString device = QString::fromLocal8Bit(err.mid(at, err.indexOf(';', at) - at));
+    QVERIFY2(device.startsWith(QLatin1String("/dev/")) && QFileInfo::exists(device), qPrintable(device));
+
+    // However kdconfig ends, its kdsim goes with it, and the device with kdsim.
+    kdconfig.kill();
+    QVERIFY(kdconfig.waitForFinished(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(device), 5000);
+}
+
+QTEST_MAIN(TestDemoMode)
+#include "tst_demomode.moc"

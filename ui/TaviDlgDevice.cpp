@@ -1,0 +1,135 @@
+// The main window's Connection menu: connecting to the keypad, the status
+// texts, "Upload" with the "Uploading" dialog, "Clear" with the "Clearing"
+// dialog, "Unusual", and the keypad ports coming and going. The link engine
+// does the work; the window starts it and shows what it reports.
+
+#include "ui/TaviDlg.h"
+
+#include "model/MessageSeam.h"
+#include "ui/DlgClearAll.h"
+#include "ui/DlgProgress.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+void CTaviDlg::CreateConnectionMenu()
+{
+    QMenu* connection = menuBar()->addMenu(QStringLiteral("Connection"));
+    m_actUsb = AddMenuItem(connection, "USB", 32772);
+    m_actUsb->setCheckable(true);
+    connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
+    connect(AddMenuItem(connection, "Disconnect", 32778), &QAction::triggered, this, &CTaviDlg::Disconnect);
+    connection->addSeparator();
+    connect(AddMenuItem(connection, "Upload", 32777), &QAction::triggered, this, &CTaviDlg::StartUpload);
+    connect(AddMenuItem(connection, "Clear", 32780), &QAction::triggered, this, &CTaviDlg::ClearDevice);
+    connect(AddMenuItem(connection, "Unusual", 32786), &QAction::triggered, this, &CTaviDlg::SendUnusual);
+}
+
+void CTaviDlg::InitDevice()
+{
+    // Made first, so that it has closed before the window hears of the end.
+    m_dlgUpload = new CDlgProgress(m_link, this);
+    connect(&m_link, &CLinkEngine::StatusChanged, this, &CTaviDlg::ShowConnectionStatus);
+    connect(&m_link, &CLinkEngine::UploadFinished, this, &CTaviDlg::OnUploadFinished);
+    connect(&m_portWatch, &CPortWatch::PortsChanged, this, &CTaviDlg::OnPortsChanged);
+    m_portWatch.Start();
+    // The port is closed at start: the status tells whether a keypad port is there.
+    Disconnect();
+}
+
+void CTaviDlg::ShowConnectionStatus()
+{
+    switch (m_link.ConnectionStatus()) {
+    case CLinkEngine::Status::ConnectSuccess:
+        ShowLinkStatus(LinkStatus::Connected);
+        break;
+    case CLinkEngine::Status::WaitConnect:
+        ShowLinkStatus(LinkStatus::WaitConnect);
+        break;
+    case CLinkEngine::Status::UsbUnconnect:
+        ShowLinkStatus(LinkStatus::Unconnected);
+        break;
+    }
+    m_actUsb->setChecked(m_link.IsUsbChecked());
+}
+
+void CTaviDlg::SetKeypadPort(const QString& port)
+{
+    m_link.Discovery().SetExplicitPort(port);
+    m_portWatch.Start();
+    ShowConnectionStatus();
+}
+
+void CTaviDlg::ConnectUsb()
+{
+    m_link.ConnectUsb();
+    // Choosing the item toggled its check mark; the link decides it.
+    ShowConnectionStatus();
+}
+
+void CTaviDlg::Disconnect()
+{
+    m_link.Disconnect();
+}
+
+void CTaviDlg::OnPortsChanged(const QStringList&, const QStringList& removed)
+{
+    // Only the loss of the port in use drops the connection; any other
+    // port coming or going changes no more than the status texts.
+    const QString port = m_link.Com().PortName();
+    if (m_link.Com().IsOpen() && (removed.contains(port) || !QFileInfo::exists(port)))
+        m_link.OnPortRemoved();
+    else
+        ShowConnectionStatus();
+}
+
+void CTaviDlg::SetDeviceBusy(bool busy)
+{
+    m_client->setEnabled(!busy);
+    menuBar()->setEnabled(!busy);
+}
+
+void CTaviDlg::StartUpload()
+{
+    if (!m_link.StartUpload(m_project, EventRowCount()))
+        return;
+    // The engine has set the dialog's range; the dialog closes when the
+    // upload ends, or at once on Cancel while the worker stops before its
+    // next event.
+    QPointer<CTaviDlg> self(this);
+    SetDeviceBusy(true);
+    if (m_link.IsUploading())
+        m_dlgUpload->exec();
+    if (self)
+        SetDeviceBusy(false);
+}
+
+void CTaviDlg::OnUploadFinished(const CUploadResult& result)
+{
+    // A lost port has had its message from the engine, and a cancelled
+    // upload was the user's choice.
+    if (result.cancelled || result.portLost || result.FramesNotAcknowledged() == 0)
+        return;
+    ShowMessage(QStringLiteral("The upload has ended, but the keypad did not acknowledge %1 of the %2 frames "
+                               "sent.\rThe keypad may not hold the whole program: check the connection and "
+                               "upload again.")
+                    .arg(result.FramesNotAcknowledged())
+                    .arg(result.framesSent));
+}
+
+void CTaviDlg::ClearDevice()
+{
+    CDlgClearAll dlg(m_link, this);
+    if (!m_link.ClearDevice())
+        return;
+    if (!dlg.IsFinished())
+        dlg.exec();
+}
+
+void CTaviDlg::SendUnusual()
+{
+    m_link.SendUnusual();
+}
