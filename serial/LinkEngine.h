@@ -68,12 +68,13 @@ public:
     int ClearReplies() const { return m_nClearReplies; }
 
     // Opens the first keypad port that opens and sends the handshake; the
-    // outcome follows as ConnectFinished. False when no port opened.
+    // outcome follows as ConnectFinished. False when no port opened. A
+    // running upload stops first.
     bool ConnectUsb();
     // Closes the port; the status falls back to "Wait Connect" or
     // "USB unconnect!". Neither the link state nor a running handshake
-    // time-out is touched. An upload still finishing after its Cancel
-    // stops at once.
+    // time-out is touched. A running upload (one finishing after its
+    // Cancel, or when the window closes) stops at once.
     void Disconnect();
     // The device of the open port has gone from the system: the port is
     // dropped as when it fails (PortLost; a running upload ends with one
@@ -89,10 +90,6 @@ public:
     bool StartUpload(const CProject& project, int eventRows = -1);
     // Cancel of the "Uploading" dialog: the worker stops before its next event.
     void CancelUpload();
-    // Stops a running upload at once, without waiting for it (the window
-    // closes): the worker ends after the frame it is writing, and
-    // UploadFinished reports it as cancelled.
-    void StopUpload();
     // "Unusual": asks and sends the frame; nothing is expected back.
     bool SendUnusual();
     // "Learn" of the IR editor: collects the next frame the keypad sends and
@@ -139,6 +136,10 @@ private:
     void OnClearTick();
     void OnLearnedFrame(const QByteArray& frame);
     void OnPortLost(const QString& reason);
+    // Stops a running upload at once, without waiting for it: the worker
+    // ends after the frame it is writing, and UploadFinished reports it as
+    // cancelled.
+    void StopUpload();
     void OnUploadFinished(CUploadResult result);
     void OnUploadMessage(const QString& text);
     void ClosePort();

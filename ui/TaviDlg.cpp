@@ -315,8 +315,9 @@ void CTaviDlg::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // An upload still finishing after its Cancel stops now; its worker
-    // never waits for this thread, so nothing here blocks on it.
-    m_link.StopUpload();
+    // Closing ends the link: the port closes, and an upload still
+    // finishing after its Cancel stops now (its worker never waits for
+    // this thread, so nothing here blocks on it).
+    m_link.Disconnect();
     event->accept();
 }

@@ -371,6 +371,7 @@ void TestDevice::closeDuringUpload()
     QTRY_VERIFY_WITH_TIMEOUT(!f.L().IsUploading(), 2500);
     QVERIFY(clock.elapsed() < 2500);
     QVERIFY(!f.W().isVisible());
+    QVERIFY(!f.L().Com().IsOpen());
     QCOMPARE(f.seam.Texts(), (QStringList{kUploadQuestion, "Save the File in Editting?"}));
     f.window.reset();
 }
