@@ -123,10 +123,16 @@ void CTaviDlg::OnUploadFinished(const CUploadResult& result)
 void CTaviDlg::ClearDevice()
 {
     CDlgClearAll dlg(m_link, this);
+    bool lost = false;
+    connect(&m_link, &CLinkEngine::PortLost, &dlg, [&lost] { lost = true; });
     if (!m_link.ClearDevice())
         return;
     if (!dlg.IsFinished())
         dlg.exec();
+    // The dialog closes at once then; it must not pass for a finished clear.
+    if (lost)
+        ShowMessage(QStringLiteral("The connection to the keypad was lost while it was being cleared: it may still "
+                                   "hold its program. Connect it again and clear it again."));
 }
 
 void CTaviDlg::SendUnusual()

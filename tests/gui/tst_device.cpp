@@ -195,6 +195,7 @@ private slots:
     void engineGoneWhileAPlanMessageWaits();
     void clear_data();
     void clear();
+    void clearPortLost();
     void unusual_data();
     void unusual();
     void connectedPortVanishes();
@@ -460,6 +461,28 @@ void TestDevice::clear()
     f.seam.QueueAnswer(CMessageSeam::Answer::Cancel);
     f.Trigger(32780);
     QCOMPARE(f.seam.Texts(), QStringList{idleAfter ? kClearQuestion : QStringLiteral("the machine is being clear")});
+}
+
+void TestDevice::clearPortLost()
+{
+    // The keypad goes as the clear frame arrives, before it answers.
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--vanish-after", "2"}));
+    CDeviceWindow f;
+    f.L().SetClearTickMs(1000);
+    QVERIFY(f.Connect(sim.DevicePath()));
+    QElapsedTimer clock;
+    clock.start();
+    CModalDriver driver([](QDialog* d) { QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 3000); });
+    f.Trigger(32780);
+    QVERIFY(driver.Done());
+    QVERIFY(clock.elapsed() < 1000);  // before the first tick of the 21
+    const QStringList texts = f.seam.Texts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.first(), kClearQuestion);
+    QVERIFY2(texts.last().contains(QLatin1String("lost")), qPrintable(texts.last()));
+    QCOMPARE(f.L().LinkState(), int(kLinkIdle));
+    QTRY_COMPARE(f.StatusText(), QStringLiteral("USB unconnect!"));
 }
 
 void TestDevice::unusual_data()
