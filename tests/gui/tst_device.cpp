@@ -473,10 +473,8 @@ void TestDevice::clearPortLost()
     QVERIFY(f.Connect(sim.DevicePath()));
     QElapsedTimer clock;
     clock.start();
-    CModalDriver driver([](QDialog* d) { QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 3000); });
-    f.Trigger(32780);
-    QVERIFY(driver.Done());
-    QVERIFY(clock.elapsed() < 1000);  // before the first tick of the 21
+    f.Trigger(32780);  // returns when "Clearing" has closed by itself
+    QVERIFY(clock.elapsed() < 1000);  // before the first of its 21 ticks
     const QStringList texts = f.seam.Texts();
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.first(), kClearQuestion);
