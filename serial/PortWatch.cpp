@@ -27,8 +27,9 @@ struct CPortWatch::CUdevMonitor
     // Null when udev cannot tell of changes here.
     static std::unique_ptr<CUdevMonitor> Open(CPortWatch* watch)
     {
-        // Without the udev daemon (containers, some minimal systems) the
-        // monitor opens but never hears anything.
+        // Without the udev daemon (containers, some minimal systems) a
+        // monitor would never hear anything; libudev itself refuses one
+        // where /sys is read-only.
         if (!QFileInfo::exists(QStringLiteral("/run/udev/control")))
             return nullptr;
         auto m = std::make_unique<CUdevMonitor>();
@@ -72,19 +73,12 @@ void CPortWatch::Start(int pollMs)
         m_udev = CUdevMonitor::Open(this);
     if (!m_udev)
         m_pollTimer.start(pollMs);
-    m_bWatching = true;
 }
 
 void CPortWatch::Stop()
 {
     m_pollTimer.stop();
     m_udev.reset();
-    m_bWatching = false;
-}
-
-bool CPortWatch::UsesUdev() const
-{
-    return m_udev != nullptr;
 }
 
 QStringList CPortWatch::CurrentPorts() const

@@ -32,10 +32,6 @@ public:
     // when the discovery's settings change. `pollMs` is the period of the
     // check when there is no udev monitor.
     void Start(int pollMs = kPortPollMs);
-    void Stop();
-    bool IsWatching() const { return m_bWatching; }
-    // Whether udev tells of the changes (false: the periodic check).
-    bool UsesUdev() const;
     // The candidates seen last.
     QStringList Ports() const { return m_ports; }
 
@@ -49,11 +45,11 @@ signals:
 private:
     struct CUdevMonitor;
 
+    void Stop();
     QStringList CurrentPorts() const;
 
     const CPortDiscovery& m_discovery;
     QStringList m_ports;
     QTimer m_pollTimer;
     std::unique_ptr<CUdevMonitor> m_udev;
-    bool m_bWatching = false;
 };
