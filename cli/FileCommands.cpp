@@ -48,6 +48,19 @@ bool LoadProject(const QString& path, const QByteArray& bytes, CProject* project
     return true;
 }
 
+template <typename Library>
+int DumpLibrary(const QString& path, FileKind kind, const QByteArray& bytes, Library& library,
+                QByteArray (*dump)(const Library&))
+{
+    QString error;
+    if (!ReadArchived(bytes, library, &error)) {
+        ReportDamage(path, kind, error);
+        return kExitFailure;
+    }
+    PrintOut(dump(library));
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunDump(const CCliArgs& args)
@@ -73,25 +86,11 @@ int RunDump(const CCliArgs& args)
     }
     case FileKind::IrLibrary: {
         CIrLibSet library;
-        CArchiveReader ar(bytes);
-        library.Read(ar);
-        if (!ar.Ok()) {
-            ReportDamage(path, kind, ar.Error());
-            return kExitFailure;
-        }
-        PrintOut(DumpIrLibrary(library));
-        return kExitOk;
+        return DumpLibrary(path, kind, bytes, library, DumpIrLibrary);
     }
     case FileKind::Rs232Library: {
         CRS232LibSet library;
-        CArchiveReader ar(bytes);
-        library.Read(ar);
-        if (!ar.Ok()) {
-            ReportDamage(path, kind, ar.Error());
-            return kExitFailure;
-        }
-        PrintOut(DumpRs232Library(library));
-        return kExitOk;
+        return DumpLibrary(path, kind, bytes, library, DumpRs232Library);
     }
     default:
         PrintError(QStringLiteral("%1: not a project, IR library or RS232 library file").arg(path));

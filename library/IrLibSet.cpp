@@ -1,7 +1,7 @@
 #include "library/IrLibSet.h"
 
+#include "library/LibraryFile.h"
 #include "model/Archive.h"
-#include "model/Project.h"
 #include "model/TextUtil.h"
 
 void CIrLibSet::Write(CArchiveWriter& ar) const
@@ -12,6 +12,8 @@ void CIrLibSet::Write(CArchiveWriter& ar) const
 
 void CIrLibSet::Read(CArchiveReader& ar)
 {
+    m_strName.clear();
+    m_functions.clear();
     ar.SetContext(QStringLiteral("the library name"));
     QByteArray name = ar.ReadString();
     if (!ar.Ok())
@@ -23,22 +25,12 @@ void CIrLibSet::Read(CArchiveReader& ar)
 
 bool CIrLibSet::LoadObject(const QString& path)
 {
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, &m_lastError))
-        return false;
-    m_strName.clear();
-    m_functions.clear();
-    CArchiveReader ar(bytes);
-    Read(ar);
-    m_lastError = ar.Error();
-    return ar.Ok();
+    return LoadLibraryFile(*this, path, &m_lastError);
 }
 
 bool CIrLibSet::SaveObject(const QString& path) const
 {
-    CArchiveWriter ar;
-    Write(ar);
-    return WriteFileAtomically(path, ar.Data(), &m_lastError);
+    return SaveLibraryFile(*this, path, &m_lastError);
 }
 
 int CIrLibSet::FindFunction(const QByteArray& name) const

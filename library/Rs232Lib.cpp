@@ -1,7 +1,7 @@
 #include "library/Rs232Lib.h"
 
+#include "library/LibraryFile.h"
 #include "model/Archive.h"
-#include "model/Project.h"
 #include "model/TextUtil.h"
 
 #include <cstdio>
@@ -56,6 +56,7 @@ void CRS232LibSet::Write(CArchiveWriter& ar) const
 
 void CRS232LibSet::Read(CArchiveReader& ar)
 {
+    m_strName.clear();
     m_functions.clear();
     ar.SetContext(QStringLiteral("the library name"));
     QByteArray name = ar.ReadString();
@@ -84,21 +85,12 @@ void CRS232LibSet::Read(CArchiveReader& ar)
 
 bool CRS232LibSet::LoadObject(const QString& path)
 {
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, &m_lastError))
-        return false;
-    m_strName.clear();
-    CArchiveReader ar(bytes);
-    Read(ar);
-    m_lastError = ar.Error();
-    return ar.Ok();
+    return LoadLibraryFile(*this, path, &m_lastError);
 }
 
 bool CRS232LibSet::SaveObject(const QString& path) const
 {
-    CArchiveWriter ar;
-    Write(ar);
-    return WriteFileAtomically(path, ar.Data(), &m_lastError);
+    return SaveLibraryFile(*this, path, &m_lastError);
 }
 
 int CRS232LibSet::FindFunction(const QByteArray& name) const

@@ -65,3 +65,15 @@ private:
     QString m_context;
     QString m_error;
 };
+
+// Reads an object that has Read(CArchiveReader&) from bytes; false, with the
+// reader's error, when the bytes are damaged (what was read stays).
+template <typename T>
+bool ReadArchived(QByteArrayView bytes, T& object, QString* error = nullptr)
+{
+    CArchiveReader ar(bytes);
+    object.Read(ar);
+    if (error)
+        *error = ar.Error();
+    return ar.Ok();
+}

@@ -188,24 +188,25 @@ QByteArray CZkrCmd::BuildLedLevel(int keyIndex, int level)
     return cmd.Bytes();
 }
 
-QByteArray CZkrCmd::BuildSysId(int idChoice)
+// A set-up frame whose one field SetEventFields writes (SYSI, UAIR).
+static QByteArray BuildOneFieldFrame(int code, int value)
 {
-    CZkrCmd cmd = BeginFrame();
-    cmd.SetHeader(kCodeSysId);
-    cmd.SetWord(kCodeSysId);
-    cmd.SetEventFields(kCodeSysId, idChoice);
+    CZkrCmd cmd = CZkrCmd::BeginFrame();
+    cmd.SetHeader(code);
+    cmd.SetWord(code);
+    cmd.SetEventFields(code, value);
     cmd.FinishFrame();
     return cmd.Bytes();
 }
 
+QByteArray CZkrCmd::BuildSysId(int idChoice)
+{
+    return BuildOneFieldFrame(kCodeSysId, idChoice);
+}
+
 QByteArray CZkrCmd::BuildOutputPort(int choice)
 {
-    CZkrCmd cmd = BeginFrame();
-    cmd.SetHeader(kCodeOutputPort);
-    cmd.SetWord(kCodeOutputPort);
-    cmd.SetEventFields(kCodeOutputPort, choice);
-    cmd.FinishFrame();
-    return cmd.Bytes();
+    return BuildOneFieldFrame(kCodeOutputPort, choice);
 }
 
 static bool HasMagic(QByteArrayView bytes)
