@@ -248,20 +248,12 @@ void CTaviDlg::CreateActionArea(const QRect& area)
 
 void CTaviDlg::SetActionPage(int index, CActionPage* page)
 {
-    if (index < 0 || index >= kActionPageCount)
+    if (index < 0 || index >= kActionPageCount || !page)
         return;
-    QWidget* content = page;
-    if (!content) {
-        auto* placeholder = new QLabel(
-            QStringLiteral("The %1 page is not available yet.").arg(QLatin1String(ActionTypeItemText(index))));
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setWordWrap(true);
-        content = placeholder;
-    }
     const bool current = m_tabPages->currentIndex() == index;
     QWidget* old = m_tabPages->widget(index);
     m_tabPages->removeTab(index);
-    m_tabPages->insertTab(index, content, QString::fromLatin1(ActionTypeItemText(index)));
+    m_tabPages->insertTab(index, page, QString::fromLatin1(ActionTypeItemText(index)));
     delete old;
     m_pages[index] = page;
     if (current)

@@ -51,8 +51,8 @@ public:
     void SelectActionType(int index) override;
     CLinkEngine& Link() override { return m_link; }
 
-    // Puts a page into the tab of its action type (a placeholder when
-    // `page` is null); the window owns it from then on.
+    // Puts a page into the tab of its action type, replacing the one there;
+    // the window owns it from then on.
     void SetActionPage(int index, CActionPage* page);
     CActionPage* ActionPage(int index) const;
 
