@@ -3,14 +3,12 @@
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 
 bool IsBlankAction(const QByteArray& text)
 {
-    for (char c : text)
-        if (!(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'))
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), IsBlankChar);
 }
 
 static bool InRange(int v, int lo, int hi)
@@ -61,9 +59,9 @@ int CKeyData::AddEvent(int type, int index, int sub)
     }
     // A smaller toggle class drops the states above it.
     if (type == kEventToggle && type == m_nLastType && m_events[slot].isEmpty() && m_nLastIndex > index) {
-        for (int s = kSlotToggle + 1 + index; s <= kSlotToggle + 3; ++s)
-            if (ValidSlot(s))
-                m_events[s].clear();
+        // Only toggle slots, whatever the index.
+        for (int s = std::max(kSlotToggle, kSlotToggle + 1 + index); s <= kSlotToggle + 3; ++s)
+            m_events[s].clear();
     }
     if (create)
         m_events[slot].append(QByteArray());

@@ -17,16 +17,11 @@ QByteArray ToCodePage(const QString& text)
     return out;
 }
 
-static bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 int ToInt(QByteArrayView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && IsSpace(text[i]))
+    while (i < n && IsBlankChar(text[i]))
         ++i;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
@@ -52,12 +47,13 @@ int ToInt(QByteArrayView text)
 QByteArray TrimLeft(const QByteArray& text)
 {
     qsizetype i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsBlankChar(text[i]))
         ++i;
     return text.mid(i);
 }
 
-int FormatDec(char* out, int value, int minDigits)
+// "%0*d" into out (at least 12 + minDigits bytes); returns its length.
+static int FormatDec(char* out, int value, int minDigits)
 {
     // "%0*d": the sign, then at least minDigits digits with leading zeros
     // (the zeros count the sign in, as printf does).

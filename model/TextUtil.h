@@ -14,6 +14,13 @@ QString FromCodePage(QByteArrayView bytes);
 // Characters outside Latin-1 become '?'.
 QByteArray ToCodePage(const QString& text);
 
+// White space as trimming sees it: blank, tab, line feed, vertical tab,
+// form feed, carriage return.
+inline bool IsBlankChar(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Decimal text to integer the way atoi does it: leading white space, an
 // optional sign, then digits up to the first non-digit. Empty or non-numeric
 // text gives 0; values beyond the int range are clamped.
@@ -71,5 +78,3 @@ QByteArray Dec(int value, int minDigits = 1);  // "%0<minDigits>d"
 QByteArray Digits(int value, int count);
 // Writes exactly those `count` characters at `out` (1 <= count <= 32).
 void PutDigits(char* out, int value, int count);
-// "%0*d" into out (at least 12 + minDigits bytes); returns its length.
-int FormatDec(char* out, int value, int minDigits);
