@@ -8,8 +8,6 @@
 
 namespace {
 
-enum class Rest { Keep, Trim, TrimLeft };
-
 struct TypeInfo
 {
     const char* word;
@@ -18,20 +16,23 @@ struct TypeInfo
     const char* parseMessage;
     const char* description;
     int recordLength;
-    Rest rest;
+    // The data of UART and UCMP keeps the blanks after its separator; the
+    // last field of the other types loses them. (The text is trimmed as a
+    // whole, so no field ends in blanks at the end of the text.)
+    bool keepsLeadingBlanks;
 };
 
 const TypeInfo kTypes[] = {
-    {"UART", kActionUart, 14, "rs232 : Initialization failed", "RS232", 50, Rest::Keep},
-    {"INFR", kActionInfr, 9, "ir : Initialization failed", "IR", 117, Rest::Trim},
-    {"GPIO", kActionGpio, 5, "GPIO : Initialization failed", "GPIO", 19, Rest::Trim},
-    {"RELY", kActionRely, 3, "Relay : Initialization failed", "Relay", 19, Rest::Trim},
-    {"DELY", kActionDely, 5, "Delay : not enougth", "Delay", 25, Rest::Trim},
-    {"UCMP", kActionUcmp, 6, "Compare : Initialization failed", "Compare", 50, Rest::Keep},
-    {"LEDP", kActionLedp, 3, "LED : Initialization failed", "Led", 19, Rest::TrimLeft},
-    {"ENPG", kActionEnpg, 4, "Page : Initialization failed", "Page", 19, Rest::TrimLeft},
-    {"CASD", kActionCasd, 4, "Loop : Initialization failed", "Loop", 19, Rest::TrimLeft},
-    {"LTOG", kActionLtog, 4, "toggle : Initialization failed", "Toggle", 19, Rest::TrimLeft},
+    {"UART", kActionUart, 14, "rs232 : Initialization failed", "RS232", 50, true},
+    {"INFR", kActionInfr, 9, "ir : Initialization failed", "IR", 117, false},
+    {"GPIO", kActionGpio, 5, "GPIO : Initialization failed", "GPIO", 19, false},
+    {"RELY", kActionRely, 3, "Relay : Initialization failed", "Relay", 19, false},
+    {"DELY", kActionDely, 5, "Delay : not enougth", "Delay", 25, false},
+    {"UCMP", kActionUcmp, 6, "Compare : Initialization failed", "Compare", 50, true},
+    {"LEDP", kActionLedp, 3, "LED : Initialization failed", "Led", 19, false},
+    {"ENPG", kActionEnpg, 4, "Page : Initialization failed", "Page", 19, false},
+    {"CASD", kActionCasd, 4, "Loop : Initialization failed", "Loop", 19, false},
+    {"LTOG", kActionLtog, 4, "toggle : Initialization failed", "Toggle", 19, false},
 };
 
 // The action pages in the order of the chooser: RS232, IR, I/O, Relay,
@@ -47,17 +48,12 @@ const TypeInfo* InfoOf(int code)
     return nullptr;
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // text[from, to) trimmed of white space at both ends.
 QByteArrayView TrimmedView(const char* text, qsizetype from, qsizetype to)
 {
-    while (from < to && IsBlank(text[from]))
+    while (from < to && IsBlankChar(text[from]))
         ++from;
-    while (to > from && IsBlank(text[to - 1]))
+    while (to > from && IsBlankChar(text[to - 1]))
         --to;
     return QByteArrayView(text + from, to - from);
 }
@@ -91,7 +87,7 @@ int ActionTypeOfWord(QByteArrayView word)
 static QByteArrayView TypeWordView(const QByteArray& text)
 {
     qsizetype start = 0;
-    while (start < text.size() && IsBlank(text[start]))
+    while (start < text.size() && IsBlankChar(text[start]))
         ++start;
     const qsizetype colon = text.indexOf(':', start);
     if (colon <= start)
@@ -144,8 +140,8 @@ void CZkrEventStr::ParseAction()
         colons[found++] = p - text;
         ++p;
     }
+    m_strType = word;
     if (found < info.separators) {
-        m_strType = word;
         m_messages.append(QLatin1String(info.parseMessage));
         return;
     }
@@ -155,19 +151,10 @@ void CZkrEventStr::ParseAction()
         fields[i] = TrimmedView(text, start, colons[i]);
         start = colons[i] + 1;
     }
-    QByteArrayView rest;
-    if (info.rest == Rest::Keep) {
-        rest = QByteArrayView(text + start, size - start);
-    } else {
-        qsizetype end = size;
-        while (start < end && IsBlank(text[start]))
+    if (!info.keepsLeadingBlanks)
+        while (start < size && IsBlankChar(text[start]))
             ++start;
-        if (info.rest == Rest::Trim)
-            while (end > start && IsBlank(text[end - 1]))
-                --end;
-        rest = QByteArrayView(text + start, end - start);
-    }
-    m_strType = fields[0];
+    const QByteArrayView rest(text + start, size - start);
 
     auto assign = [&](std::initializer_list<QByteArrayView CZkrEventStr::*> members, QByteArrayView CZkrEventStr::*last) {
         int i = 1;
