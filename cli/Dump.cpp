@@ -43,19 +43,14 @@ static const char* KindName(int kind)
     }
 }
 
-static QByteArray DefaultName(int machineType, int index)
-{
-    CProject layout;
-    ApplyKeyLayout(layout, IsKnownMachineType(machineType) ? machineType : kDefaultMachineType);
-    return layout.m_keys[index].m_strName;
-}
-
-static bool IsKeyWorthListing(const CKeyData& key, int machineType, int index)
+// A key is listed when it has events or settings of its own; `layout`
+// holds the keys as the key panel sets them up.
+static bool IsKeyWorthListing(const CKeyData& key, const CKeyData& layout)
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (key.EventExists(slot))
             return true;
-    return key.m_strName != DefaultName(machineType, index) || key.m_nLedLevel != 0 || key.m_nGroup != 0;
+    return key.m_strName != layout.m_strName || key.m_nLedLevel != 0 || key.m_nGroup != 0;
 }
 
 QByteArray DumpProject(const CProject& p, int storedOutputPort)
@@ -69,9 +64,11 @@ QByteArray DumpProject(const CProject& p, int storedOutputPort)
     out += "machine type: " + Dec(p.m_nMachineType) + (IsKnownMachineType(p.m_nMachineType) ? "" : " (unknown)") + "\n";
     out += "current key: " + Dec(PlusOne(p.m_nCurKey)) + ", current slot: " + Dec(p.m_nCurSlot) + "\n";
 
+    CProject layout;
+    ApplyKeyLayout(layout, IsKnownMachineType(p.m_nMachineType) ? p.m_nMachineType : kDefaultMachineType);
     for (int i = 0; i < kKeyCount; ++i) {
         const CKeyData& key = p.m_keys[i];
-        if (!IsKeyWorthListing(key, p.m_nMachineType, i))
+        if (!IsKeyWorthListing(key, layout.m_keys[i]))
             continue;
         out += "\nkey " + Dec(i + 1) + ": name " + Quoted(key.m_strName) + ", label " + Quoted(key.m_strLabel) +
                ", kind " + KindName(key.m_nKind) + ", LED " + Dec(key.m_nLedLevel) + ", group " + Dec(key.m_nGroup) +

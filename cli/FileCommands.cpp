@@ -8,6 +8,8 @@
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
 
+#include <QtEndian>
+
 namespace {
 
 const char* KindWord(FileKind kind)
@@ -35,17 +37,18 @@ void ReportDamage(const QString& path, FileKind kind, const QString& error)
 }
 
 // Reads a project the way the desktop window opens it.
-bool LoadProject(const QString& path, const QByteArray& bytes, CProject* project, int* storedPort)
+bool LoadProject(const QString& path, const QByteArray& bytes, CProject* project)
 {
     const CProjectLoadResult r = LoadProjectBytes(*project, bytes);
-    if (!r.complete) {
+    if (!r.complete)
         ReportDamage(path, FileKind::Project, r.error);
-        return false;
-    }
-    CArchiveReader header(bytes);
-    header.ReadInt32();
-    *storedPort = header.ReadInt32();
-    return true;
+    return r.complete;
+}
+
+// The output-port choice as the file holds it (loading may replace it).
+int StoredOutputPort(const QByteArray& bytes)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + 4);
 }
 
 template <typename Library>
@@ -78,10 +81,9 @@ int RunDump(const CCliArgs& args)
     switch (kind) {
     case FileKind::Project: {
         CProject project;
-        int storedPort = 0;
-        if (!LoadProject(path, bytes, &project, &storedPort))
+        if (!LoadProject(path, bytes, &project))
             return kExitFailure;
-        PrintOut("project: " + path.toUtf8() + "\n" + DumpProject(project, storedPort));
+        PrintOut("project: " + path.toUtf8() + "\n" + DumpProject(project, StoredOutputPort(bytes)));
         return kExitOk;
     }
     case FileKind::IrLibrary: {
@@ -107,8 +109,7 @@ int RunFrames(const CCliArgs& args)
     if (!ReadInput(path, &bytes))
         return kExitFailure;
     CProject project;
-    int storedPort = 0;
-    if (!LoadProject(path, bytes, &project, &storedPort))
+    if (!LoadProject(path, bytes, &project))
         return kExitFailure;
     QByteArray out;
     for (const CUploadFrame& frame : BuildUploadFrames(project)) {

@@ -6,6 +6,7 @@
 #include "library/Rs232Lib.h"
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
+#include "protocol/ZkrCmd.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
     void usage();
     void dumpProject();
     void dumpByContent();
+    void machineTypeTwoHasNoOutputPort();
     void dumpLibraries();
     void framesMatchThePlan();
     void framesReportMessagesOnStderr();
@@ -140,6 +142,23 @@ void TestKdctl::dumpByContent()
     const CRun r2 = Kdctl({QStringLiteral("dump"), irPlain});
     QCOMPARE(r2.status, 0);
     QVERIFY2(r2.out.startsWith("IR library: \"TV\""), r2.out.constData());
+}
+
+void TestKdctl::machineTypeTwoHasNoOutputPort()
+{
+    // The file keeps its output-port choice; the program loaded (and so the
+    // upload) uses 0, and dump tells both.
+    CProject p = FreshProject(2);
+    p.m_nOutputPort = 3;
+    const QString path = m_home.File(QStringLiteral("type2.kdp"));
+    QVERIFY(SaveProjectFile(p, path));
+    const CRun dump = Kdctl({QStringLiteral("dump"), path});
+    QCOMPARE(dump.status, 0);
+    QVERIFY2(dump.out.contains("output port: 0 (RS232(1),(2)), stored as 3"), dump.out.constData());
+    const CRun frames = Kdctl({QStringLiteral("frames"), path});
+    QCOMPARE(frames.status, 0);
+    // Type 2 sends no SYSI: the first frame is UAIR with choice 0.
+    QCOMPARE(frames.out.left(frames.out.indexOf('\n')), CZkrCmd::BuildOutputPort(0).toHex());
 }
 
 void TestKdctl::dumpLibraries()
