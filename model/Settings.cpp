@@ -7,22 +7,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 const QString kSection = QStringLiteral("SYSTEM");
 
-QString SectionName(const QByteArray& line)
+// The name of a "[section]" line; nothing for other lines.
+std::optional<QString> SectionName(const QByteArray& line)
 {
     const QByteArray t = line.trimmed();
     if (t.startsWith('[') && t.endsWith(']'))
         return FromCodePage(t.mid(1, t.size() - 2).trimmed());
-    return {};
-}
-
-bool IsSectionLine(const QByteArray& line)
-{
-    const QByteArray t = line.trimmed();
-    return t.startsWith('[') && t.endsWith(']');
+    return std::nullopt;
 }
 
 // The key of a "key=value" line, or an empty string.
@@ -34,12 +31,13 @@ QString KeyName(const QByteArray& line)
     return FromCodePage(line.left(eq).trimmed());
 }
 
-QList<QByteArray> ReadLines(const QString& path, bool* opened)
+// The lines of the file without their line ends; nothing when it cannot
+// be opened.
+std::optional<QList<QByteArray>> ReadLines(const QString& path)
 {
     QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly);
-    if (!*opened)
-        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     QList<QByteArray> lines = file.readAll().split('\n');
     for (QByteArray& l : lines)
         if (l.endsWith('\r'))
@@ -49,16 +47,13 @@ QList<QByteArray> ReadLines(const QString& path, bool* opened)
     return lines;
 }
 
-}  // namespace
-
-int Ini::ReadInt(const QString& path, const QString& section, const QString& key, int fallback)
+// The integer value of a key (like atoi), or `fallback` when it is missing.
+int FindInt(const QList<QByteArray>& lines, const QString& section, const QString& key, int fallback)
 {
-    bool opened = false;
-    const QList<QByteArray> lines = ReadLines(path, &opened);
     bool inSection = false;
     for (const QByteArray& line : lines) {
-        if (IsSectionLine(line)) {
-            inSection = SectionName(line).compare(section, Qt::CaseInsensitive) == 0;
+        if (const std::optional<QString> name = SectionName(line)) {
+            inSection = name->compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         if (inSection && KeyName(line).compare(key, Qt::CaseInsensitive) == 0)
@@ -67,19 +62,25 @@ int Ini::ReadInt(const QString& path, const QString& section, const QString& key
     return fallback;
 }
 
+}  // namespace
+
+int Ini::ReadInt(const QString& path, const QString& section, const QString& key, int fallback)
+{
+    return FindInt(ReadLines(path).value_or(QList<QByteArray>()), section, key, fallback);
+}
+
 bool Ini::WriteString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    bool opened = false;
-    QList<QByteArray> lines = ReadLines(path, &opened);
+    QList<QByteArray> lines = ReadLines(path).value_or(QList<QByteArray>());
     const QByteArray entry = ToCodePage(key) + '=' + ToCodePage(value);
     qsizetype sectionAt = -1;
     qsizetype insertAt = -1;
     bool written = false;
     for (qsizetype i = 0; i < lines.size() && !written; ++i) {
-        if (IsSectionLine(lines[i])) {
+        if (const std::optional<QString> name = SectionName(lines[i])) {
             if (sectionAt >= 0)
                 break;
-            if (SectionName(lines[i]).compare(section, Qt::CaseInsensitive) == 0) {
+            if (name->compare(section, Qt::CaseInsensitive) == 0) {
                 sectionAt = i;
                 insertAt = i + 1;
             }
@@ -112,12 +113,10 @@ bool Ini::WriteString(const QString& path, const QString& section, const QString
 CSettings ReadSettings(const QString& path)
 {
     CSettings s;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        file.close();
+    if (const std::optional<QList<QByteArray>> lines = ReadLines(path)) {
         s.existed = true;
-        s.machineType = Ini::ReadInt(path, kSection, QStringLiteral("MACHINE_TYPE"), 1);
-        s.outputPort = Ini::ReadInt(path, kSection, QStringLiteral("MACHINE_PORT"), 1);
+        s.machineType = FindInt(*lines, kSection, QStringLiteral("MACHINE_TYPE"), 1);
+        s.outputPort = FindInt(*lines, kSection, QStringLiteral("MACHINE_PORT"), 1);
         if (s.outputPort < 0)
             s.outputPort = 0;
         return s;
