@@ -109,10 +109,8 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
         c = key.m_nTimer[(slot - kSlotTime) % 3];
     }
     cmd.SetEventFields(code, keyIndex, b, c);
-    if (code == kCodePress) {
-        const int delay = key.m_nRepeatDelay;
-        cmd.Put(15, delay >= 0 && delay < 10 ? "0" + Dec(delay) : Dec(delay).left(2));
-    }
+    if (code == kCodePress)  // the repeat delay: "0" and its digit below 10
+        cmd.Put(15, Digits(key.m_nRepeatDelay, 2));
 
     const CActionList actions = key.m_events[slot];
     int count = int(actions.size());

@@ -125,6 +125,9 @@ void TestUploadPlan::pressFrameExample()
     key.AppendAction(kSlotPress, "RELY : 0 : 0 : 0");
     QCOMPARE(BuildEventFrame(key, 0, kSlotPress).bytes,
              QByteArray("ZKR003340PRES0100010163RELY010000000001038ENND"));
+    // Repeat delays of 10 and more are sent as their two digits.
+    key.m_nRepeatDelay = 15;
+    QCOMPARE(BuildEventFrame(key, 0, kSlotPress).bytes.mid(13, 4), QByteArray("0115"));
 }
 
 void TestUploadPlan::eventFields_data()
