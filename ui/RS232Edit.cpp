@@ -12,6 +12,13 @@ bool IsHexModeCharacter(QChar c)
            (c.unicode() < 128 && HexDigitValue(char(c.unicode())) >= 0);
 }
 
+// Keys whose text is a control character but that type nothing: Delete
+// edits the field, Escape and Enter belong to the dialog around it.
+bool TypesNoCharacter(int key)
+{
+    return key == Qt::Key_Delete || key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 }  // namespace
 
 void CRS232Edit::keyPressEvent(QKeyEvent* event)
@@ -24,7 +31,7 @@ void CRS232Edit::keyPressEvent(QKeyEvent* event)
             return;
         }
         const QString typed = event->text();
-        if (!typed.isEmpty() && !IsHexModeCharacter(typed.front())) {
+        if (!typed.isEmpty() && !TypesNoCharacter(event->key()) && !IsHexModeCharacter(typed.front())) {
             event->accept();
             return;
         }

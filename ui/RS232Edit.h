@@ -2,7 +2,8 @@
 // The data field of serial data: ascii text, or hex byte pairs. In hex mode
 // a typed character other than a hex digit, '.', a space or backspace is
 // dropped (the control characters of the copy, cut and paste shortcuts
-// too); text the program sets, and a paste from the context menu, is not
+// too); Delete, Escape and Enter still work, as they type no character.
+// Text the program sets, and a paste from the context menu, is not
 // filtered.
 
 #include <QByteArray>

@@ -477,10 +477,15 @@ void TestActionPages::hexFilter()
     // Backspace still edits in hex mode; the paste shortcut does not.
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), shown.chopped(1));
+    // Delete too, with the control character an X server gives it as text.
+    edit->home(false);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(edit, &del);
+    QCOMPARE(edit->text(), shown.chopped(1).mid(1));
     if (hex) {
         QApplication::clipboard()->setText(QStringLiteral("ZZ"));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), shown.chopped(1));
+        QCOMPARE(edit->text(), shown.chopped(1).mid(1));
         // Text the program sets is not filtered.
         edit->setText(QStringLiteral("GHI"));
         QCOMPARE(edit->text(), QStringLiteral("GHI"));

@@ -111,6 +111,8 @@ private slots:
     void unwritableLibraryIsReported();
     void rs232OpenByName();
     void rs232DataBitsAndFormat();
+    void rs232DataFieldLeavesEscapeAndEnter_data();
+    void rs232DataFieldLeavesEscapeAndEnter();
     void rs232AsciiBackShowsTheFunction();
     void rs232NewLibAndFunctions();
     void rs232DeleteAndSaveEdit();
@@ -491,6 +493,38 @@ void TestLibEditors::rs232DataBitsAndFormat()
     QCOMPARE(data->text(), QStringLiteral("41 42 0d"));
     ClickId(f.E(), 1088);
     QCOMPARE(data->text(), QString());
+}
+
+void TestLibEditors::rs232DataFieldLeavesEscapeAndEnter_data()
+{
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    for (bool hex : {false, true}) {
+        const char* format = hex ? "hex" : "ascii";
+        QTest::addRow("%s Escape", format) << hex << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::addRow("%s Enter", format) << hex << int(Qt::Key_Return) << int(QDialog::Accepted);
+    }
+}
+
+void TestLibEditors::rs232DataFieldLeavesEscapeAndEnter()
+{
+    QFETCH(bool, hex);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    CRs232EditorFixture f;
+    f.Open();
+    if (hex)
+        ClickId(f.E(), 1078);
+    auto* data = FindById<CRS232Edit>(f.E(), 1082);
+    QCOMPARE(data->HexMode(), hex);
+    data->setFocus();
+    QTest::keyClicks(data, QStringLiteral("41"));
+    // The dialog gets the key whatever the format: Cancel, or its default "OK".
+    QTest::keyClick(data, Qt::Key(key));
+    QVERIFY(!f.editor->isVisible());
+    QCOMPARE(f.editor->result(), result);
+    QCOMPARE(data->text(), QStringLiteral("41"));
 }
 
 void TestLibEditors::rs232AsciiBackShowsTheFunction()
