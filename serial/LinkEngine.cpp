@@ -5,6 +5,7 @@
 #include "serial/LineSettings.h"
 #include "serial/UploadWorker.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 QByteArray ReplyText(const QByteArray& burst)
@@ -29,10 +30,7 @@ CLinkEngine::CLinkEngine(QObject* parent) : QObject(parent)
 CLinkEngine::~CLinkEngine()
 {
     if (m_pUploadThread) {
-        m_bAbort.store(true);
-        m_replyEvent.Set();
-        m_clearEnded.Set();
-        m_messageShown.Set();
+        WakeWorkerToStop();
         m_pUploadThread->wait();
         delete m_pUploadThread;
         delete m_pUploadWorker;
@@ -309,14 +307,25 @@ void CLinkEngine::CancelUpload()
         m_bCancelUpload.store(1);
 }
 
-void CLinkEngine::StopUpload()
+void CLinkEngine::WakeWorkerToStop()
 {
-    if (!m_pUploadThread)
-        return;
     m_bAbort.store(true);
     m_replyEvent.Set();
     m_clearEnded.Set();
     m_messageShown.Set();
+}
+
+void CLinkEngine::StopUpload()
+{
+    if (!m_pUploadThread)
+        return;
+    WakeWorkerToStop();
+    // Woken, the worker ends at once (at the most a write's time-out
+    // later). Its end is handled here and now, so that nothing of the
+    // stopped upload (its last frame, its link state) reaches the
+    // connection the caller opens next.
+    m_pUploadThread->wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void CLinkEngine::OnUploadMessage(const QString& text)

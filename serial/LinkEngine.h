@@ -136,10 +136,11 @@ private:
     void OnClearTick();
     void OnLearnedFrame(const QByteArray& frame);
     void OnPortLost(const QString& reason);
-    // Stops a running upload at once, without waiting for it: the worker
-    // ends after the frame it is writing, and UploadFinished reports it as
-    // cancelled.
+    // Stops a running upload: the worker ends after the frame it is
+    // writing, and UploadFinished has reported it as cancelled when this
+    // returns.
     void StopUpload();
+    void WakeWorkerToStop();
     void OnUploadFinished(CUploadResult result);
     void OnUploadMessage(const QString& text);
     void ClosePort();

@@ -110,6 +110,7 @@ private slots:
     void refusedWithoutConfirmedConnection();
     void clearWithoutReplyEndsOnTheSixthTick();
     void cancelDuringTheSetupFrames();
+    void reconnectWhileACancelledUploadEnds();
     void unansweredFramesAreCounted_data();
     void unansweredFramesAreCounted();
     void planMessagesAreShownBeforeTheFrame();
@@ -279,6 +280,35 @@ void TestUpload::cancelDuringTheSetupFrames()
     CUploadRun run;
     QVERIFY(RunUpload(engine, project, &run));
     QVERIFY(run.result.Succeeded());
+}
+
+void TestUpload::reconnectWhileACancelledUploadEnds()
+{
+    // The "Uploading" dialog closes on Cancel while the worker still waits
+    // for the reply to a set-up frame; the window is usable again, and
+    // "USB" reconnects while the stopped upload is ending.
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--silent=setup"}));
+    CLinkEngine engine;
+    UseShortWaits(engine);
+    QCOMPARE(ConnectTo(engine, sim.DevicePath()), Outcome::Confirmed);
+    QSignalSpy progress(&engine, &CLinkEngine::UploadProgress);
+    QSignalSpy uploaded(&engine, &CLinkEngine::UploadFinished);
+    QVERIFY(engine.StartUpload(SampleProject()));
+    QTRY_VERIFY(Ints(progress).contains(7));  // the first set-up frame waits for its 3 s reply
+    engine.CancelUpload();
+
+    QSignalSpy connected(&engine, &CLinkEngine::ConnectFinished);
+    QVERIFY(engine.ConnectUsb());
+    QVERIFY(connected.wait(3000));
+    QCOMPARE(connected.first().first().value<Outcome>(), Outcome::Confirmed);
+    QTRY_COMPARE(uploaded.size(), 1);
+    QVERIFY(uploaded.first().first().value<CUploadResult>().cancelled);
+    QTest::qWait(400);  // past the handshake's time-out
+    QVERIFY(engine.IsConnected());
+    QVERIFY(engine.Com().IsOpen());
+    QCOMPARE(engine.LinkState(), int(kLinkIdle));
+    QCOMPARE(m_seam.Texts(), QStringList{kUploadQuestion});
 }
 
 void TestUpload::unansweredFramesAreCounted_data()
