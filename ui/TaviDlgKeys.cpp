@@ -3,6 +3,7 @@
 
 #include "ui/TaviDlg.h"
 
+#include "actions/PortRules.h"
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "ui/BaseButton.h"
@@ -166,9 +167,13 @@ void CTaviDlg::AddNormalKeyEvent(int index)
 void CTaviDlg::AddSystemKeyEvent(int index)
 {
     const int type = m_project.m_nMachineType;
-    if ((index == kIolKey || index == kIohKey) && (type == 0 || type == 1)) {
-        Seam().Ask(QStringLiteral("I/O is unavailable in this model."));
-        return;
+    // The IOL and IOH keys follow the I/O page's rule for the I/O lines.
+    if (index == kIolKey || index == kIohKey) {
+        const QString refusal = IoRefusal(type);
+        if (!refusal.isEmpty()) {
+            Seam().Ask(refusal);
+            return;
+        }
     }
     CDlgKeySys dlg(index, type, this);
     if (dlg.exec() != QDialog::Accepted)
