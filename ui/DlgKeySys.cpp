@@ -12,15 +12,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kIolKey = 32;
-constexpr int kIohKey = 33;
-constexpr int kTimeKey = 34;
-constexpr int kStartKey = 35;
-
-}  // namespace
-
 CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString());

@@ -4,6 +4,12 @@
 
 #include <QDialog>
 
+// The system keys by index.
+constexpr int kIolKey = 32;
+constexpr int kIohKey = 33;
+constexpr int kTimeKey = 34;
+constexpr int kStartKey = 35;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;

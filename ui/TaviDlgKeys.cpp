@@ -19,13 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-
-constexpr int kIolKey = 32;
-constexpr int kIohKey = 33;
-
-}  // namespace
-
 QRect CTaviDlg::KeyPanelRect() const
 {
     // The group box's client area is the whole box.
