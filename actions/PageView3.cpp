@@ -2,6 +2,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/Project.h"
+#include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
 
 #include <QLineEdit>
@@ -25,6 +26,14 @@ QLineEdit* CPageView3::PlaceNameField(CControlPlacer& p, int id, const QString& 
     QLineEdit* edit = p.Edit(id, {50, 127, 90, 12});
     p.Label(label, {2, 129, 47, 8}, edit);
     return edit;
+}
+
+void CPageView3::LoadAction(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    for (const QString& message : action.Messages())
+        ShowMessage(message);
+    LoadFields(action);
 }
 
 bool CPageView3::CheckPort(PortRule rule, int port) const

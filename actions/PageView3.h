@@ -7,6 +7,7 @@
 #include "actions/PortRules.h"
 
 class CControlPlacer;
+class CZkrEventStr;
 class QLineEdit;
 
 class CPageView3 : public CActionPage
@@ -16,7 +17,13 @@ class CPageView3 : public CActionPage
 public:
     CPageView3(CActionHost& host, QWidget* parent);
 
+    // Splits the string and puts its fields into the page; a string its
+    // type cannot split says so, and the page then gets empty fields.
+    void LoadAction(const QByteArray& text) final;
+
 protected:
+    // Puts the fields of a split action string into the page's controls.
+    virtual void LoadFields(const CZkrEventStr& action) = 0;
     // The page's "Add" and "Edit" buttons, in the same place on every page.
     void PlaceAddEdit(CControlPlacer& p, int addId, int editId);
     // The field of the action's name with its label, where every page

@@ -49,9 +49,8 @@ QByteArray CPageView3Cmp::BuildAction()
            " :" + m_data->Data();
 }
 
-void CPageView3Cmp::LoadAction(const QByteArray& text)
+void CPageView3Cmp::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     SelectIndex(m_cbPort, ToInt(action.GetCmpPort()));
     m_data->SetFormat(ToInt(action.GetCmpFormat()) != 0 ? 1 : 0);
     m_data->SetEndChar(ToInt(action.GetCmpEnd()));

@@ -18,9 +18,9 @@ public:
 
     QByteArray TypeWord() const override { return "UCMP"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
 
 protected:
+    void LoadFields(const CZkrEventStr& action) override;
     bool CheckAfterEvent() override;
 
 private:

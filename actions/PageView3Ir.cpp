@@ -52,9 +52,8 @@ QByteArray CPageView3Ir::BuildAction()
            QByteArray::number(kIrCodeDigits, 16) + sep + code;
 }
 
-void CPageView3Ir::LoadAction(const QByteArray& text)
+void CPageView3Ir::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     m_edLibName->setText(FromCodePage(action.GetIrLib()));
     m_cbFunction->clear();
     m_strEntry.clear();

@@ -24,9 +24,9 @@ public:
     QByteArray TypeWord() const override { return "INFR"; }
     // Uses the library entry found by the last validation.
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
 
 protected:
+    void LoadFields(const CZkrEventStr& action) override;
     // The library validation: the library and function named on the page
     // must be found in the library folder.
     bool CheckBeforeEvent() override;

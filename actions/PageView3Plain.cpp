@@ -63,9 +63,8 @@ QByteArray CPageView3Delay::BuildAction()
            Dec(s, 2) + Dec(half, 1);
 }
 
-void CPageView3Delay::LoadAction(const QByteArray& text)
+void CPageView3Delay::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     const QByteArray fields[3] = {action.GetDelayHours(), action.GetDelayMinutes(), action.GetDelaySeconds()};
     for (int i = 0; i < 3; ++i) {
         // The value field shows the text as stored, even beyond the slider.
@@ -94,9 +93,8 @@ QByteArray CPageView3Ledp::BuildAction()
     return "LEDP" + kSep + Dec(m_cbButton->currentIndex()) + kSep + light + kSep + light;
 }
 
-void CPageView3Ledp::LoadAction(const QByteArray& text)
+void CPageView3Ledp::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     SelectIndex(m_cbButton, ToInt(action.GetLedButton()));
     SelectIndex(m_cbLight, ToInt(action.GetLedLight()));
 }
@@ -118,9 +116,8 @@ QByteArray CPageView3Page::BuildAction()
            Dec(m_cbStart->currentIndex()) + " :0";
 }
 
-void CPageView3Page::LoadAction(const QByteArray& text)
+void CPageView3Page::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     SelectIndex(m_cbClass, ToInt(action.GetPageClass()));
     SelectIndex(m_cbStart, ToInt(action.GetPageStart()));
     m_edName->setText(FromCodePage(action.GetPageName()).trimmed());
@@ -143,9 +140,8 @@ QByteArray CPageView3Casd::BuildAction()
            ToCodePage(m_cbKey->currentText()) + kSep + "-";
 }
 
-void CPageView3Casd::LoadAction(const QByteArray& text)
+void CPageView3Casd::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     // An ID or key number that is not listed selects the first item.
     if (!SelectText(m_cbId, FromCodePage(action.GetLoopId())))
         m_cbId->setCurrentIndex(0);
@@ -171,9 +167,8 @@ QByteArray CPageView3Toggle::BuildAction()
            Dec(m_cbStart->currentIndex()) + kSep + "0";
 }
 
-void CPageView3Toggle::LoadAction(const QByteArray& text)
+void CPageView3Toggle::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     SelectIndex(m_cbButton, ToInt(action.GetToggleButton()));
     SelectIndex(m_cbStart, ToInt(action.GetToggleStart()));
     m_edName->setText(FromCodePage(action.GetToggleName()).trimmed());

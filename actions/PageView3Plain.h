@@ -20,7 +20,9 @@ public:
 
     QByteArray TypeWord() const override { return "DELY"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
+
+protected:
+    void LoadFields(const CZkrEventStr& action) override;
 
 private:
     // Hours, minutes and seconds, each a slider and its value field.
@@ -38,7 +40,9 @@ public:
 
     QByteArray TypeWord() const override { return "LEDP"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
+
+protected:
+    void LoadFields(const CZkrEventStr& action) override;
 
 private:
     QComboBox* m_cbButton;
@@ -54,7 +58,9 @@ public:
 
     QByteArray TypeWord() const override { return "ENPG"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
+
+protected:
+    void LoadFields(const CZkrEventStr& action) override;
 
 private:
     QComboBox* m_cbClass;
@@ -71,7 +77,9 @@ public:
 
     QByteArray TypeWord() const override { return "CASD"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
+
+protected:
+    void LoadFields(const CZkrEventStr& action) override;
 
 private:
     QComboBox* m_cbId;
@@ -88,7 +96,9 @@ public:
 
     QByteArray TypeWord() const override { return "LTOG"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
+
+protected:
+    void LoadFields(const CZkrEventStr& action) override;
 
 private:
     QComboBox* m_cbButton;

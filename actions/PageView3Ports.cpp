@@ -35,9 +35,8 @@ QByteArray CPageView3IO::BuildAction()
            Dec(m_cbDirection->currentIndex()) + sep + level + sep + level;
 }
 
-void CPageView3IO::LoadAction(const QByteArray& text)
+void CPageView3IO::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     SelectIndex(m_cbPort, ToInt(action.GetIoPort()));
     const int direction = ToInt(action.GetIoDirection());
     SelectIndex(m_cbDirection, direction);
@@ -79,9 +78,8 @@ QByteArray CPageView3Relay::BuildAction()
     return "RELY" + sep + Dec(m_cbPort->currentIndex()) + sep + state + sep + state;
 }
 
-void CPageView3Relay::LoadAction(const QByteArray& text)
+void CPageView3Relay::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     SelectIndex(m_cbPort, ToInt(action.GetRelayPort()));
     SelectIndex(m_cbAction, ToInt(action.GetRelayAction()));
 }

@@ -18,9 +18,9 @@ public:
 
     QByteArray TypeWord() const override { return "GPIO"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
 
 protected:
+    void LoadFields(const CZkrEventStr& action) override;
     bool CheckAfterEvent() override;
 
 private:
@@ -42,9 +42,9 @@ public:
 
     QByteArray TypeWord() const override { return "RELY"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
 
 protected:
+    void LoadFields(const CZkrEventStr& action) override;
     bool CheckAfterEvent() override;
 
 private:

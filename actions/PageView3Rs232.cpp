@@ -106,9 +106,8 @@ QByteArray CPageView3Rs232::BuildAction()
            m_data->Data();
 }
 
-void CPageView3Rs232::LoadAction(const QByteArray& text)
+void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
 {
-    const CZkrEventStr action(text);
     const QByteArray lib = action.GetUartLib();
     m_edLibName->setText(FromCodePage(lib));
     m_cbFunction->clear();

@@ -24,9 +24,9 @@ public:
 
     QByteArray TypeWord() const override { return "UART"; }
     QByteArray BuildAction() override;
-    void LoadAction(const QByteArray& text) override;
 
 protected:
+    void LoadFields(const CZkrEventStr& action) override;
     bool CheckBeforeEvent() override;
     bool CheckAfterEvent() override;
 

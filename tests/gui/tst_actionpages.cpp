@@ -58,6 +58,8 @@ private slots:
     void dataBitsDecideTheParityItems();
     void ioLevelShownForOutput();
     void loadActionEdgeValues();
+    void selectingAMalformedActionSaysSo_data();
+    void selectingAMalformedActionSaysSo();
     void rs232LibraryFunction();
     void rs232LibraryValidation_data();
     void rs232LibraryValidation();
@@ -707,10 +709,46 @@ void TestActionPages::loadActionEdgeValues()
     data->end(false);
     QTest::keyClicks(data, QStringLiteral("zb"));
     QCOMPARE(data->text(), QStringLiteral("41b"));
-    // A malformed action fills nothing; its message is the record's.
+    // A malformed action says so and puts empty fields in: port 1, "In",
+    // no name; the hidden level list keeps its item.
+    CActionPage* io = f.Page(kIo);
+    Play(io, QStringLiteral("1090=door;1113=2;1114=1;1115=1"));
     f.seam.Clear();
-    f.Page(kIo)->LoadAction("GPIO : door : 1");
-    QCOMPARE(f.Page(kIo)->BuildAction(), QByteArray("GPIO :  : 0 : 0 : 0 : 0"));
+    io->LoadAction("GPIO : door : 1");
+    QCOMPARE(f.seam.Texts(), QStringList{"GPIO : Initialization failed"});
+    QCOMPARE(io->BuildAction(), QByteArray("GPIO :  : 0 : 0 : 1 : 1"));
+}
+
+void TestActionPages::selectingAMalformedActionSaysSo_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("UART") << int(kRs232) << QByteArray("UART : a : b") << "rs232 : Initialization failed";
+    QTest::newRow("INFR") << int(kIr) << QByteArray("INFR : TV : Power") << "ir : Initialization failed";
+    QTest::newRow("GPIO") << int(kIo) << QByteArray("GPIO : door : 1") << "GPIO : Initialization failed";
+    QTest::newRow("RELY") << int(kRelay) << QByteArray("RELY : 0 : 1") << "Relay : Initialization failed";
+    QTest::newRow("DELY") << int(kDelay) << QByteArray("DELY : 1 : 2 : 3") << "Delay : not enougth";
+    QTest::newRow("UCMP") << int(kCompare) << QByteArray("UCMP : 1") << "Compare : Initialization failed";
+    QTest::newRow("LEDP") << int(kLed) << QByteArray("LEDP : 1") << "LED : Initialization failed";
+    QTest::newRow("ENPG") << int(kPageChange) << QByteArray("ENPG : a : 0") << "Page : Initialization failed";
+    QTest::newRow("CASD") << int(kLoop) << QByteArray("CASD : a") << "Loop : Initialization failed";
+    QTest::newRow("LTOG") << int(kToggle) << QByteArray("LTOG : a : 1 :") << "toggle : Initialization failed";
+}
+
+void TestActionPages::selectingAMalformedActionSaysSo()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, action);
+    QFETCH(QString, message);
+    CPageFixture f;
+    f.W().AddAction(0, kSlotPress, action);
+    f.W().RefreshEventList();
+    f.seam.Clear();
+    f.Actions()->SelectRow(0);
+    QCOMPARE(FindById<QTabWidget>(&f.W(), 1011)->currentIndex(), page);
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+    QCOMPARE(f.Key1Press(), CActionList{action});
 }
 
 void TestActionPages::rs232LibraryFunction()
