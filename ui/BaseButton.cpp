@@ -66,7 +66,7 @@ QFont NameFont()
 }  // namespace
 
 CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
-    : QAbstractButton(parent), m_key(key), m_nIndex(index), m_labelFont(LabelFont()), m_nameFont(NameFont())
+    : QAbstractButton(parent), m_key(key), m_labelFont(LabelFont()), m_nameFont(NameFont())
 {
     setObjectName(QString::number(kKeyButtonFirstId + index));
     setAccessibleName(QStringLiteral("Key %1").arg(index + 1));
@@ -76,18 +76,6 @@ CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
 QSize CBaseButton::sizeHint() const
 {
     return QSize(kKeyButtonWidth, kKeyButtonHeight);
-}
-
-QColor CBaseButton::TopColor(int style, bool hover)
-{
-    const CGradient* g = GradientFor(style, hover);
-    return g ? QColor(g->top) : QColor();
-}
-
-QColor CBaseButton::BottomColor(int style, bool hover)
-{
-    const CGradient* g = GradientFor(style, hover);
-    return g ? QColor(g->bottom) : QColor();
 }
 
 void CBaseButton::DrawItem(QPainter& painter, const QSize& size) const

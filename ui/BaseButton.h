@@ -16,16 +16,11 @@ public:
     CBaseButton(CKeyData& key, int index, QWidget* parent = nullptr);
 
     CKeyData& Key() const { return m_key; }
-    int Index() const { return m_nIndex; }
 
     // Paints the key into a rectangle of `size` at the painter's origin:
     // the gradient of its style (green while hovered), the label in red in
     // the top-left corner and the name in black in the middle.
     void DrawItem(QPainter& painter, const QSize& size) const;
-
-    // The gradient's top and bottom colours for a style (or while hovered).
-    static QColor TopColor(int style, bool hover);
-    static QColor BottomColor(int style, bool hover);
 
     bool m_bHover = false;     // the mouse is over the button
     bool m_bTracking = false;  // leave notification is pending for this stay
@@ -39,7 +34,6 @@ protected:
 
 private:
     CKeyData& m_key;
-    int m_nIndex;
     QFont m_labelFont;
     QFont m_nameFont;
 };
