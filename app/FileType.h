@@ -24,6 +24,3 @@ CRegistration RegisterFileType(const QString& programPath);
 // Brings the desktop's MIME and desktop-entry caches up to date for what
 // changed, in the background.
 void UpdateDesktopCaches(const CRegistration& changes);
-
-// The MIME type of project files.
-inline constexpr const char* kProjectMimeType = "application/x-kdconfig-project";
