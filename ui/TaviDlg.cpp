@@ -230,8 +230,8 @@ void CTaviDlg::CreateActionArea(const QRect& area)
     m_tabPages->setUsesScrollButtons(true);
     m_tabPages->setTabPosition(QTabWidget::North);
     for (int i = 0; i < kActionPageCount; ++i) {
-        m_tabPages->addTab(new QWidget, QString::fromLatin1(ActionTypeItemText(i)));
-        SetActionPage(i, CreateActionPage(i, *this, m_tabPages));
+        m_pages[i] = CreateActionPage(i, *this, m_tabPages);
+        m_tabPages->addTab(m_pages[i], QString::fromLatin1(ActionTypeItemText(i)));
     }
     m_tabPages->setCurrentIndex(0);
 
