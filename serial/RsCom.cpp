@@ -52,7 +52,6 @@ bool CRsCom::OpenPort(const QString& port, int baudIndex, int parityIndex, int d
         QMutexLocker lock(&m_mutex);
         m_pThread = thread.release();
         m_pIo = io;
-        m_pIoThread.store(m_pThread);
     }
 
     const CLineSettings settings = LineSettingsFor(baudIndex, parityIndex, dataBitsIndex, stopBitsIndex);
@@ -80,7 +79,6 @@ void CRsCom::Close()
         delete m_pThread;
         m_pThread = nullptr;
         m_pIo = nullptr;
-        m_pIoThread.store(nullptr);
     }
     m_bOpen.store(false);
     m_strPort.clear();
@@ -111,10 +109,6 @@ int CRsCom::Send(QByteArrayView bytes)
     const QByteArray data = bytes.first(qMin<qsizetype>(bytes.size(), kTxMax)).toByteArray();
     if (data.isEmpty())
         return 0;
-    if (QThread::currentThread() == m_pIoThread.load()) {
-        // Only the I/O thread itself gets here while its object is alive.
-        return m_pIo->WriteDirect(data, m_nWriteTimeoutMs);
-    }
     auto request = std::make_shared<CWriteRequest>();
     request->bytes = data;
     {

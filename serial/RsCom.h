@@ -77,7 +77,6 @@ private:
     QMutex m_mutex;
     QThread* m_pThread = nullptr;
     CRsComIo* m_pIo = nullptr;
-    std::atomic<QThread*> m_pIoThread{nullptr};
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bSent{false};
     QString m_strPort;

@@ -2,8 +2,6 @@
 
 #include "serial/RsCom.h"
 
-#include <QDeadlineTimer>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -115,20 +113,6 @@ void CRsComIo::Write(const std::shared_ptr<CWriteRequest>& request)
         return;
     }
     m_pending.push_back({request, n});
-}
-
-int CRsComIo::WriteDirect(const QByteArray& bytes, int timeoutMs)
-{
-    if (!m_port || !m_pOpen->load() || m_port->write(bytes) != bytes.size())
-        return 0;
-    auto request = std::make_shared<CWriteRequest>();
-    request->bytes = bytes;
-    m_pending.push_back({request, bytes.size()});
-    const QDeadlineTimer deadline(timeoutMs);
-    while (request->done.available() == 0 && m_port && !deadline.hasExpired() &&
-           m_port->waitForBytesWritten(int(deadline.remainingTime()))) {
-    }
-    return request->done.tryAcquire() ? request->written.load() : 0;
 }
 
 void CRsComIo::OnBytesWritten(qint64 count)

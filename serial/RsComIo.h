@@ -41,8 +41,6 @@ public:
     OpenResult Open(const QString& port, const CLineSettings& settings);
     void Shutdown();
     void Write(const std::shared_ptr<CWriteRequest>& request);
-    // A write asked for on the I/O thread itself: done here and now.
-    int WriteDirect(const QByteArray& bytes, int timeoutMs);
 
 signals:
     // A copy of one burst: bytes that arrived less than the burst gap apart,
