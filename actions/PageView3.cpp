@@ -2,6 +2,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/Project.h"
+#include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
 
@@ -36,10 +37,24 @@ void CPageView3::LoadAction(const QByteArray& text)
     LoadFields(action);
 }
 
+QByteArray CPageView3::TrimmedName(const QLineEdit* edit)
+{
+    return ToCodePage(edit->text().trimmed());
+}
+
+void CPageView3::ShowTrimmedName(QLineEdit* edit, const QByteArray& name)
+{
+    edit->setText(FromCodePage(name).trimmed());
+}
+
 bool CPageView3::CheckPort(PortRule rule, int port) const
 {
     const CProject& project = Host().Project();
-    const QString refusal = PortRefusal(rule, project.m_nMachineType, project.m_nOutputPort, port);
+    return Allowed(PortRefusal(rule, project.m_nMachineType, project.m_nOutputPort, port));
+}
+
+bool CPageView3::Allowed(const QString& refusal)
+{
     if (refusal.isEmpty())
         return true;
     Seam().Ask(refusal);

@@ -6,9 +6,14 @@
 #include "actions/ActionPage.h"
 #include "actions/PortRules.h"
 
+#include <QByteArray>
+
 class CControlPlacer;
 class CZkrEventStr;
 class QLineEdit;
+
+// The separator between the fields of an action string.
+inline const QByteArray kActionSep = QByteArrayLiteral(" : ");
 
 class CPageView3 : public CActionPage
 {
@@ -29,12 +34,18 @@ protected:
     // The field of the action's name with its label, where every page
     // that has one puts it.
     QLineEdit* PlaceNameField(CControlPlacer& p, int id, const QString& label);
+    // A name field as most pages store it, and a stored name shown in it:
+    // trimmed at both ends.
+    static QByteArray TrimmedName(const QLineEdit* edit);
+    static void ShowTrimmedName(QLineEdit* edit, const QByteArray& name);
     // The page's own checks before and after the check that some event
     // exists; false refuses (the check has said why).
     virtual bool CheckBeforeEvent() { return true; }
     virtual bool CheckAfterEvent() { return true; }
     // True when `port` may be used; otherwise the ask dialog says why.
     bool CheckPort(PortRule rule, int port) const;
+    // True for an empty refusal; otherwise the ask dialog shows it.
+    static bool Allowed(const QString& refusal);
 
 private:
     void AddOrEdit(bool edit);

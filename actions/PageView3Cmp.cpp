@@ -43,9 +43,8 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
 
 QByteArray CPageView3Cmp::BuildAction()
 {
-    const QByteArray sep = " : ";
-    return "UCMP" + sep + ToCodePage(m_edName->text().trimmed()) + sep + Dec(m_cbPort->currentIndex()) + sep +
-           Dec(m_data->Format()) + sep + Dec(m_data->EndChar()) + " :" + (m_rbEqual->isChecked() ? "0" : "1") +
+    return "UCMP" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep +
+           Dec(m_data->Format()) + kActionSep + Dec(m_data->EndChar()) + " :" + (m_rbEqual->isChecked() ? "0" : "1") +
            " :" + m_data->Data();
 }
 
@@ -55,7 +54,7 @@ void CPageView3Cmp::LoadFields(const CZkrEventStr& action)
     m_data->SetFormat(ToInt(action.GetCmpFormat()) != 0 ? 1 : 0);
     m_data->SetEndChar(ToInt(action.GetCmpEnd()));
     m_data->SetData(action.GetCmpData());
-    m_edName->setText(FromCodePage(action.GetCmpName()).trimmed());
+    ShowTrimmedName(m_edName, action.GetCmpName());
     const bool include = action.GetCmpMode().trimmed() == "1";
     m_rbInclude->setChecked(include);
     m_rbEqual->setChecked(!include);

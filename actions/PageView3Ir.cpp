@@ -45,7 +45,7 @@ QByteArray CPageView3Ir::BuildAction()
 {
     const int colon = m_strEntry.indexOf(':');
     const QByteArray code = colon < 0 ? QByteArray() : TrimLeft(m_strEntry.mid(colon + 1));
-    const QByteArray sep = " : ";
+    const QByteArray& sep = kActionSep;
     return "INFR" + sep + m_set.m_strName + sep + CIrLibSet::EntryName(m_strEntry) + sep +
            Dec(m_cbPort->currentIndex()) + sep + Dec(m_cbCarrier->currentIndex()) + sep +
            Dec(m_cbMode->currentIndex()) + sep + Dec(m_repeat->Count()) + sep + Dec(m_repeat->Delay()) + sep +

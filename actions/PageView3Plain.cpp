@@ -12,19 +12,12 @@
 
 namespace {
 
-const QByteArray kSep = " : ";
-
 QStringList Numbers(int first, int last, const char* format = "%d")
 {
     QStringList items;
     for (int i = first; i <= last; ++i)
         items << QString::asprintf(format, i);
     return items;
-}
-
-QByteArray Name(const QLineEdit* edit)
-{
-    return ToCodePage(edit->text().trimmed());
 }
 
 }  // namespace
@@ -59,8 +52,8 @@ QByteArray CPageView3Delay::BuildAction()
     const int m = m_sliders[1]->value();
     const int s = m_sliders[2]->value();
     const int half = m_cbHalf->currentIndex();
-    return "DELY" + kSep + Dec(h) + kSep + Dec(m) + kSep + Dec(s) + kSep + Dec(half) + kSep + Dec(h, 2) + Dec(m, 2) +
-           Dec(s, 2) + Dec(half, 1);
+    return "DELY" + kActionSep + Dec(h) + kActionSep + Dec(m) + kActionSep + Dec(s) + kActionSep + Dec(half) +
+           kActionSep + Dec(h, 2) + Dec(m, 2) + Dec(s, 2) + Dec(half, 1);
 }
 
 void CPageView3Delay::LoadFields(const CZkrEventStr& action)
@@ -90,7 +83,7 @@ CPageView3Ledp::CPageView3Ledp(CActionHost& host, QWidget* parent) : CPageView3(
 QByteArray CPageView3Ledp::BuildAction()
 {
     const QByteArray light = Dec(m_cbLight->currentIndex());
-    return "LEDP" + kSep + Dec(m_cbButton->currentIndex()) + kSep + light + kSep + light;
+    return "LEDP" + kActionSep + Dec(m_cbButton->currentIndex()) + kActionSep + light + kActionSep + light;
 }
 
 void CPageView3Ledp::LoadFields(const CZkrEventStr& action)
@@ -112,7 +105,7 @@ CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(
 
 QByteArray CPageView3Page::BuildAction()
 {
-    return "ENPG" + kSep + Name(m_edName) + kSep + Dec(m_cbClass->currentIndex()) + " :" +
+    return "ENPG" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbClass->currentIndex()) + " :" +
            Dec(m_cbStart->currentIndex()) + " :0";
 }
 
@@ -120,7 +113,7 @@ void CPageView3Page::LoadFields(const CZkrEventStr& action)
 {
     SelectIndex(m_cbClass, ToInt(action.GetPageClass()));
     SelectIndex(m_cbStart, ToInt(action.GetPageStart()));
-    m_edName->setText(FromCodePage(action.GetPageName()).trimmed());
+    ShowTrimmedName(m_edName, action.GetPageName());
 }
 
 CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
@@ -136,8 +129,8 @@ CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(
 
 QByteArray CPageView3Casd::BuildAction()
 {
-    return "CASD" + kSep + Name(m_edName) + kSep + ToCodePage(m_cbId->currentText()) + kSep +
-           ToCodePage(m_cbKey->currentText()) + kSep + "-";
+    return "CASD" + kActionSep + TrimmedName(m_edName) + kActionSep + ToCodePage(m_cbId->currentText()) + kActionSep +
+           ToCodePage(m_cbKey->currentText()) + kActionSep + "-";
 }
 
 void CPageView3Casd::LoadFields(const CZkrEventStr& action)
@@ -147,7 +140,7 @@ void CPageView3Casd::LoadFields(const CZkrEventStr& action)
         m_cbId->setCurrentIndex(0);
     if (!SelectText(m_cbKey, FromCodePage(action.GetLoopKey())))
         m_cbKey->setCurrentIndex(0);
-    m_edName->setText(FromCodePage(action.GetLoopName()).trimmed());
+    ShowTrimmedName(m_edName, action.GetLoopName());
 }
 
 CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
@@ -163,13 +156,13 @@ CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageVi
 
 QByteArray CPageView3Toggle::BuildAction()
 {
-    return "LTOG" + kSep + Name(m_edName) + kSep + Dec(m_cbButton->currentIndex()) + kSep +
-           Dec(m_cbStart->currentIndex()) + kSep + "0";
+    return "LTOG" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbButton->currentIndex()) + kActionSep +
+           Dec(m_cbStart->currentIndex()) + kActionSep + "0";
 }
 
 void CPageView3Toggle::LoadFields(const CZkrEventStr& action)
 {
     SelectIndex(m_cbButton, ToInt(action.GetToggleButton()));
     SelectIndex(m_cbStart, ToInt(action.GetToggleStart()));
-    m_edName->setText(FromCodePage(action.GetToggleName()).trimmed());
+    ShowTrimmedName(m_edName, action.GetToggleName());
 }

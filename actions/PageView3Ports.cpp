@@ -1,6 +1,5 @@
 #include "actions/PageView3Ports.h"
 
-#include "model/MessageSeam.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
@@ -29,10 +28,9 @@ CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host
 
 QByteArray CPageView3IO::BuildAction()
 {
-    const QByteArray sep = " : ";
     const QByteArray level = Dec(m_cbLevel->currentIndex());
-    return "GPIO" + sep + ToCodePage(m_edName->text().trimmed()) + sep + Dec(m_cbPort->currentIndex()) + sep +
-           Dec(m_cbDirection->currentIndex()) + sep + level + sep + level;
+    return "GPIO" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep +
+           Dec(m_cbDirection->currentIndex()) + kActionSep + level + kActionSep + level;
 }
 
 void CPageView3IO::LoadFields(const CZkrEventStr& action)
@@ -43,16 +41,12 @@ void CPageView3IO::LoadFields(const CZkrEventStr& action)
     ShowLevel(direction != 0);
     if (direction != 0)
         SelectIndex(m_cbLevel, ToInt(action.GetIoLevel()));
-    m_edName->setText(FromCodePage(action.GetIoName()).trimmed());
+    ShowTrimmedName(m_edName, action.GetIoName());
 }
 
 bool CPageView3IO::CheckAfterEvent()
 {
-    const QString refusal = IoRefusal(Host().Project().m_nMachineType);
-    if (refusal.isEmpty())
-        return true;
-    Seam().Ask(refusal);
-    return false;
+    return Allowed(IoRefusal(Host().Project().m_nMachineType));
 }
 
 void CPageView3IO::ShowLevel(bool visible)
@@ -73,9 +67,8 @@ CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView
 
 QByteArray CPageView3Relay::BuildAction()
 {
-    const QByteArray sep = " : ";
     const QByteArray state = Dec(m_cbAction->currentIndex());
-    return "RELY" + sep + Dec(m_cbPort->currentIndex()) + sep + state + sep + state;
+    return "RELY" + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep + state + kActionSep + state;
 }
 
 void CPageView3Relay::LoadFields(const CZkrEventStr& action)

@@ -97,7 +97,7 @@ QByteArray CPageView3Rs232::BuildAction()
         ShowMessage(QStringLiteral("no selecte port"));
         mode = 0;
     }
-    const QByteArray sep = " : ";
+    const QByteArray& sep = kActionSep;
     return "UART" + sep + ToCodePage(m_edName->text()) + sep + ToCodePage(m_edLibName->text()) + sep +
            ToCodePage(m_cbFunction->currentText()) + sep + ToCodePage(m_cbBaud->currentText()) + sep +
            ItemCode(m_cbDataBits, DataBitItems()) + sep + ItemCode(m_cbStopBits, StopBitItems()) + sep +
