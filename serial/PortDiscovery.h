@@ -31,7 +31,6 @@ public:
 
     // Replaces the search by this one port (an empty name restores it).
     void SetExplicitPort(const QString& port) { m_strExplicitPort = port; }
-    QString ExplicitPort() const { return m_strExplicitPort; }
     // Where the candidates come from when no port is named (tests, demo mode).
     void SetSource(Source source)
     {

@@ -16,7 +16,6 @@ public:
     bool Parse(const QString& list, QString* error);
     void SelectAll() { m_bAll = true; }
     bool Contains(int frameCode) const;
-    bool IsEmpty() const { return !m_bAll && m_codes.isEmpty(); }
 
 private:
     bool m_bAll = false;

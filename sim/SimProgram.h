@@ -19,7 +19,6 @@ public:
     // The program as text: set-up values, then the events with their
     // actions decoded.
     QString Describe() const;
-    int EventCount() const { return int(m_events.size()); }
 
 private:
     struct CStoredEvent
