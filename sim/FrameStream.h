@@ -4,10 +4,28 @@
 // trailer. Whatever does not fit is handed out as a bad piece with the
 // reason, so that nothing the tool sends goes unreported.
 
+#include "model/TextUtil.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+
+// The frame codes of the fixed frames.
+constexpr int kCodeClear = 1;
+constexpr int kCodeConnect = 2;
+constexpr int kCodeUnusual = 81;
+
+// The frame code (bytes 7..8) and the command word (bytes 9..12) of a
+// frame that has passed the envelope checks.
+inline int FrameCodeOf(QByteArrayView frame)
+{
+    return ToInt(frame.sliced(7, 2));
+}
+inline QByteArray FrameWordOf(QByteArrayView frame)
+{
+    return frame.sliced(9, 4).toByteArray();
+}
 
 struct CStreamPiece
 {

@@ -3,6 +3,7 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrCmd.h"
 #include "protocol/ZkrEventStr.h"
+#include "sim/FrameStream.h"
 
 namespace {
 
@@ -164,8 +165,8 @@ CDecodedEvent DecodeEventFrame(QByteArrayView frame)
         event.problem = QStringLiteral("event frame too short");
         return event;
     }
-    const int code = Number(frame, 7, 2);
-    event.word = frame.sliced(9, 4).toByteArray();
+    const int code = FrameCodeOf(frame);
+    event.word = FrameWordOf(frame);
     event.trigger = Trigger(code, frame.sliced(13, 4));
     event.actionCount = Number(frame, 17, 2);
     const QByteArrayView body = frame.sliced(19, frame.size() - 19 - 6);

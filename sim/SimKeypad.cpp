@@ -1,7 +1,6 @@
 #include "sim/SimKeypad.h"
 
 #include "model/Project.h"
-#include "model/TextUtil.h"
 #include "protocol/ZkrCmd.h"
 
 #include <QSocketNotifier>
@@ -11,10 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kCodeClear = 1;
-constexpr int kCodeConnect = 2;
-constexpr int kCodeUnusual = 81;
 
 // A reply frame: the code of the frame answered and a four-letter word.
 QByteArray ReplyFrame(int code, QByteArrayView word, QByteArrayView data = {})
@@ -42,7 +37,7 @@ QByteArray LearnedFrame(const CSimOptions& o)
 
 QString Word(const QByteArray& frame)
 {
-    return QString::fromLatin1(frame.mid(9, 4));
+    return QString::fromLatin1(FrameWordOf(frame));
 }
 
 }  // namespace
@@ -148,7 +143,7 @@ void CSimKeypad::OnFrame(const QByteArray& frame)
         m_received.write(frame.toHex() + '\n');
         m_received.flush();
     }
-    const int code = ToInt(frame.mid(7, 2));
+    const int code = FrameCodeOf(frame);
     Trace(QStringLiteral("got %1 %2 (%3 bytes)").arg(code, 2, 10, QLatin1Char('0')).arg(Word(frame)).arg(frame.size()));
     if (m_nPending > 0) {
         ++m_nEarly;
@@ -182,7 +177,7 @@ void CSimKeypad::OnFrame(const QByteArray& frame)
     QList<QByteArray> answer = AnswerFor(code);
     if (!contentOk || m_options.erroneous.Contains(code))
         answer = {ReplyFrame(code, "EROR")};
-    m_strPendingWord = frame.mid(9, 4);
+    m_strPendingWord = FrameWordOf(frame);
     SendAnswer(answer, m_options.delayed.Contains(code) ? m_options.delayMs : 0);
 }
 

@@ -1,14 +1,13 @@
 #include "sim/SimOptions.h"
 
 #include "protocol/ZkrCmd.h"
+#include "sim/FrameStream.h"
 
 namespace {
 
 const int kSetupCodes[] = {kCodeSysId, kCodeKeyGroup, kCodeKeyName, kCodeLedLevel, kCodeOutputPort};
 const int kEventCodes[] = {kCodePress, kCodeRelease, kCodeToggle, kCodePage,  kCodeVirtual,
                            kCodeLong,  kCodeIoLow,   kCodeIoHigh, kCodeStart, kCodeTime};
-constexpr int kCodeClear = 1;
-constexpr int kCodeConnect = 2;
 
 // The default learned code: 99 bytes counting up.
 QByteArray DefaultLearnedCode()

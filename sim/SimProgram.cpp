@@ -3,6 +3,7 @@
 #include "model/Project.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrCmd.h"
+#include "sim/FrameStream.h"
 
 namespace {
 
@@ -37,18 +38,17 @@ void CSimProgram::Clear()
 
 bool CSimProgram::Apply(const QByteArray& frame, QString* problem)
 {
-    const int code = ToInt(frame.mid(7, 2));
+    const int code = FrameCodeOf(frame);
     const int n = CZkrCmd::PayloadLength(frame);
-    if (frame.mid(9, 4) != FrameWord(code)) {
-        *problem = QStringLiteral("word \"%1\" does not belong to frame code %2")
-                       .arg(QString::fromLatin1(frame.mid(9, 4)))
-                       .arg(code);
+    const QString word = QString::fromLatin1(FrameWordOf(frame));
+    if (word != QLatin1String(FrameWord(code))) {
+        *problem = QStringLiteral("word \"%1\" does not belong to frame code %2").arg(word).arg(code);
         return false;
     }
     const int fixed = FixedPayload(code);
     if (fixed > 0 && n != fixed) {
         *problem = QStringLiteral("a %1 frame must hold %2 payload bytes, not %3")
-                       .arg(QString::fromLatin1(frame.mid(9, 4)))
+                       .arg(word)
                        .arg(fixed)
                        .arg(n);
         return false;
