@@ -39,12 +39,12 @@ void CPageView3::LoadAction(const QByteArray& text)
 
 QByteArray CPageView3::TrimmedName(const QLineEdit* edit)
 {
-    return ToCodePage(edit->text().trimmed());
+    return ToCodePage(edit->text()).trimmed();
 }
 
 void CPageView3::ShowTrimmedName(QLineEdit* edit, const QByteArray& name)
 {
-    edit->setText(FromCodePage(name).trimmed());
+    edit->setText(FromCodePage(name.trimmed()));
 }
 
 bool CPageView3::CheckPort(PortRule rule, int port) const

@@ -91,6 +91,7 @@ void CPageView3Ir::OnChangeLib()
 
 void CPageView3Ir::OnEditLib()
 {
-    CDlgIREditLib editor(Host().Link(), m_edLibName->text().trimmed(), m_cbFunction->currentText().trimmed(), this);
+    const QString lib = TrimmedText(m_edLibName->text());
+    CDlgIREditLib editor(Host().Link(), lib, TrimmedText(m_cbFunction->currentText()), this);
     editor.exec();
 }

@@ -164,6 +164,11 @@ int InsertSorted(QComboBox* combo, const QString& name)
     return index;
 }
 
+QString TrimmedText(const QString& text)
+{
+    return FromCodePage(ToCodePage(text).trimmed());
+}
+
 QByteArray ItemCode(const QComboBox* combo, const QStringList& codes)
 {
     if (combo->currentIndex() < 0)

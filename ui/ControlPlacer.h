@@ -1,7 +1,8 @@
 #pragma once
 // Builds the controls of the action pages and the library editors at
 // positions given in dialog units, each control named by its id, and the
-// small helpers those windows share for radio groups and drop-down lists.
+// small helpers those windows share for radio groups, drop-down lists and
+// the text of their fields.
 
 #include "ui/DialogUnits.h"
 
@@ -73,6 +74,11 @@ bool SelectPrefix(QComboBox* combo, const QString& text);
 void FillSorted(QComboBox* combo, const QStringList& names);
 // Inserts one item where a sorted list puts it and returns its index.
 int InsertSorted(QComboBox* combo, const QString& name);
+// Text trimmed at both ends the way stored text is: of blanks, tabs and
+// line breaks only. (QString::trimmed() would also take the characters of
+// the bytes 0x85 and 0xA0, which a stored name keeps.)
+QString TrimmedText(const QString& text);
+
 // The position of the selected text in `codes` ("7", "8" -> 0, 1) as
 // decimal text; empty when nothing is selected or the text is not listed.
 QByteArray ItemCode(const QComboBox* combo, const QStringList& codes);

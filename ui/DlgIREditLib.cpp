@@ -58,7 +58,7 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     m_learnTimer.setSingleShot(true);
     connect(&m_learnTimer, &QTimer::timeout, m_btLearn, [this] { m_btLearn->setEnabled(true); });
 
-    OpenByName(libName.trimmed(), functionName.trimmed());
+    OpenByName(TrimmedText(libName), TrimmedText(functionName));
 }
 
 CDlgIREditLib::~CDlgIREditLib()
@@ -161,7 +161,7 @@ void CDlgIREditLib::OnLearnedCode(const QByteArray& hex)
 
 bool CDlgIREditLib::BuildLibrary()
 {
-    if (m_edLibName->text().trimmed().isEmpty()) {
+    if (TrimmedText(m_edLibName->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Please Create a new lib name"));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
+#include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
 
 #include <QLineEdit>
@@ -30,7 +31,7 @@ CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
 
 void CDlgNewName::accept()
 {
-    m_strNewName = m_edName->text().trimmed();
+    m_strNewName = TrimmedText(m_edName->text());
     if (m_strNewName.isEmpty()) {
         if (m_nMode == kNewRs232Function || m_nMode == kNewIrFunction)
             ShowMessage(QStringLiteral("Please create a new function name"));
@@ -60,7 +61,7 @@ void CDlgNewName::accept()
     }
     if (m_nMode == kNewRs232Function || m_nMode == kNewIrFunction) {
         for (const QString& existing : m_existingNames) {
-            const QString name = m_nMode == kNewIrFunction ? existing.trimmed() : existing;
+            const QString name = m_nMode == kNewIrFunction ? TrimmedText(existing) : existing;
             if (name == m_strNewName) {
                 ShowMessage(QStringLiteral("The Function name is already exist"));
                 m_bAccepted = false;

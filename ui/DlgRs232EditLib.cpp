@@ -86,7 +86,7 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     connect(m_cbFunction, &QComboBox::activated, this, [this] { ShowFunction(m_cbFunction->currentText()); });
     connect(m_cbDataBits, &QComboBox::activated, this, &CDlgRs232EditLib::FillParity);
 
-    OpenByName(libName.trimmed(), functionName.trimmed());
+    OpenByName(TrimmedText(libName), TrimmedText(functionName));
 }
 
 void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functionName)
@@ -147,7 +147,7 @@ void CDlgRs232EditLib::OnNewFunction()
 
 void CDlgRs232EditLib::OnDeleteFunction()
 {
-    const QString name = m_cbFunction->currentText().trimmed();
+    const QString name = TrimmedText(m_cbFunction->currentText());
     const int position = m_lib.FindFunction(ToCodePage(name));
     if (name.isEmpty() || position < 0)
         return;
@@ -245,7 +245,7 @@ CRS232LibFun CDlgRs232EditLib::FunctionFromFields(const QByteArray& name) const
 
 bool CDlgRs232EditLib::UpdateChosenFunction()
 {
-    if (m_edLibName->text().trimmed().isEmpty()) {
+    if (TrimmedText(m_edLibName->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Please Create a new lib name"));
         return false;
     }

@@ -65,8 +65,8 @@ LibraryChoice ChooseLibraryFile(Set& set, const QString& suffix)
 template <typename Set>
 int FindLibraryFunction(Set& set, const QString& lib, const QString& function, const QString& suffix)
 {
-    const QString name = lib.trimmed();
-    const QString functionName = function.trimmed();
+    const QString name = TrimmedText(lib);
+    const QString functionName = TrimmedText(function);
     if (name.isEmpty()) {
         ShowMessage(QStringLiteral("Lib name is empty"));
         return -1;

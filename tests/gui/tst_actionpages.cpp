@@ -68,6 +68,7 @@ private slots:
     void irLibraryValidation();
     void irChangeLibShowsStoredName();
     void irLoadActionWithMissingLibrary();
+    void namesKeepTheirNonBlankEnds();
     void editLibOpensTheEditors();
 };
 
@@ -960,6 +961,30 @@ void TestActionPages::irLoadActionWithMissingLibrary()
     f.Actions()->SelectRow(0);
     ClickId(p, 1094);
     QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
+}
+
+void TestActionPages::namesKeepTheirNonBlankEnds()
+{
+    // Stored text is single-byte: 0x85 ("..." in the usual Windows code
+    // page) and 0xA0 (no-break space) are characters of a name, not blanks.
+    CPageFixture f;
+    const QString path = LibraryFilePath(QStringLiteral("TV.irr"));
+    WriteIrLibrary(path, "TV", {"Vol\x85 : " + IrCode(4)});
+    CActionPage* ir = f.Page(kIr);
+    f.seam.QueueFile(path);
+    ClickId(ir, 1045);
+    QCOMPARE(FindById<QComboBox>(ir, 1098)->currentText(), QString::fromLatin1("Vol\x85"));
+    ClickId(ir, 1093);
+    QCOMPARE(f.seam.Texts(), QStringList());
+    QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Vol\x85 : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(4)});
+    // A typed name keeps them too, and a loaded one shows them.
+    CActionPage* io = f.Page(kIo);
+    Play(io, QString::fromLatin1("1090= door\xa0 "));
+    QCOMPARE(io->BuildAction(), QByteArray("GPIO : door\xa0 : 0 : 0 : 0 : 0"));
+    CActionPage* page = f.Page(kPageChange);
+    page->LoadAction("ENPG : Go\x85 : 0 :2 :0");
+    QCOMPARE(FindById<QLineEdit>(page, 1090)->text(), QString::fromLatin1("Go\x85"));
+    QCOMPARE(page->BuildAction(), QByteArray("ENPG : Go\x85 : 0 :2 :0"));
 }
 
 void TestActionPages::editLibOpensTheEditors()

@@ -247,6 +247,9 @@ void TestLibEditors::irNewFunction()
     QVERIFY(RunNameDialog(*f.editor, 1027, {QString()}, true));
     QCOMPARE(f.seam.Texts(), QStringList{"Please create a new function name"});
     QCOMPARE(f.Table()->rowCount(), 4);
+    // Only blanks are trimmed: a no-break space is part of the name.
+    QVERIFY(RunNameDialog(*f.editor, 1027, {QString::fromLatin1(" Vol\xa0 ")}));
+    QCOMPARE(f.Table()->RowName(4), QString::fromLatin1("Vol\xa0"));
 }
 
 void TestLibEditors::irRenameAndDelete()
