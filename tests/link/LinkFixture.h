@@ -3,6 +3,7 @@
 // finds the given devices, with short waits, and a connect that waits for
 // the handshake's outcome.
 
+#include "protocol/ZkrCmd.h"
 #include "serial/LinkEngine.h"
 
 #include <QFileInfo>
@@ -44,4 +45,32 @@ inline std::optional<CLinkEngine::ConnectOutcome> ConnectTo(CLinkEngine& engine,
     if (!finished.wait(5000))
         return std::nullopt;
     return finished.first().first().value<CLinkEngine::ConnectOutcome>();
+}
+
+// The first argument of every signal a spy caught, as integers.
+inline QList<int> Ints(const QSignalSpy& spy)
+{
+    QList<int> values;
+    for (const QList<QVariant>& args : spy)
+        values.append(args.first().toInt());
+    return values;
+}
+
+// A frame with the right length field and checksum around `payload`
+// (frame code, word and fields).
+inline QByteArray FrameAround(const QByteArray& payload)
+{
+    CZkrCmd cmd = CZkrCmd::BeginFrame();
+    cmd.Put(0, kFrameMagic);
+    cmd.Put(7, payload);
+    cmd.SetLength(int(7 + payload.size()));
+    cmd.FinishFrame();
+    return cmd.Bytes();
+}
+
+// A test peer's answer to what the port wrote: the keypad's reply to the
+// handshake, nothing to anything else.
+inline QByteArray AnswerHandshake(const QByteArray& written)
+{
+    return written.contains("CONE") ? QByteArray(kConnectFrame) : QByteArray();
 }

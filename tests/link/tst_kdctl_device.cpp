@@ -4,6 +4,7 @@
 #include "KdsimProcess.h"
 #include "RunProgram.h"
 #include "TestSupport.h"
+#include "TextLines.h"
 
 #include "protocol/ZkrCmd.h"
 
@@ -17,21 +18,6 @@ using CRun = CProgramRun;
 CRun Kdctl(const QStringList& args, const QByteArray& port = QByteArray())
 {
     return RunProgram(QStringLiteral(KDCTL_PATH), args, port);
-}
-
-QList<QByteArray> Lines(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QList<QByteArray> ReadLines(const QString& path)
-{
-    QByteArray bytes;
-    ReadWholeFile(path, &bytes);
-    return Lines(bytes);
 }
 
 }  // namespace

@@ -22,17 +22,6 @@
 
 namespace {
 
-// A frame with the right length field and checksum around `payload`.
-QByteArray Frame(const QByteArray& payload)
-{
-    CZkrCmd cmd = CZkrCmd::BeginFrame();
-    cmd.Put(0, kFrameMagic);
-    cmd.Put(7, payload);
-    cmd.SetLength(int(7 + payload.size()));
-    cmd.FinishFrame();
-    return cmd.Bytes();
-}
-
 // A port on kdsim's device that keeps the bursts it receives.
 struct CSimLine
 {
@@ -119,13 +108,13 @@ void TestKdsim::answers_data()
     QTest::newRow("connect") << QByteArray(kConnectFrame) << QList<QByteArray>{kConnectFrame};
     QTest::newRow("clear: two bursts") << QByteArray(kClearFrame) << QList<QByteArray>{kClearFrame, kClearFrame};
     QTest::newRow("Unusual: nothing") << QByteArray(kUnusualFrame) << QList<QByteArray>{};
-    QTest::newRow("set-up frame") << CZkrCmd::BuildSysId(5) << QList<QByteArray>{Frame("31OKAY")};
+    QTest::newRow("set-up frame") << CZkrCmd::BuildSysId(5) << QList<QByteArray>{FrameAround("31OKAY")};
     QTest::newRow("event frame") << QByteArray("ZKR003340PRES0100010163RELY010000000001038ENND")
-                                 << QList<QByteArray>{Frame("40OKAY")};
+                                 << QList<QByteArray>{FrameAround("40OKAY")};
     QByteArray code(99, '\0');
     for (int i = 0; i < code.size(); ++i)
         code[i] = char(i * 5 + 1);
-    QTest::newRow("learning request") << CZkrCmd::BuildLearnRequest() << QList<QByteArray>{Frame("03NONE" + code)};
+    QTest::newRow("learning request") << CZkrCmd::BuildLearnRequest() << QList<QByteArray>{FrameAround("03NONE" + code)};
 }
 
 void TestKdsim::answers()
@@ -156,12 +145,12 @@ void TestKdsim::badInputIsReported_data()
     QTest::newRow("trailer") << QByteArray("ZKR000831SYSI0511ENNX") << QByteArray("no \"ENND\"") << none;
     QTest::newRow("stray bytes") << QByteArray("hello") << QByteArray("bytes outside a frame") << none;
     QTest::newRow("cut short") << QByteArray("ZKR0100") << QByteArray("incomplete frame") << none;
-    QTest::newRow("word of another code") << Frame("31KYNA05") << QByteArray("does not belong to frame code 31")
-                                          << QList<QByteArray>{Frame("31EROR")};
-    QTest::newRow("field size") << Frame("31SYSI051") << QByteArray("must hold 8 payload bytes, not 9")
-                                << QList<QByteArray>{Frame("31EROR")};
-    QTest::newRow("cut record") << Frame("40PRES0100010163RELY01000") << QByteArray("RELY record cut short")
-                                << QList<QByteArray>{Frame("40EROR")};
+    QTest::newRow("word of another code") << FrameAround("31KYNA05") << QByteArray("does not belong to frame code 31")
+                                          << QList<QByteArray>{FrameAround("31EROR")};
+    QTest::newRow("field size") << FrameAround("31SYSI051") << QByteArray("must hold 8 payload bytes, not 9")
+                                << QList<QByteArray>{FrameAround("31EROR")};
+    QTest::newRow("cut record") << FrameAround("40PRES0100010163RELY01000") << QByteArray("RELY record cut short")
+                                << QList<QByteArray>{FrameAround("40EROR")};
 }
 
 void TestKdsim::badInputIsReported()

@@ -16,26 +16,6 @@ namespace {
 
 using Outcome = CLinkEngine::ConnectOutcome;
 
-// A learned-code frame as a keypad sends it: code 03, 99 code bytes.
-QByteArray LearnedFrame(const QByteArray& code)
-{
-    CZkrCmd cmd = CZkrCmd::BeginFrame();
-    cmd.SetHeader(kCodeLearn);
-    cmd.SetWord(kCodeLearn);
-    cmd.SetLength(13);
-    cmd.Append(code);
-    cmd.FinishFrame();
-    return cmd.Bytes();
-}
-
-QList<int> Ints(const QSignalSpy& spy)
-{
-    QList<int> values;
-    for (const QList<QVariant>& args : spy)
-        values.append(args.first().toInt());
-    return values;
-}
-
 }  // namespace
 
 class TestLinkEngine : public QObject
@@ -275,7 +255,7 @@ void TestLinkEngine::clearRefused()
 void TestLinkEngine::unusual()
 {
     CPtyPeer peer;
-    peer.SetResponder([](const QByteArray& got) { return got.contains("CONE") ? QByteArray(kConnectFrame) : QByteArray(); });
+    peer.SetResponder(AnswerHandshake);
     CLinkEngine engine;
     QCOMPARE(ConnectTo(engine, peer.DevicePath()), Outcome::Confirmed);
     peer.ClearReceived();
@@ -299,7 +279,7 @@ void TestLinkEngine::unusualOnClosedPort()
 void TestLinkEngine::unusualDuringClearKeepsTheCount()
 {
     CPtyPeer peer;
-    peer.SetResponder([](const QByteArray& got) { return got.contains("CONE") ? QByteArray(kConnectFrame) : QByteArray(); });
+    peer.SetResponder(AnswerHandshake);
     CLinkEngine engine;
     UseShortWaits(engine);
     QCOMPARE(ConnectTo(engine, peer.DevicePath()), Outcome::Confirmed);
@@ -360,7 +340,7 @@ void TestLinkEngine::learn()
 void TestLinkEngine::learnAssemblesBursts()
 {
     CPtyPeer peer;
-    peer.SetResponder([](const QByteArray& got) { return got.contains("CONE") ? QByteArray(kConnectFrame) : QByteArray(); });
+    peer.SetResponder(AnswerHandshake);
     CLinkEngine engine;
     QCOMPARE(ConnectTo(engine, peer.DevicePath()), Outcome::Confirmed);
     QSignalSpy codes(&engine, &CLinkEngine::LearnedCode);
@@ -369,7 +349,7 @@ void TestLinkEngine::learnAssemblesBursts()
     QVERIFY(peer.WaitForBytes(19));
     QCOMPARE(peer.Received(), QByteArray("ZKR000603NONE93ENND"));
     const QByteArray code(99, '\x5a');
-    const QByteArray frame = LearnedFrame(code);
+    const QByteArray frame = FrameAround("03NONE" + code);  // a learned code as the keypad sends it
     peer.WriteSpaced({frame.left(40), frame.mid(40)}, 120);
     QVERIFY(codes.wait(3000));
     QCOMPARE(codes.first().first().toByteArray(), code.toHex());
@@ -386,7 +366,7 @@ void TestLinkEngine::learnNeedsAnOpenPort()
 void TestLinkEngine::lostPortWhileConnected()
 {
     auto peer = std::make_unique<CPtyPeer>();
-    peer->SetResponder([](const QByteArray& got) { return got.contains("CONE") ? QByteArray(kConnectFrame) : QByteArray(); });
+    peer->SetResponder(AnswerHandshake);
     const QString device = peer->DevicePath();
     CLinkEngine engine;
     QCOMPARE(ConnectTo(engine, device), Outcome::Confirmed);

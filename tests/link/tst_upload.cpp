@@ -6,6 +6,7 @@
 #include "LinkFixture.h"
 #include "ScriptedSeam.h"
 #include "TestSupport.h"
+#include "TextLines.h"
 
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"
@@ -18,25 +19,6 @@ namespace {
 
 using Outcome = CLinkEngine::ConnectOutcome;
 const QString kUploadQuestion = QStringLiteral("Clear all data? \r\nYes or No ?");
-
-QList<int> Ints(const QSignalSpy& spy)
-{
-    QList<int> values;
-    for (const QList<QVariant>& args : spy)
-        values.append(args.first().toInt());
-    return values;
-}
-
-QList<QByteArray> ReadLines(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = f.readAll().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 QList<QByteArray> HexFrames(const QList<CUploadFrame>& frames)
 {
