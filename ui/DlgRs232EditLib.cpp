@@ -99,9 +99,12 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
     m_edLibName->setText(FromCodePage(m_lib.m_strName));
     if (m_lib.m_functions.isEmpty())
         return;
-    FillFunctions();
-    if (SelectText(m_cbFunction, functionName))
-        ShowFunction(functionName);
+    // Only the function chosen is shown: showing the first one before it
+    // would leave that one's end character behind a hex function.
+    FillSorted(m_cbFunction, FunctionNames(m_lib));
+    SelectIndex(m_cbFunction, 0);
+    SelectText(m_cbFunction, functionName);
+    ShowFunction(m_cbFunction->currentText());
 }
 
 void CDlgRs232EditLib::OnOpenLib()

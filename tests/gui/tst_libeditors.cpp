@@ -435,6 +435,12 @@ void TestLibEditors::rs232OpenByName()
     QVERIFY(FindById<CRS232Edit>(f.E(), 1082)->HexMode());
     QCOMPARE(f.Combo(1075)->currentText(), QStringLiteral("19200"));
     QCOMPARE(f.Combo(1085)->currentText(), QStringLiteral("2"));
+    // Saved at once, the function shown is stored as it was, its end
+    // character too (not that of "Amp", listed first).
+    ClickId(f.E(), 1086);
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
+    QCOMPARE(saved.m_functions[0], Rs232Function("Vol+", 1, 0, "a5 01"));
     // Choosing another function shows it.
     ChooseItem(f.Combo(1074), 0);
     QCOMPARE(f.Text(1082), QStringLiteral("AMP ON"));
@@ -445,7 +451,6 @@ void TestLibEditors::rs232OpenByName()
     QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("ODD"));
     // Saving keeps the file's order.
     ClickId(f.E(), 1086);
-    CRS232LibSet saved;
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
     QCOMPARE(saved.m_functions.size(), 3);
     QCOMPARE(saved.m_functions[1].m_strName, QByteArray("Amp"));
