@@ -162,7 +162,6 @@ void CDlgRs232EditLib::OnDeleteFunction()
 
 void CDlgRs232EditLib::OnAsciiChosen()
 {
-    m_edData->SetHexMode(false);
     if (m_nFormat == 1) {
         const int position = m_lib.FindFunction(ToCodePage(m_cbFunction->currentText()));
         if (position >= 0 && m_lib.m_functions[position].m_nFormat == 0) {
@@ -176,7 +175,6 @@ void CDlgRs232EditLib::OnAsciiChosen()
 
 void CDlgRs232EditLib::OnHexChosen()
 {
-    m_edData->SetHexMode(true);
     if (m_nFormat == 0)
         m_edData->setText(FromCodePage(AsciiToHexText(ToCodePage(m_edData->text()).trimmed(), m_end->Value())));
     SetFormat(1);
