@@ -46,8 +46,13 @@ public:
         return m_stderr;
     }
 
-    // Whether kdsim reported a bad frame or stray bytes.
-    static bool SawBadInput(const QByteArray& errors) { return errors.contains("kdsim: bad "); }
+    // Whether kdsim reported a bad frame or stray bytes, or (in the
+    // sanitizer build, where kdsim's exit status is not looked at) a
+    // sanitizer reported a fault or a leak in kdsim itself.
+    static bool SawBadInput(const QByteArray& errors)
+    {
+        return errors.contains("kdsim: bad ") || errors.contains("Sanitizer") || errors.contains("runtime error:");
+    }
 
 private:
     QProcess m_process;
