@@ -50,9 +50,11 @@ void CDlgNewName::accept()
         }
         const QString extension = m_nMode == kNewRs232Lib ? QStringLiteral(".rss") : QStringLiteral(".irr");
         if (LibraryFileExists(m_strNewName + extension)) {
+            // The taken name goes, from the field too, for the next try.
             ShowMessage(QStringLiteral("the name is aready exsit in the Library"));
             m_bAccepted = false;
             m_strNewName.clear();
+            m_edName->clear();
             return;
         }
         m_bAccepted = true;

@@ -99,6 +99,8 @@ private slots:
     void irOpenByName();
     void irOpenLib();
     void irNewLib();
+    void takenLibraryNameLeavesTheField_data();
+    void takenLibraryNameLeavesTheField();
     void libraryNameRefused_data();
     void libraryNameRefused();
     void irNewFunction();
@@ -196,6 +198,42 @@ void TestLibEditors::irNewLib()
     QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("  ")}, true));
     QCOMPARE(f.seam.Texts(), QStringList{"Please create a new lib name"});
     QCOMPARE(f.LibName(), QStringLiteral("Kids"));
+}
+
+void TestLibEditors::takenLibraryNameLeavesTheField_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::newRow("IR") << true;
+    QTest::newRow("RS232") << false;
+}
+
+void TestLibEditors::takenLibraryNameLeavesTheField()
+{
+    QFETCH(bool, ir);
+    CIrEditorFixture f;
+    std::unique_ptr<QDialog> editor;
+    if (ir) {
+        WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
+        editor = std::make_unique<CDlgIREditLib>(f.link, QString(), QString());
+    } else {
+        WriteRs232Library(LibraryFilePath(QStringLiteral("TV.rss")), "TV", {Rs232Function("Power", 0, 0, "ON")});
+        editor = std::make_unique<CDlgRs232EditLib>(QString(), QString());
+    }
+    editor->show();
+    CModalDriver driver([](QDialog* d) {
+        auto* edit = FindById<QLineEdit>(d, 1071);
+        QTest::keyClicks(edit, QStringLiteral(" TV"));
+        ClickId(d, 1);
+        // Refused: the dialog stays open with the name taken out.
+        QVERIFY(d->isVisible());
+        QCOMPARE(edit->text(), QString());
+        QTest::keyClicks(edit, QStringLiteral("Kids"));
+        ClickId(d, 1);
+    });
+    ClickId(editor.get(), 1026);
+    QVERIFY(driver.Done());
+    QCOMPARE(f.seam.Texts(), QStringList{"the name is aready exsit in the Library"});
+    QCOMPARE(FindById<QLineEdit>(editor.get(), 1039)->text(), QStringLiteral("Kids"));
 }
 
 void TestLibEditors::libraryNameRefused_data()
