@@ -278,12 +278,16 @@ void TestRsCom::reopen()
     CPtyPeer first;
     CPtyPeer second;
     CReceivingPort port;
-    port.com.SetReopenPauseMs(10);
+    port.com.SetReopenPauseMs(150);
     QVERIFY(OpenDefault(port.com, first.DevicePath()));
     port.com.Close();
     QVERIFY(OpenDefault(port.com, first.DevicePath()));
-    // Opening another port closes the first one.
+    // Opening another port closes the first one, and gives the driver its
+    // pause to let the old device go.
+    QElapsedTimer t;
+    t.start();
     QVERIFY(OpenDefault(port.com, second.DevicePath()));
+    QVERIFY(t.elapsed() >= 150);
     QCOMPARE(port.com.PortName(), second.DevicePath());
     first.Write("old");
     second.Write("new");
