@@ -1,5 +1,6 @@
 #include "ui/DlgIREditLib.h"
 
+#include "library/IrLibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
@@ -71,17 +72,19 @@ void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionNa
     if (libName.isEmpty())
         return;
     // A missing library leaves the dialog empty, without a message.
-    if (!LoadLibraryNamed(m_lib, libName, QStringLiteral("irr")))
+    CIrLibSet lib;
+    if (!LoadLibraryNamed(lib, libName, QStringLiteral("irr")))
         return;
-    m_edLibName->setText(FromCodePage(m_lib.m_strName));
-    m_lstFunctions->FillFromLibrary(m_lib.m_functions);
+    m_edLibName->setText(FromCodePage(lib.m_strName));
+    m_lstFunctions->FillFromLibrary(lib.m_functions);
     m_lstFunctions->ClearSelection();
     m_lstFunctions->SelectRow(int(m_lstFunctions->RowNames().indexOf(functionName)));
 }
 
 void CDlgIREditLib::OnOpenLib()
 {
-    const LibraryChoice choice = ChooseLibraryFile(m_lib, QStringLiteral("irr"));
+    CIrLibSet lib;
+    const LibraryChoice choice = ChooseLibraryFile(lib, QStringLiteral("irr"));
     if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
@@ -91,8 +94,8 @@ void CDlgIREditLib::OnOpenLib()
     }
     // The library keeps the name it was created under, whatever the file
     // is called.
-    m_edLibName->setText(FromCodePage(m_lib.m_strName));
-    m_lstFunctions->FillFromLibrary(m_lib.m_functions);
+    m_edLibName->setText(FromCodePage(lib.m_strName));
+    m_lstFunctions->FillFromLibrary(lib.m_functions);
 }
 
 void CDlgIREditLib::OnNewLib()
@@ -103,8 +106,6 @@ void CDlgIREditLib::OnNewLib()
         return;
     m_lstFunctions->setRowCount(0);
     m_edLibName->setText(dialog.m_strNewName);
-    m_lib = CIrLibSet();
-    m_lib.m_strName = ToCodePage(dialog.m_strNewName);
 }
 
 void CDlgIREditLib::OnNewFunction()
@@ -159,7 +160,7 @@ void CDlgIREditLib::OnLearnedCode(const QByteArray& hex)
         m_lstFunctions->SetRowData(row, FromCodePage(hex));
 }
 
-bool CDlgIREditLib::BuildLibrary()
+bool CDlgIREditLib::BuildLibrary(CIrLibSet& lib) const
 {
     if (TrimmedText(m_edLibName->text()).isEmpty()) {
         ShowMessage(QStringLiteral("Please Create a new lib name"));
@@ -169,35 +170,36 @@ bool CDlgIREditLib::BuildLibrary()
         ShowMessage(QStringLiteral("Please Create a new function"));
         return false;
     }
-    m_lib.m_strName = ToCodePage(m_edLibName->text());
-    m_lib.m_functions.clear();
+    lib.m_strName = ToCodePage(m_edLibName->text());
     for (int row = 0; row < m_lstFunctions->rowCount(); ++row)
-        m_lib.m_functions.append(m_lstFunctions->RowEntry(row));
+        lib.m_functions.append(m_lstFunctions->RowEntry(row));
     return true;
 }
 
 void CDlgIREditLib::OnSaveEdit()
 {
-    if (!BuildLibrary())
+    CIrLibSet lib;
+    if (!BuildLibrary(lib))
         return;
     const QString path = LibrarySavePath(m_edLibName->text(), QStringLiteral("irr"));
     if (!path.isEmpty())
-        Save(path);
+        Save(lib, path);
 }
 
 void CDlgIREditLib::OnSaveAs()
 {
-    if (!BuildLibrary())
+    CIrLibSet lib;
+    if (!BuildLibrary(lib))
         return;
     const QString path = AskSaveLibrary(QStringLiteral("irr"));
     if (!path.isEmpty())
-        Save(path);
+        Save(lib, path);
 }
 
-void CDlgIREditLib::Save(const QString& path)
+void CDlgIREditLib::Save(const CIrLibSet& lib, const QString& path)
 {
-    if (!m_lib.SaveObject(path))
-        ReportLibraryNotSaved(path, m_lib.LastError());
+    if (!lib.SaveObject(path))
+        ReportLibraryNotSaved(path, lib.LastError());
 }
 
 int CDlgIREditLib::SelectedRow() const

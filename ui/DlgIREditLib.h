@@ -5,11 +5,10 @@
 // the master copy while the dialog is open: saving rebuilds the library
 // from its rows.
 
-#include "library/IrLibSet.h"
-
 #include <QDialog>
 #include <QTimer>
 
+class CIrLibSet;
 class CLinkEngine;
 class CZkrIrListCtrl;
 class QLineEdit;
@@ -39,13 +38,12 @@ private:
     void OnSaveAs();
     // The library as the table holds it; false, after a message, when there
     // is no library name or no function to save.
-    bool BuildLibrary();
+    bool BuildLibrary(CIrLibSet& lib) const;
     // The selected row, or -1 after "Please select a Item for list".
     int SelectedRow() const;
-    void Save(const QString& path);
+    static void Save(const CIrLibSet& lib, const QString& path);
 
     CLinkEngine& m_link;
-    CIrLibSet m_lib;
     QLineEdit* m_edLibName;
     CZkrIrListCtrl* m_lstFunctions;
     QPushButton* m_btLearn;
