@@ -165,6 +165,12 @@ int BenchIdle(int seconds)
     const double before = CpuSeconds(kdctl.processId());
     QThread::sleep(ulong(seconds));
     const double after = CpuSeconds(kdctl.processId());
+    if (kdctl.waitForFinished(0)) {
+        // It gives up waiting for a code after a while: the figure would be
+        // that of a program no longer connected.
+        std::fprintf(stderr, "bench_upload: kdctl learn ended before the %d s were up\n", seconds);
+        return 1;
+    }
     kdctl.kill();
     kdctl.waitForFinished();
     std::printf("kdctl connected and idle for %d s: %.3f s of CPU time (target <= 0.05 s)\n", seconds,
