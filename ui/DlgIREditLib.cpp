@@ -116,7 +116,6 @@ void CDlgIREditLib::OnNewFunction()
     if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
         return;
     m_lstFunctions->AddRow(dialog.m_strNewName, kUnlearned);
-    m_lstFunctions->Renumber();
 }
 
 void CDlgIREditLib::OnRenameFunction()

@@ -24,9 +24,7 @@ void CZkrIrListCtrl::AddRow(const QString& name, const QString& data)
     ClearSelection();
     const int row = rowCount();
     insertRow(row);
-    auto* number = new QTableWidgetItem(QString::number(row + 1));
-    number->setData(Qt::UserRole, row);
-    setItem(row, kColNo, number);
+    setItem(row, kColNo, new QTableWidgetItem(QString::number(row + 1)));
     setItem(row, kColName, new QTableWidgetItem(name));
     setItem(row, kColData, new QTableWidgetItem(data));
     SelectRow(row);
@@ -41,10 +39,8 @@ void CZkrIrListCtrl::FillFromLibrary(const QList<QByteArray>& functions)
 
 void CZkrIrListCtrl::Renumber()
 {
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = 0; row < rowCount(); ++row)
         item(row, kColNo)->setText(QString::number(row + 1));
-        item(row, kColNo)->setData(Qt::UserRole, row);
-    }
 }
 
 QByteArray CZkrIrListCtrl::RowEntry(int row) const
