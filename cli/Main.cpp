@@ -1,5 +1,6 @@
 // kdctl: the command-line tool. It reads and checks project and library
-// files and shows the frames an upload sends.
+// files, shows the frames an upload sends, and talks to the keypad
+// (connect, clear, "Unusual", upload, learn).
 
 #include "cli/CliArgs.h"
 #include "cli/DeviceCommands.h"
