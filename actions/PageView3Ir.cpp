@@ -54,13 +54,8 @@ QByteArray CPageView3Ir::BuildAction()
 
 void CPageView3Ir::LoadFields(const CZkrEventStr& action)
 {
-    m_edLibName->setText(FromCodePage(action.GetIrLib()));
-    m_cbFunction->clear();
     m_strEntry.clear();
-    if (LoadLibraryNamed(m_set, FromCodePage(action.GetIrLib()), QStringLiteral("irr")))
-        FillSorted(m_cbFunction, FunctionNames(m_set));
-    if (!SelectText(m_cbFunction, FromCodePage(action.GetIrFunc())))
-        m_cbFunction->setCurrentIndex(-1);
+    ShowActionLibrary(m_set, QStringLiteral("irr"), m_edLibName, m_cbFunction, action.GetIrLib(), action.GetIrFunc());
     const int mode = ToInt(action.GetIrMode());
     SelectIndex(m_cbMode, mode);
     SelectIndex(m_cbPort, ToInt(action.GetIrPort()));

@@ -108,13 +108,8 @@ QByteArray CPageView3Rs232::BuildAction()
 
 void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
 {
-    const QByteArray lib = action.GetUartLib();
-    m_edLibName->setText(FromCodePage(lib));
-    m_cbFunction->clear();
-    if (LoadLibraryNamed(m_set, FromCodePage(lib), QStringLiteral("rss")))
-        FillSorted(m_cbFunction, FunctionNames(m_set));
-    if (!SelectText(m_cbFunction, FromCodePage(action.GetUartFunc())))
-        m_cbFunction->setCurrentIndex(-1);
+    ShowActionLibrary(m_set, QStringLiteral("rss"), m_edLibName, m_cbFunction, action.GetUartLib(),
+                      action.GetUartFunc());
     SelectText(m_cbBaud, FromCodePage(action.GetUartBaud()));
     SelectCode(m_cbDataBits, action.GetUartDataBits(), DataBitItems());
     FillParity();

@@ -1,8 +1,8 @@
 #pragma once
 // Library files as the action pages and the library editors use them:
 // the file dialogs, which start in the library folder, loading a library by
-// its name there, looking up a function with the pages' messages, and the
-// checks of a library save.
+// its name there, looking up a function with the pages' messages, showing
+// a library on a page, and the checks of a library save.
 
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
@@ -114,4 +114,20 @@ bool ChangeLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBo
     FillSorted(functions, FunctionNames(set));
     functions->setCurrentIndex(functions->count() > 0 ? 0 : -1);
     return true;
+}
+
+// The library and function of an action loaded into the RS232 or IR page:
+// `lib` goes into `libName`, `set` is loaded from the library folder and
+// its function names go into `functions`, with `function` selected when it
+// is listed. A missing or unreadable library leaves the list empty, without
+// a message.
+template <typename Set>
+void ShowActionLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBox* functions,
+                       const QByteArray& lib, const QByteArray& function)
+{
+    libName->setText(FromCodePage(lib));
+    functions->clear();
+    if (LoadLibraryNamed(set, FromCodePage(lib), suffix))
+        FillSorted(functions, FunctionNames(set));
+    SelectText(functions, FromCodePage(function));
 }
