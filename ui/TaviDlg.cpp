@@ -2,9 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/AppIcon.h"
-#include "model/MachineType.h"
 #include "model/TextUtil.h"
-#include "ui/BaseButton.h"
 #include "ui/DialogUnits.h"
 #include "ui/ZkrBimpButton.h"
 #include "ui/ZkrView2ListCtrl.h"

@@ -6,7 +6,6 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/Settings.h"
-#include "ui/ZkrView2ListCtrl.h"
 
 #include <QDir>
 #include <QFileInfo>
