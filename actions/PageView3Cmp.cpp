@@ -7,7 +7,6 @@
 #include "ui/RS232Edit.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

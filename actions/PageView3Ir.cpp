@@ -1,8 +1,6 @@
 #include "actions/PageView3Ir.h"
 
 #include "actions/RepeatControls.h"
-#include "model/MessageSeam.h"
-#include "model/Paths.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"

@@ -3,7 +3,6 @@
 #include "actions/AsciiHexField.h"
 #include "actions/RepeatControls.h"
 #include "model/MessageSeam.h"
-#include "model/Paths.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
@@ -13,11 +12,8 @@
 #include "ui/Rs232Settings.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "library/IrLibSet.h"
 #include "model/MessageSeam.h"
-#include "model/Paths.h"
 #include "model/TextUtil.h"
 #include "serial/LinkEngine.h"
 #include "ui/ControlPlacer.h"

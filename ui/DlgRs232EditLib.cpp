@@ -1,7 +1,6 @@
 #include "ui/DlgRs232EditLib.h"
 
 #include "model/MessageSeam.h"
-#include "model/Paths.h"
 #include "model/TextUtil.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DlgNewName.h"
