@@ -25,6 +25,6 @@ int main(int argc, char** argv)
         return 0;
     }
     CTaviApp app(argc, argv);
-    app.InitInstance();
+    app.InitInstance(line);
     return app.exec();
 }

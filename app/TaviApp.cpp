@@ -1,6 +1,5 @@
 #include "app/TaviApp.h"
 
-#include "app/CommandLine.h"
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
 #include "ui/TaviDlg.h"
@@ -24,12 +23,8 @@ CTaviApp::~CTaviApp()
     InstallSeam(nullptr);
 }
 
-CTaviDlg* CTaviApp::InitInstance()
+CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
 {
-    CCommandLine line;
-    QString error;
-    ParseCommandLine(arguments(), &line, &error);  // main() has refused wrong usage
-
     QString port = line.port;
     QString simulatorError;
     if (line.simulate) {

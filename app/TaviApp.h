@@ -3,6 +3,7 @@
 // the desktop, runs the main window (attached to the simulated keypad in
 // the demo mode) and registers the project file type.
 
+#include "app/CommandLine.h"
 #include "ui/WidgetSeam.h"
 
 #include <QApplication>
@@ -20,11 +21,11 @@ public:
     CTaviApp(int& argc, char** argv);
     ~CTaviApp() override;
 
-    // Creates and shows the main window as the command line asks (see
-    // CommandLine.h): with the project it names, the keypad port it names,
+    // Creates and shows the main window as the command line (parsed by
+    // main()) asks: with the project it names, the keypad port it names,
     // or the simulated keypad it starts. Once the window is up, the project
     // file type is registered for the user.
-    CTaviDlg* InitInstance();
+    CTaviDlg* InitInstance(const CCommandLine& line = CCommandLine());
 
 private:
     CWidgetSeam m_seam;
