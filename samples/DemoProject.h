@@ -80,7 +80,6 @@ inline CProject DemoProject(int machineType)
     lamp.AppendAction(kSlotToggle + 1, "RELY : 0 : 1 : 0");
     Press(p, 5, {Ir("Power", 1)});
     Press(p, 6, {Ir("Volume up", 2)});
-    p.m_keys[6].m_nRepeatDelay = 5;
     Press(p, 7, {Ir("Volume down", 3)});
 
     if (machineType == 2) {
