@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 // Points KDCONFIG_HOME at a fresh temporary folder for the life of the object.
 class CTestHome
 {
@@ -25,6 +28,27 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
+};
+
+// While it lives, a write that would make a file longer than `bytes` fails,
+// even for root (the signal such a write raises is ignored).
+class CWriteSizeLimit
+{
+public:
+    explicit CWriteSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit small = m_old;
+        small.rlim_cur = bytes;
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~CWriteSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    CWriteSizeLimit(const CWriteSizeLimit&) = delete;
+    CWriteSizeLimit& operator=(const CWriteSizeLimit&) = delete;
+
+private:
+    struct rlimit m_old;
 };
 
 // A project as a fresh window holds it for machine type `type`.

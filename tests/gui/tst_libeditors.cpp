@@ -111,6 +111,8 @@ private slots:
     void unsafeStoredNameIsNotSaved_data();
     void unsafeStoredNameIsNotSaved();
     void unwritableLibraryIsReported();
+    void failedSaveKeepsThePreviousFile_data();
+    void failedSaveKeepsThePreviousFile();
     void rs232OpenByName();
     void rs232DataBitsAndFormat();
     void rs232DataFieldLeavesEscapeAndEnter_data();
@@ -454,6 +456,55 @@ void TestLibEditors::unwritableLibraryIsReported()
     ClickId(&rs, 1087);
     QCOMPARE(f.seam.Texts().size(), 1);
     QVERIFY(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")));
+}
+
+void TestLibEditors::failedSaveKeepsThePreviousFile_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<int>("button");
+    for (bool ir : {true, false}) {
+        const char* kind = ir ? "IR" : "RS232";
+        QTest::addRow("%s Save Edit", kind) << ir << 1086;
+        QTest::addRow("%s Save Name as", kind) << ir << 1087;
+    }
+}
+
+void TestLibEditors::failedSaveKeepsThePreviousFile()
+{
+    QFETCH(bool, ir);
+    QFETCH(int, button);
+    CIrEditorFixture f;
+    const QString path = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    std::unique_ptr<QDialog> editor;
+    if (ir) {
+        WriteIrLibrary(path, "TV", kTvEntries);
+        editor = std::make_unique<CDlgIREditLib>(f.link, QStringLiteral("TV"), QStringLiteral("Mute"));
+    } else {
+        WriteRs232Library(path, "TV", {Rs232Function("Power", 0, 0, "ON"), Rs232Function("Mute", 0, 0, "OFF")});
+        editor = std::make_unique<CDlgRs232EditLib>(QStringLiteral("TV"), QStringLiteral("Mute"));
+    }
+    editor->show();
+    QByteArray before;
+    QVERIFY(ReadWholeFile(path, &before));
+    // An edit the failed save must not half-write over the file.
+    if (ir)
+        FindById<CZkrIrListCtrl>(editor.get(), 1094)->SetRowData(1, QStringLiteral("00"));
+    else
+        FindById<QLineEdit>(editor.get(), 1082)->setText(QStringLiteral("QUIET"));
+    if (button == 1087)
+        f.seam.QueueFile(path);
+    {
+        const CWriteSizeLimit limit(40);
+        ClickId(editor.get(), button);
+    }
+    QCOMPARE(f.seam.Texts().size(), 1);
+    QVERIFY2(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ") + path),
+             qPrintable(f.seam.LastText()));
+    QVERIFY(f.seam.LastText().endsWith(QStringLiteral("The file there is unchanged.")));
+    QByteArray after;
+    QVERIFY(ReadWholeFile(path, &after));
+    QCOMPARE(after, before);
+    QCOMPARE(QDir(LibraryFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 void TestLibEditors::rs232OpenByName()
