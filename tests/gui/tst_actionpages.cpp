@@ -373,6 +373,8 @@ void TestActionPages::checksComeInTheirOrder()
     }
     if (!message.isEmpty())
         QVERIFY(f.P().m_keys == before.m_keys);
+    else
+        QCOMPARE(f.Key1Press(), CActionList{p->BuildAction()});
 }
 
 void TestActionPages::addReplacesThePlaceholderThenAppends()
