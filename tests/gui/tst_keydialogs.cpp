@@ -3,9 +3,12 @@
 
 #include "GuiTestSupport.h"
 
+#include "ui/DlgAsk.h"
+#include "ui/WidgetSeam.h"
 #include "ui/ZkrKeyNameEdit.h"
 #include "ui/ZkrView2ListCtrl.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -294,11 +297,28 @@ void TestKeyDialogs::ioUnavailable()
     QFETCH(int, type);
     QFETCH(int, key);
     CWindowFixture f(type);
-    CModalDriver driver([](QDialog* d) { d->reject(); });
+    {
+        CModalDriver driver([](QDialog* d) { d->reject(); });
+        QTest::mouseClick(f.W().KeyButton(key), Qt::LeftButton);
+        QTest::qWait(350);
+        QVERIFY(!driver.Ran());
+        QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("I/O is unavailable in this model.")});
+        QCOMPARE(f.P().EventCount(), 0);
+    }
+
+    // Through the desktop's seam the text stands in the ask dialog; its OK
+    // opens no system-key dialog after it.
+    CWidgetSeam desktop;
+    InstallSeam(&desktop);
+    CModalDriver ask([](QDialog* d) {
+        QVERIFY(qobject_cast<CDlgAsk*>(d));
+        QCOMPARE(FindById<QLabel>(d, 1181)->text(), QStringLiteral("I/O is unavailable in this model."));
+        QVERIFY(FindById<QAbstractButton>(d, 2));
+        ClickId(d, 1);
+    });
     QTest::mouseClick(f.W().KeyButton(key), Qt::LeftButton);
-    QTest::qWait(350);
-    QVERIFY(!driver.Ran());
-    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("I/O is unavailable in this model.")});
+    InstallSeam(&f.seam);
+    QVERIFY(ask.Done());
     QCOMPARE(f.P().EventCount(), 0);
 }
 
