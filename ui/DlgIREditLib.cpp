@@ -144,8 +144,13 @@ void CDlgIREditLib::OnDeleteFunction()
 
 void CDlgIREditLib::OnLearn()
 {
-    // Without an open port the link has said "Please Open Com".
-    if (!m_link.StartLearn() && !m_link.IsLearning())
+    // Without an open port the link says "Please Open Com" and "Learn"
+    // stays usable. (The link may still be collecting from an earlier
+    // "Learn", so its state does not tell.) With one, the request went out,
+    // or failed to, and "Learn" waits out its delay either way.
+    const bool portOpen = m_link.Com().IsOpen();
+    m_link.StartLearn();
+    if (!portOpen)
         return;
     m_btLearn->setEnabled(false);
     m_learnTimer.start(m_link.LearnButtonDelayMs());

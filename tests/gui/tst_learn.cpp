@@ -26,6 +26,7 @@ private slots:
     void initTestCase() { SilencePlatformNotes(); }
     void learnFillsTheSelectedRow();
     void learnNeedsAnOpenPort();
+    void learnAfterThePortClosed();
 };
 
 void TestLearn::learnFillsTheSelectedRow()
@@ -104,6 +105,39 @@ void TestLearn::learnNeedsAnOpenPort()
     });
     ClickId(page, 1044);
     QVERIFY(driver.Done());
+}
+
+void TestLearn::learnAfterThePortClosed()
+{
+    CWindowFixture f(1);
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({QStringLiteral("--code"), QString::fromLatin1(IrCode(0x10))}));
+    CLinkEngine& link = f.W().Link();
+    UseShortWaits(link);
+    QCOMPARE(ConnectTo(link, sim.DevicePath()), CLinkEngine::ConnectOutcome::Confirmed);
+    link.SetLearnButtonDelayMs(kShortDelayMs);
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : 00"});
+    f.seam.Clear();
+    CActionPage* page = f.W().ActionPage(1);
+    page->LoadAction("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : ");
+    CModalDriver driver([&](QDialog* d) {
+        auto* table = FindById<CZkrIrListCtrl>(d, 1094);
+        auto* learn = FindById<QPushButton>(d, 1096);
+        Click(learn);
+        QTRY_COMPARE_WITH_TIMEOUT(table->RowData(0), QString::fromLatin1(IrCode(0x10)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(learn->isEnabled(), 5000);
+        // The port closes while the editor stays open: "Learn" says so and
+        // stays usable, as it does when the port was never open.
+        link.Disconnect();
+        Click(learn);
+        QCOMPARE(f.seam.Texts(), QStringList{"Please Open Com"});
+        QVERIFY(learn->isEnabled());
+        ClickId(d, 2);
+    });
+    ClickId(page, 1044);
+    QVERIFY(driver.Done());
+    QVERIFY(!link.IsLearning());
+    sim.Stop();
 }
 
 QTEST_MAIN(TestLearn)
