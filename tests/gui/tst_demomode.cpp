@@ -1,5 +1,7 @@
 // The demo mode and kdconfig's command line: --simulate starts kdsim on a
 // pseudo-terminal and attaches the window to it; kdsim ends with kdconfig.
+// And what kdconfig itself does at every start: it registers the project
+// file type for the user.
 
 #include "GuiTestSupport.h"
 
@@ -33,6 +35,7 @@ private slots:
     void simulatorThatDoesNotStart_data();
     void simulatorThatDoesNotStart();
     void kdsimEndsWithKdconfig();
+    void startRegistersTheFileType();
 };
 
 void TestDemoMode::initTestCase()
@@ -153,6 +156,31 @@ void TestDemoMode::kdsimEndsWithKdconfig()
     kdconfig.kill();
     QVERIFY(kdconfig.waitForFinished(5000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(device), 5000);
+}
+
+void TestDemoMode::startRegistersTheFileType()
+{
+    CTestHome home;
+    const QString entry = home.File(QStringLiteral("share/applications/kdconfig.desktop"));
+    const QString mime = home.File(QStringLiteral("share/mime/packages/kdconfig.xml"));
+    QProcess kdconfig;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KDCONFIG_HOME"), home.Path());
+    kdconfig.setProcessEnvironment(env);
+    kdconfig.setStandardErrorFile(QProcess::nullDevice());
+    kdconfig.start(QStringLiteral(KDCONFIG_PATH), QStringList{});
+    QVERIFY(kdconfig.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(entry).size() > 0 && QFileInfo(mime).size() > 0, 10000);
+    kdconfig.kill();
+    QVERIFY(kdconfig.waitForFinished(5000));
+
+    // The entry opens a project with the program that wrote it.
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray exec =
+        "Exec=\"" + QFileInfo(QStringLiteral(KDCONFIG_PATH)).canonicalFilePath().toUtf8() + "\" %f";
+    QVERIFY2(file.readAll().split('\n').contains(exec), exec.constData());
 }
 
 QTEST_MAIN(TestDemoMode)

@@ -75,6 +75,7 @@ private slots:
     void closeQuestion();
     void registerFileType_data();
     void registerFileType();
+    void registerFileTypeUnwritable();
 };
 
 void TestFiles::saveAsksOnceThenWritesSilently()
@@ -348,6 +349,24 @@ void TestFiles::registerFileType()
     const CRegistration again = RegisterFileType(program);
     QVERIFY(!again.entryChanged && !again.mimeChanged);
     QCOMPARE(FileBytes(entryPath), entry);
+}
+
+void TestFiles::registerFileTypeUnwritable()
+{
+    // A file where the data folder should be: nothing can be written under
+    // it, and the registration gives up without a word.
+    CTestHome home;
+    CScriptedSeam seam;
+    const QString share = home.File(QStringLiteral("share"));
+    QFile blocker(share);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+    const CRegistration changes = RegisterFileType(QStringLiteral("/usr/local/bin/kdconfig"));
+    QVERIFY(!changes.mimeChanged && !changes.entryChanged);
+    UpdateDesktopCaches(changes);
+    QCOMPARE(FileBytes(share), QByteArray("not a folder"));
+    QVERIFY(seam.Texts().isEmpty());
 }
 
 QTEST_MAIN(TestFiles)
