@@ -12,10 +12,14 @@ struct CProgramRun
 };
 
 // Without a terminal to answer questions on; KDCONFIG_PORT removed from the
-// environment, or set to `port`.
-inline CProgramRun RunProgram(const QString& path, const QStringList& args, const QByteArray& port = {})
+// environment, or set to `port`. With `errorFile`, stderr goes there
+// (a terminal's device, say) instead of to `err`.
+inline CProgramRun RunProgram(const QString& path, const QStringList& args, const QByteArray& port = {},
+                              const QString& errorFile = {})
 {
     QProcess p;
+    if (!errorFile.isEmpty())
+        p.setStandardErrorFile(errorFile);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("KDCONFIG_PORT"));
     if (!port.isEmpty())

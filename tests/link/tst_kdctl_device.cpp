@@ -7,9 +7,12 @@
 #include "TextLines.h"
 
 #include "protocol/ZkrCmd.h"
+#include "sim/PseudoTerminal.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,7 @@ private slots:
     void usage_data();
     void usage();
     void clear();
+    void progressBarOnATerminal();
     void clearNeedsConfirmation();
     void unusual();
     void uploadSendsWhatFramesShows();
@@ -152,6 +156,26 @@ void TestKdctlDevice::clear()
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QByteArray("cleared\n"));
     QVERIFY2(r.err.contains("Clearing: 100% (20/20)"), r.err.constData());
+}
+
+void TestKdctlDevice::progressBarOnATerminal()
+{
+    CPseudoTerminal terminal;
+    QString error;
+    QVERIFY2(terminal.Open(&error), qPrintable(error));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start());
+    const CRun r = RunProgram(QStringLiteral(KDCTL_PATH), {"clear", "--port", sim.DevicePath(), "--yes"}, {},
+                              terminal.DevicePath());
+    QCOMPARE(r.status, 0);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal.MasterFd(), buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, n);
+    // One bar redrawn in place, ended by a line feed; no progress lines.
+    QVERIFY2(shown.contains("\r\033[KClearing [" + QByteArray(40, '#') + "] 20/20\n"), shown.constData());
+    QVERIFY2(shown.contains("\r\033[KClearing [" + QByteArray(40, '.') + "] 0/20"), shown.constData());
+    QVERIFY(!shown.contains("Clearing: "));
 }
 
 void TestKdctlDevice::clearNeedsConfirmation()
