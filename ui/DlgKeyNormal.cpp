@@ -3,6 +3,7 @@
 #include "model/KeyData.h"
 #include "model/MachineType.h"
 #include "model/TextUtil.h"
+#include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
 #include "ui/ZkrKeyNameEdit.h"
 
@@ -137,8 +138,8 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
     // The key's values; an LED level of 0 shows (and becomes) level 1.
     if (m_key.m_nLedLevel == 0)
         m_key.m_nLedLevel = 1;
-    m_cbLed->setCurrentIndex(m_key.m_nLedLevel < m_cbLed->count() ? m_key.m_nLedLevel : -1);
-    m_cbGroup->setCurrentIndex(m_key.m_nGroup < m_cbGroup->count() ? m_key.m_nGroup : -1);
+    SelectIndex(m_cbLed, m_key.m_nLedLevel);
+    SelectIndex(m_cbGroup, m_key.m_nGroup);
     m_edName->setText(FromCodePage(m_key.m_strName));
 
     // The key's last event.
@@ -147,17 +148,17 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
         ShowPageControls(true);
         ShowRepeatControls(false);
         m_cbActionType->setCurrentIndex(kPage);
-        m_cbPageClass->setCurrentIndex(m_key.m_nLastIndex < m_cbPageClass->count() ? m_key.m_nLastIndex : -1);
-        m_cbPageNum->setCurrentIndex(m_key.m_nLastSub < m_cbPageNum->count() ? m_key.m_nLastSub : -1);
+        SelectIndex(m_cbPageClass, m_key.m_nLastIndex);
+        SelectIndex(m_cbPageNum, m_key.m_nLastSub);
         break;
     case kEventToggle: {
         ShowToggleControls(true);
         ShowRepeatControls(false);
         m_cbActionType->setCurrentIndex(kToggle);
         const int c = m_key.m_nLastIndex > 0 ? m_key.m_nLastIndex - 1 : 0;
-        m_cbToggleClass->setCurrentIndex(c < m_cbToggleClass->count() ? c : -1);
+        SelectIndex(m_cbToggleClass, c);
         FillToggleNumbers(c);
-        m_cbToggleNum->setCurrentIndex(m_key.m_nLastSub < m_cbToggleNum->count() ? m_key.m_nLastSub : -1);
+        SelectIndex(m_cbToggleNum, m_key.m_nLastSub);
         break;
     }
     case kEventNone:

@@ -1,6 +1,7 @@
 #include "ui/DlgPanel.h"
 
 #include "model/Project.h"
+#include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@ CDlgPanel::CDlgPanel(int port, QWidget* parent) : QDialog(parent), m_nPort(port)
     m_cbPort->setObjectName(QStringLiteral("1146"));
     for (int i = 0; i < kOutputPortChoiceCount; ++i)
         m_cbPort->addItem(QString::fromLatin1(OutputPortItemText(i)));
-    m_cbPort->setCurrentIndex(m_nPort >= 0 && m_nPort < kOutputPortChoiceCount ? m_nPort : -1);
+    SelectIndex(m_cbPort, m_nPort);
     LayOutOneField(this, QStringLiteral("Enable RS232/IR"), m_cbPort);
 }
 

@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/AppIcon.h"
 #include "model/TextUtil.h"
+#include "ui/ControlPlacer.h"
 #include "ui/DialogUnits.h"
 #include "ui/ZkrBimpButton.h"
 #include "ui/ZkrView2ListCtrl.h"
@@ -285,11 +286,8 @@ void CTaviDlg::FillCombos()
 
 void CTaviDlg::UpdateControls()
 {
-    auto select = [](QComboBox* combo, int index) {
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    };
-    select(m_cbOutputPort, m_project.m_nOutputPort);
-    select(m_cbIdNo, m_project.m_nIdNo);
+    SelectIndex(m_cbOutputPort, m_project.m_nOutputPort);
+    SelectIndex(m_cbIdNo, m_project.m_nIdNo);
 }
 
 void CTaviDlg::ShowLinkStatus(LinkStatus status)

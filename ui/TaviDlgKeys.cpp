@@ -7,6 +7,7 @@
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "ui/BaseButton.h"
+#include "ui/ControlPlacer.h"
 #include "ui/DlgKeyNormal.h"
 #include "ui/DlgKeySys.h"
 #include "ui/DlgKeyVirt.h"
@@ -81,7 +82,7 @@ void CTaviDlg::ApplyMachineType(int machineType, int port)
         // The choice is made in the System menu's dialog, not here.
         m_cbOutputPort->setEnabled(false);
         m_project.m_nOutputPort = port;
-        m_cbOutputPort->setCurrentIndex(port >= 0 && port < m_cbOutputPort->count() ? port : -1);
+        SelectIndex(m_cbOutputPort, port);
         break;
     case 2:
         m_actModel->setChecked(false);
