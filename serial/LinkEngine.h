@@ -69,12 +69,14 @@ public:
 
     // Opens the first keypad port that opens and sends the handshake; the
     // outcome follows as ConnectFinished. False when no port opened. A
-    // running upload stops first.
+    // running upload stops first, and has ended (UploadFinished) before
+    // the port is opened.
     bool ConnectUsb();
     // Closes the port; the status falls back to "Wait Connect" or
     // "USB unconnect!". Neither the link state nor a running handshake
-    // time-out is touched. A running upload (one finishing after its
-    // Cancel, or when the window closes) stops at once.
+    // time-out is touched, except that a running upload (one finishing
+    // after its Cancel, or when the window closes) stops at once, and its
+    // end returns the state to idle.
     void Disconnect();
     // The device of the open port has gone from the system: the port is
     // dropped as when it fails (PortLost; a running upload ends with one
