@@ -215,7 +215,7 @@ void CDlgKeyNormal::OnSet()
 {
     m_key.m_nLedLevel = m_cbLed->currentIndex();
     m_key.m_nGroup = m_cbGroup->currentIndex();
-    m_key.m_strName = ToCodePage(m_edName->text().trimmed());
+    m_key.m_strName = ToCodePage(m_edName->text()).trimmed();
     reject();
 }
 

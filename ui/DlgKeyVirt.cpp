@@ -35,7 +35,7 @@ CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_ke
     QDialogButtonBox* buttons = MakeDialogButtons(this, QStringLiteral("Add"));
     QPushButton* set = AddDialogButton(buttons, QStringLiteral(" Set"), 1092);
     connect(set, &QPushButton::clicked, this, [this] {
-        m_key.m_strName = ToCodePage(m_edName->text().trimmed());
+        m_key.m_strName = ToCodePage(m_edName->text()).trimmed();
         reject();
     });
 

@@ -79,6 +79,8 @@ private slots:
     void ledZeroBecomesOneEvenOnCancel();
     void nameFilter();
     void setButton();
+    void setKeepsStoredBytes_data();
+    void setKeepsStoredBytes();
     void repeatDelay();
     void groupCount_data();
     void groupCount();
@@ -240,6 +242,29 @@ void TestKeyDialogs::setButton()
     QCOMPARE(key.m_nLedLevel, 7);
     QCOMPARE(key.m_nGroup, 4);
     QCOMPARE(f.P().EventCount(), 0);
+}
+
+void TestKeyDialogs::setKeepsStoredBytes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("name");
+    // Bytes 0xA0 and 0x85 are characters of a stored name, not white space.
+    QTest::newRow("normal key") << 0 << QByteArray("\xa0" "Ab\x85");
+    QTest::newRow("virtual key") << 12 << QByteArray("\xa0" "Bell\x85");
+}
+
+void TestKeyDialogs::setKeepsStoredBytes()
+{
+    QFETCH(int, key);
+    QFETCH(QByteArray, name);
+    CWindowFixture f(1);
+    CProject project = FreshProject(1);
+    project.m_keys[key].m_strName = name;
+    const QString path = f.home.File(QStringLiteral("names.kdp"));
+    QVERIFY(SaveProjectFile(project, path));
+    QVERIFY(f.W().LoadProject(path));
+    QVERIFY(f.ClickKey(key, [](QDialog* d) { ClickId(d, 1092); }));
+    QCOMPARE(f.P().m_keys[key].m_strName, name);
 }
 
 void TestKeyDialogs::repeatDelay()
