@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QSlider>
 #include <QTabWidget>
 
 namespace {
@@ -280,9 +281,11 @@ void TestLists::actionRowSelectsItsPage()
     QCOMPARE(tabs->currentIndex(), 3);
     QCOMPARE(relay->m_loaded, QList<QByteArray>{kRelay});
 
-    // A type without its page yet still selects its tab.
+    // The window's own Delay page: its tab, loaded with the action.
     f.ClickRow(f.actions, 1);
     QCOMPARE(tabs->currentIndex(), 4);
+    QCOMPARE(FindById<QSlider>(tabs->widget(4), 1129)->value(), 1);
+    QCOMPARE(FindById<QComboBox>(tabs->widget(4), 1130)->currentIndex(), 1);
 
     f.ClickRow(f.events, 2);
     f.ClickRow(f.actions, 0);
