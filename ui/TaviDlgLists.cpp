@@ -5,7 +5,6 @@
 #include "ui/TaviDlg.h"
 
 #include "model/MessageSeam.h"
-#include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
@@ -182,14 +181,12 @@ void CTaviDlg::ReplaceAction(int key, int slot, const QByteArray& text)
 
 void CTaviDlg::ShowAddedAction(const QByteArray& text)
 {
-    const CZkrEventStr action(text);
-    m_lstActions->AppendActionRow(FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction()));
+    m_lstActions->AppendActionRow(text);
     UpdateControls();
 }
 
 void CTaviDlg::ShowReplacedAction(const QByteArray& text)
 {
-    const CZkrEventStr action(text);
-    m_lstActions->SetSelectedActionRow(FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction()));
+    m_lstActions->SetSelectedActionRow(text);
     UpdateControls();
 }

@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 
+#include <utility>
+
 namespace {
 
 QTableWidgetItem* NewItem(const QString& text)
@@ -13,6 +15,13 @@ QTableWidgetItem* NewItem(const QString& text)
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+// The "Type" and "Data" columns of an action.
+std::pair<QString, QString> Columns(const QByteArray& text)
+{
+    const CZkrEventStr action(text);
+    return {FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction())};
 }
 
 }  // namespace
@@ -27,14 +36,13 @@ void CZkrView4ListCtrl::RefreshActions(const CKeyData& key, int slot)
     setRowCount(0);
     if (key.IsEventEmpty(slot))
         return;
-    for (const QByteArray& text : key.m_events[slot]) {
-        const CZkrEventStr action(text);
-        AppendActionRow(FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction()));
-    }
+    for (const QByteArray& text : key.m_events[slot])
+        AppendActionRow(text);
 }
 
-void CZkrView4ListCtrl::AppendActionRow(const QString& type, const QString& data)
+void CZkrView4ListCtrl::AppendActionRow(const QByteArray& action)
 {
+    const auto [type, data] = Columns(action);
     const int row = rowCount();
     insertRow(row);
     setItem(row, 0, NewItem(QString::number(row + 1)));
@@ -42,11 +50,12 @@ void CZkrView4ListCtrl::AppendActionRow(const QString& type, const QString& data
     setItem(row, 2, NewItem(data));
 }
 
-void CZkrView4ListCtrl::SetSelectedActionRow(const QString& type, const QString& data)
+void CZkrView4ListCtrl::SetSelectedActionRow(const QByteArray& action)
 {
     const int row = FirstSelectedRow();
     if (row < 0)
         return;
+    const auto [type, data] = Columns(action);
     item(row, 1)->setText(type);
     item(row, 2)->setText(data);
 }

@@ -17,6 +17,8 @@ public:
     // Shows the actions of one event; an event that holds only its empty
     // placeholder shows no rows.
     void RefreshActions(const CKeyData& key, int slot);
-    void AppendActionRow(const QString& type, const QString& data);
-    void SetSelectedActionRow(const QString& type, const QString& data);
+    // A row for an action string: its type and its description.
+    void AppendActionRow(const QByteArray& action);
+    // The selected row (when there is one) shows this action instead.
+    void SetSelectedActionRow(const QByteArray& action);
 };
