@@ -16,6 +16,21 @@ namespace {
 
 constexpr int kShortDelayMs = 400;
 
+// Connects the window's link to `sim`, started to learn `code`, with short
+// waits and "Learn" disabled for kShortDelayMs.
+bool ConnectLearning(CWindowFixture& f, CKdsimProcess& sim, const QByteArray& code)
+{
+    if (!sim.Start({QStringLiteral("--code"), QString::fromLatin1(code)}))
+        return false;
+    CLinkEngine& link = f.W().Link();
+    UseShortWaits(link);
+    if (ConnectTo(link, sim.DevicePath()) != CLinkEngine::ConnectOutcome::Confirmed)
+        return false;
+    link.SetLearnButtonDelayMs(kShortDelayMs);
+    f.seam.Clear();
+    return true;
+}
+
 }  // namespace
 
 class TestLearn : public QObject
@@ -33,15 +48,11 @@ void TestLearn::learnFillsTheSelectedRow()
 {
     CWindowFixture f(1);
     const QByteArray code = IrCode(0x80);
-    CKdsimProcess sim;
-    QVERIFY(sim.Start({QStringLiteral("--code"), QString::fromLatin1(code)}));
     CLinkEngine& link = f.W().Link();
     QCOMPARE(link.LearnButtonDelayMs(), 8000);
-    UseShortWaits(link);
-    QCOMPARE(ConnectTo(link, sim.DevicePath()), CLinkEngine::ConnectOutcome::Confirmed);
-    link.SetLearnButtonDelayMs(kShortDelayMs);
+    CKdsimProcess sim;
+    QVERIFY(ConnectLearning(f, sim, code));
     WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : 00", "Mute : 11"});
-    f.seam.Clear();
 
     CActionPage* page = f.W().ActionPage(1);
     page->LoadAction("INFR : TV : Mute : 0 : 1 : 0 : 1 : 1 : c6 : ");
@@ -111,13 +122,9 @@ void TestLearn::learnAfterThePortClosed()
 {
     CWindowFixture f(1);
     CKdsimProcess sim;
-    QVERIFY(sim.Start({QStringLiteral("--code"), QString::fromLatin1(IrCode(0x10))}));
+    QVERIFY(ConnectLearning(f, sim, IrCode(0x10)));
     CLinkEngine& link = f.W().Link();
-    UseShortWaits(link);
-    QCOMPARE(ConnectTo(link, sim.DevicePath()), CLinkEngine::ConnectOutcome::Confirmed);
-    link.SetLearnButtonDelayMs(kShortDelayMs);
     WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : 00"});
-    f.seam.Clear();
     CActionPage* page = f.W().ActionPage(1);
     page->LoadAction("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : ");
     CModalDriver driver([&](QDialog* d) {
@@ -137,7 +144,7 @@ void TestLearn::learnAfterThePortClosed()
     ClickId(page, 1044);
     QVERIFY(driver.Done());
     QVERIFY(!link.IsLearning());
-    sim.Stop();
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 }
 
 QTEST_MAIN(TestLearn)

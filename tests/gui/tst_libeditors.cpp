@@ -87,6 +87,30 @@ struct CRs232EditorFixture
 
 const QList<QByteArray> kTvEntries = {"Power : " + IrCode(1), "Mute : " + IrCode(2), "Vol+ : 0a1b"};
 
+// For the flows both editors share: the IR or the RS232 editor, shown,
+// opened on `lib` and `function`.
+std::unique_ptr<QDialog> ShowEditor(bool ir, CLinkEngine& link, const QString& lib = {},
+                                    const QString& function = {})
+{
+    std::unique_ptr<QDialog> editor;
+    if (ir)
+        editor = std::make_unique<CDlgIREditLib>(link, lib, function);
+    else
+        editor = std::make_unique<CDlgRs232EditLib>(lib, function);
+    editor->show();
+    return editor;
+}
+
+// A library file of the editor's kind named `storedName`, with the
+// functions "Power" and "Mute" (and "Vol+" for IR).
+void WriteLibrary(bool ir, const QString& path, const QByteArray& storedName)
+{
+    if (ir)
+        WriteIrLibrary(path, storedName, kTvEntries);
+    else
+        WriteRs232Library(path, storedName, {Rs232Function("Power", 0, 0, "ON"), Rs232Function("Mute", 0, 0, "OFF")});
+}
+
 }  // namespace
 
 class TestLibEditors : public QObject
@@ -213,15 +237,8 @@ void TestLibEditors::takenLibraryNameLeavesTheField()
 {
     QFETCH(bool, ir);
     CIrEditorFixture f;
-    std::unique_ptr<QDialog> editor;
-    if (ir) {
-        WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
-        editor = std::make_unique<CDlgIREditLib>(f.link, QString(), QString());
-    } else {
-        WriteRs232Library(LibraryFilePath(QStringLiteral("TV.rss")), "TV", {Rs232Function("Power", 0, 0, "ON")});
-        editor = std::make_unique<CDlgRs232EditLib>(QString(), QString());
-    }
-    editor->show();
+    WriteLibrary(ir, LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss")), "TV");
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     CModalDriver driver([](QDialog* d) {
         auto* edit = FindById<QLineEdit>(d, 1071);
         QTest::keyClicks(edit, QStringLiteral(" TV"));
@@ -258,12 +275,7 @@ void TestLibEditors::libraryNameRefused()
     QFETCH(QString, name);
     QFETCH(QString, message);
     CIrEditorFixture f;
-    std::unique_ptr<QDialog> editor;
-    if (ir)
-        editor = std::make_unique<CDlgIREditLib>(f.link, QString(), QString());
-    else
-        editor = std::make_unique<CDlgRs232EditLib>(QString(), QString());
-    editor->show();
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     CModalDriver driver(Name({name}, true));
     ClickId(editor.get(), 1026);
     QVERIFY(driver.Done());
@@ -405,15 +417,8 @@ void TestLibEditors::unsafeStoredNameIsNotSaved()
     QFETCH(QString, message);
     CIrEditorFixture f;
     const QString file = LibraryFilePath(ir ? QStringLiteral("Mine.irr") : QStringLiteral("Mine.rss"));
-    std::unique_ptr<QDialog> editor;
-    if (ir) {
-        WriteIrLibrary(file, storedName, kTvEntries);
-        editor = std::make_unique<CDlgIREditLib>(f.link, QString(), QString());
-    } else {
-        WriteRs232Library(file, storedName, {Rs232Function("Power", 0, 0, "ON")});
-        editor = std::make_unique<CDlgRs232EditLib>(QString(), QString());
-    }
-    editor->show();
+    WriteLibrary(ir, file, storedName);
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     const QStringList before = QDir(f.home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList libraryBefore = QDir(LibraryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     f.seam.QueueFile(file);
@@ -475,15 +480,8 @@ void TestLibEditors::failedSaveKeepsThePreviousFile()
     QFETCH(int, button);
     CIrEditorFixture f;
     const QString path = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
-    std::unique_ptr<QDialog> editor;
-    if (ir) {
-        WriteIrLibrary(path, "TV", kTvEntries);
-        editor = std::make_unique<CDlgIREditLib>(f.link, QStringLiteral("TV"), QStringLiteral("Mute"));
-    } else {
-        WriteRs232Library(path, "TV", {Rs232Function("Power", 0, 0, "ON"), Rs232Function("Mute", 0, 0, "OFF")});
-        editor = std::make_unique<CDlgRs232EditLib>(QStringLiteral("TV"), QStringLiteral("Mute"));
-    }
-    editor->show();
+    WriteLibrary(ir, path, "TV");
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Mute"));
     QByteArray before;
     QVERIFY(ReadWholeFile(path, &before));
     // An edit the failed save must not half-write over the file.
