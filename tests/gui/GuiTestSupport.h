@@ -11,6 +11,7 @@
 #include "ui/TaviDlg.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -93,6 +94,14 @@ inline void Click(QAbstractButton* button)
 inline void ClickId(const QObject* parent, int id)
 {
     Click(FindById<QAbstractButton>(parent, id));
+}
+
+// Chooses the menu item with command `id`.
+inline void TriggerId(const QObject* parent, int id)
+{
+    auto* action = FindById<QAction>(parent, id);
+    QVERIFY(action);
+    action->trigger();
 }
 
 // Chooses a combo box item with the keyboard, as a user would.

@@ -96,7 +96,7 @@ void TestDemoMode::windowOnTheSimulatedKeypad()
     f.W().SetKeypadPort(device);
     QCOMPARE(VisibleStatus(f.W()), QStringLiteral("Wait Connect"));
     QSignalSpy finished(&f.W().Link(), &CLinkEngine::ConnectFinished);
-    FindById<QAction>(&f.W(), 32772)->trigger();
+    TriggerId(&f.W(), 32772);
     QVERIFY(finished.wait(5000));
     QCOMPARE(VisibleStatus(f.W()), QStringLiteral("Connect SUCCESS"));
     QCOMPARE(f.W().Link().Com().PortName(), device);

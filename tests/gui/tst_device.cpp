@@ -96,12 +96,7 @@ struct CDeviceWindow : CWindowFixture
     }
     CLinkEngine& L() { return W().Link(); }
     void SetPorts(const QStringList& list) { *ports = list; }
-    void Trigger(int id)
-    {
-        auto* action = FindById<QAction>(&W(), id);
-        QVERIFY(action);
-        action->trigger();
-    }
+    void Trigger(int id) { TriggerId(&W(), id); }
     bool UsbChecked() { return FindById<QAction>(&W(), 32772)->isChecked(); }
 
     // "USB" with `device` as the only keypad port; waits for the handshake.

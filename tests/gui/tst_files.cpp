@@ -31,13 +31,6 @@ QStringList EventRows(CTaviDlg& window)
     return rows;
 }
 
-void Trigger(CTaviDlg& window, int id)
-{
-    auto* action = FindById<QAction>(&window, id);
-    QVERIFY(action);
-    action->trigger();
-}
-
 // Writes larger than a few hundred bytes fail while it lives, even for root.
 class CFileSizeLimit
 {
@@ -84,7 +77,7 @@ void TestFiles::saveAsksOnceThenWritesSilently()
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
     const QString path = f.home.File(QStringLiteral("first.kdp"));
     f.seam.QueueFile(path);
-    Trigger(f.W(), 32775);
+    TriggerId(&f.W(), 32775);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     const CMessageSeam::FileRequest request = f.seam.FileRequests().first();
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Save));
@@ -98,7 +91,7 @@ void TestFiles::saveAsksOnceThenWritesSilently()
     QCOMPARE(f.W().CurrentFolder(), f.home.Path());
 
     f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
-    Trigger(f.W(), 32775);
+    TriggerId(&f.W(), 32775);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     QCOMPARE(FileBytes(path), f.P().ToBytes());
     QVERIFY(FileBytes(path).contains("RELY : 0 : 0 : 0"));
@@ -111,17 +104,17 @@ void TestFiles::saveAsAlwaysAsks()
     QDir().mkpath(f.home.File(QStringLiteral("sites")));
     const QString first = f.home.File(QStringLiteral("sites/a.kdp"));
     f.seam.QueueFile(first);
-    Trigger(f.W(), 32776);
+    TriggerId(&f.W(), 32776);
     QCOMPARE(f.seam.FileRequests().value(0).folder, LibraryFolder());
     // Cancelled: nothing changes.
-    Trigger(f.W(), 32776);
+    TriggerId(&f.W(), 32776);
     QCOMPARE(f.seam.FileRequests().size(), 2);
     QCOMPARE(f.seam.FileRequests().value(1).folder, f.home.File(QStringLiteral("sites")));
     QCOMPARE(f.W().windowTitle(), first);
     QCOMPARE(f.W().CurrentPath(), first);
     const QString second = f.home.File(QStringLiteral("b.kdp"));
     f.seam.QueueFile(second);
-    Trigger(f.W(), 32776);
+    TriggerId(&f.W(), 32776);
     QVERIFY(QFile::exists(second));
     QCOMPARE(f.W().CurrentPath(), second);
     QCOMPARE(f.W().CurrentFolder(), f.home.Path());
@@ -133,7 +126,7 @@ void TestFiles::openSaveRoundTrip()
     const QString original = f.home.File(QStringLiteral("sample.kdp"));
     QVERIFY(SaveProjectFile(SampleProject(), original));
     f.seam.QueueFile(original);
-    Trigger(f.W(), 32774);
+    TriggerId(&f.W(), 32774);
     const CMessageSeam::FileRequest request = f.seam.FileRequests().value(0);
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Open));
     QCOMPARE(request.filter, QStringLiteral("(*.kdp)"));
@@ -147,7 +140,7 @@ void TestFiles::openSaveRoundTrip()
     QCOMPARE(f.W().KeyButton(0)->Key().m_strName, QByteArray("Door"));
 
     // "Save" now writes to the opened file: the same bytes.
-    Trigger(f.W(), 32775);
+    TriggerId(&f.W(), 32775);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     QCOMPARE(FileBytes(original), SampleProject().ToBytes());
 
@@ -155,12 +148,12 @@ void TestFiles::openSaveRoundTrip()
     // once more.
     const QString copy = f.home.File(QStringLiteral("copy.kdp"));
     f.seam.QueueFile(copy);
-    Trigger(f.W(), 32776);
+    TriggerId(&f.W(), 32776);
     CWindowFixture g(1, 0, copy);
     QCOMPARE(EventRows(g.W()), rows);
     const QString again = g.home.File(QStringLiteral("again.kdp"));
     g.seam.QueueFile(again);
-    Trigger(g.W(), 32775);
+    TriggerId(&g.W(), 32775);
     QCOMPARE(FileBytes(again), FileBytes(original));
     QVERIFY(f.seam.Texts().isEmpty() && g.seam.Texts().isEmpty());
 }
@@ -173,7 +166,7 @@ void TestFiles::openMachineType2()
     const QString path = f.home.File(QStringLiteral("t2.kdp"));
     QVERIFY(SaveProjectFile(p, path));
     f.seam.QueueFile(path);
-    Trigger(f.W(), 32774);
+    TriggerId(&f.W(), 32774);
     QCOMPARE(f.P().m_nMachineType, 2);
     QCOMPARE(f.P().m_nOutputPort, 0);
     QVERIFY(!FindById(&f.W(), 1146)->isVisible());
@@ -191,7 +184,7 @@ void TestFiles::openUnreadable()
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
     const CProject before = f.P();
     f.seam.QueueFile(f.home.File(QStringLiteral("gone.kdp")));
-    Trigger(f.W(), 32774);
+    TriggerId(&f.W(), 32774);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
     QVERIFY(f.P() == before);
     QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control"));
@@ -216,7 +209,7 @@ void TestFiles::openDamaged()
     file.write(sample.ToBytes().left(cut));
     file.close();
     f.seam.QueueFile(path);
-    Trigger(f.W(), 32774);
+    TriggerId(&f.W(), 32774);
     QCOMPARE(f.seam.Texts().size(), 1);
     const QString message = f.seam.LastText();
     QVERIFY2(message.contains(QStringLiteral("damaged")), qPrintable(message));
@@ -235,7 +228,7 @@ void TestFiles::saveFailureIsReported()
     CWindowFixture f;
     const QString path = f.home.File(QStringLiteral("keep.kdp"));
     f.seam.QueueFile(path);
-    Trigger(f.W(), 32775);
+    TriggerId(&f.W(), 32775);
     const QByteArray before = FileBytes(path);
     QVERIFY(!before.isEmpty());
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));

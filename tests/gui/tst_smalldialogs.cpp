@@ -203,7 +203,7 @@ void TestSmallDialogs::selectModel()
         ChooseItem(d, 1146, chosen);
         ClickId(d, accept ? 1 : 2);
     });
-    FindById<QAction>(&f.W(), 32781)->trigger();
+    TriggerId(&f.W(), 32781);
     QVERIFY(driver.Done());
 
     QCOMPARE(f.P().EventCount(), eventsKept ? 1 : 0);
@@ -231,7 +231,7 @@ void TestSmallDialogs::aboutBox()
             QStringLiteral("https://kdconfig.example.org/docs")));
         ClickId(d, 1);
     });
-    FindById<QAction>(&f.W(), 32785)->trigger();
+    TriggerId(&f.W(), 32785);
     QVERIFY(driver.Done());
 }
 
