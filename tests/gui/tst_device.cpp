@@ -188,6 +188,8 @@ private slots:
     void cancel();
     void closeDuringUpload();
     void engineGoneWhileAPlanMessageWaits();
+    void refusedCommands_data();
+    void refusedCommands();
     void clear_data();
     void clear();
     void clearPortLost();
@@ -400,6 +402,42 @@ void TestDevice::engineGoneWhileAPlanMessageWaits()
     link.reset();
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(seam.Texts(), QStringList{kUploadQuestion});
+}
+
+void TestDevice::refusedCommands_data()
+{
+    QTest::addColumn<bool>("connect");
+    QTest::addColumn<int>("command");
+    QTest::newRow("Upload without a port") << false << 32777;
+    QTest::newRow("Clear without a port") << false << 32780;
+    // The port is open but the keypad's answer held no "CONE".
+    QTest::newRow("Upload while Wait Connect") << true << 32777;
+}
+
+void TestDevice::refusedCommands()
+{
+    QFETCH(bool, connect);
+    QFETCH(int, command);
+    CRecordingKdsim sim;
+    QVERIFY(sim.Start({"--error=connect"}));
+    CDeviceWindow f;
+    if (connect) {
+        f.SetPorts({sim.DevicePath()});
+        QSignalSpy finished(&f.L(), &CLinkEngine::ConnectFinished);
+        f.Trigger(32772);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(f.L().Com().IsOpen());
+        QCOMPARE(f.StatusText(), QStringLiteral("Wait Connect"));
+    }
+    CModalDriver driver([](QDialog* d) { d->reject(); });
+    f.Trigger(command);
+    QTest::qWait(100);
+    // Neither the question nor a progress dialog: only the message.
+    QVERIFY(!driver.Ran());
+    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("Please connect with COM or USB first.")});
+    QVERIFY(f.W().centralWidget()->isEnabled());
+    QCOMPARE(f.L().LinkState(), int(kLinkIdle));
+    QVERIFY(!sim.Received().contains(QByteArray(kClearFrame).toHex()));
 }
 
 void TestDevice::clear_data()
