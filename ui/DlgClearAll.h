@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class CLinkEngine;
-class QProgressBar;
 
 class CDlgClearAll : public QDialog
 {
@@ -15,11 +14,9 @@ class CDlgClearAll : public QDialog
 public:
     explicit CDlgClearAll(CLinkEngine& link, QWidget* parent = nullptr);
 
-    QProgressBar* ProgressBar() const { return m_progress; }
     // The engine has reported the end of the clear.
     bool IsFinished() const { return m_bFinished; }
 
 private:
-    QProgressBar* m_progress;
     bool m_bFinished = false;
 };

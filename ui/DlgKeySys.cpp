@@ -17,9 +17,9 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
     setWindowTitle(QString());
     m_cbNo = new QComboBox(this);
     m_cbNo->setObjectName(QStringLiteral("1139"));
-    m_stNo = new QLabel(QStringLiteral("No."), this);
-    m_stNo->setObjectName(QStringLiteral("1144"));
-    m_stNo->setBuddy(m_cbNo);
+    auto* label = new QLabel(QStringLiteral("No."), this);
+    label->setObjectName(QStringLiteral("1144"));
+    label->setBuddy(m_cbNo);
     m_slPeriod = new QSlider(Qt::Horizontal, this);
     m_slPeriod->setObjectName(QStringLiteral("1140"));
     m_slPeriod->setAccessibleName(QStringLiteral("Period in minutes"));
@@ -31,7 +31,7 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
     m_edPeriod->setMaximumWidth(60);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(m_stNo, 0, 0);
+    grid->addWidget(label, 0, 0);
     grid->addWidget(m_cbNo, 0, 1, 1, 2);
     grid->addWidget(m_slPeriod, 1, 0, 1, 2);
     grid->addWidget(m_edPeriod, 1, 2);
@@ -73,7 +73,7 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
         break;
     default:
         m_nEventType = keyIndex == kStartKey ? kEventStart : kEventVirtual;
-        m_stNo->hide();
+        label->hide();
         m_cbNo->hide();
         break;
     }

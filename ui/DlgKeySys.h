@@ -11,7 +11,6 @@ constexpr int kTimeKey = 34;
 constexpr int kStartKey = 35;
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QSlider;
 
@@ -31,7 +30,6 @@ public:
 
 private:
     int m_nEventType = 0;  // by key: IOL, IOH, Time, Start (Virtual below the system keys)
-    QLabel* m_stNo;
     QComboBox* m_cbNo;
     QSlider* m_slPeriod;
     QLineEdit* m_edPeriod;
