@@ -13,6 +13,16 @@
 
 namespace {
 
+// Starts kdconfig on the offscreen platform, its files in `home`.
+void StartKdconfig(QProcess& kdconfig, const CTestHome& home, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KDCONFIG_HOME"), home.Path());
+    kdconfig.setProcessEnvironment(env);
+    kdconfig.start(QStringLiteral(KDCONFIG_PATH), arguments);
+}
+
 QString VisibleStatus(CTaviDlg& window)
 {
     for (int id : {1190, 1191, 1192})
@@ -132,11 +142,7 @@ void TestDemoMode::kdsimEndsWithKdconfig()
 {
     CTestHome home;
     QProcess kdconfig;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KDCONFIG_HOME"), home.Path());
-    kdconfig.setProcessEnvironment(env);
-    kdconfig.start(QStringLiteral(KDCONFIG_PATH), {"--simulate"});
+    StartKdconfig(kdconfig, home, {"--simulate"});
     QVERIFY(kdconfig.waitForStarted(5000));
     // kdconfig says on stderr where it found the simulated keypad.
     const QByteArray marker = "the simulated keypad is on ";
@@ -164,12 +170,7 @@ void TestDemoMode::startRegistersTheFileType()
     const QString entry = home.File(QStringLiteral("share/applications/kdconfig.desktop"));
     const QString mime = home.File(QStringLiteral("share/mime/packages/kdconfig.xml"));
     QProcess kdconfig;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KDCONFIG_HOME"), home.Path());
-    kdconfig.setProcessEnvironment(env);
-    kdconfig.setStandardErrorFile(QProcess::nullDevice());
-    kdconfig.start(QStringLiteral(KDCONFIG_PATH), QStringList{});
+    StartKdconfig(kdconfig, home, {});
     QVERIFY(kdconfig.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(entry).size() > 0 && QFileInfo(mime).size() > 0, 10000);
     kdconfig.kill();
