@@ -28,6 +28,8 @@ CProject ListProject()
 {
     CProject p = FreshProject(1);
     CKeyData& k1 = p.m_keys[0];
+    k1.m_nLedLevel = 4;
+    k1.m_nGroup = 2;
     k1.AddEvent(kEventPressRelease, 0, 0);
     for (const QByteArray& a : {kRelay, kDelay, kLed})
         k1.AppendAction(kSlotPress, a);
@@ -206,6 +208,8 @@ void TestLists::clearAllEvents()
     QCOMPARE(f.P().EventCount(), 0);
     QCOMPARE(f.P().m_keys[34].m_strName, QByteArray("Time"));
     QCOMPARE(f.P().m_keys[34].m_nTimer[0], 7);
+    QCOMPARE(f.P().m_keys[0].m_nLedLevel, 4);
+    QCOMPARE(f.P().m_keys[0].m_nGroup, 2);
     QVERIFY(f.seam.Texts().isEmpty());
 }
 
