@@ -5,8 +5,6 @@
 #include "model/Project.h"
 
 #include <QFile>
-#include <csignal>
-#include <sys/resource.h>
 #include <QtTest>
 
 class TestProject : public QObject
@@ -167,15 +165,12 @@ void TestProject::saveReportsFailure()
     QVERIFY(SaveProjectFile(FreshProject(1), path));
     const QByteArray before = FreshProject(1).ToBytes();
 
-    struct rlimit old;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    struct rlimit small = old;
-    small.rlim_cur = 1000;
-    std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    const bool saved = SaveProjectFile(SampleProject(), path, &error);
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool saved;
+    {
+        CWriteSizeLimit limit(1000);
+        saved = SaveProjectFile(SampleProject(), path, &error);
+    }
 
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
