@@ -10,9 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 QByteArray FileBytes(const QString& path)
@@ -31,23 +28,8 @@ QStringList EventRows(CTaviDlg& window)
     return rows;
 }
 
-// Writes larger than a few hundred bytes fail while it lives, even for root.
-class CFileSizeLimit
-{
-public:
-    CFileSizeLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        struct rlimit small = m_old;
-        small.rlim_cur = 500;
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    struct rlimit m_old;
-};
+// Writes larger than this fail, even for root: a project is far larger.
+constexpr rlim_t kSmallWriteLimit = 500;
 
 }  // namespace
 
@@ -233,7 +215,7 @@ void TestFiles::saveFailureIsReported()
     QVERIFY(!before.isEmpty());
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
     {
-        CFileSizeLimit limit;
+        CWriteSizeLimit limit(kSmallWriteLimit);
         QVERIFY(!f.W().SaveProject());
     }
     QCOMPARE(f.seam.Texts().size(), 1);
@@ -245,7 +227,7 @@ void TestFiles::saveFailureIsReported()
     const QString other = f.home.File(QStringLiteral("other.kdp"));
     f.seam.QueueFile(other);
     {
-        CFileSizeLimit limit;
+        CWriteSizeLimit limit(kSmallWriteLimit);
         QVERIFY(!f.W().SaveProjectAs());
     }
     QCOMPARE(f.seam.Texts().size(), 2);
@@ -283,7 +265,7 @@ void TestFiles::closeQuestion()
         f.seam.QueueFile(path);
     bool closed = false;
     if (failWrite) {
-        CFileSizeLimit limit;
+        CWriteSizeLimit limit(kSmallWriteLimit);
         closed = f.W().close();
     } else {
         closed = f.W().close();
