@@ -6,8 +6,10 @@
 
 #include "GuiTestSupport.h"
 #include "link/KdsimProcess.h"
+#include "link/LinkFixture.h"
 #include "link/PtyPeer.h"
 #include "link/RunProgram.h"
+#include "link/TextLines.h"
 
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"
@@ -29,14 +31,6 @@ const QString kUploadQuestion = QStringLiteral("Clear all data? \r\nYes or No ?"
 const QString kClearQuestion = QStringLiteral("Clear all the parameters of the machine,\rare you sure ? ");
 const QString kUnusualQuestion = QStringLiteral("Unusual the machine,\rare you sure ? ");
 
-QList<QByteArray> Lines(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 // kdsim writing down every frame it receives.
 class CRecordingKdsim : public CKdsimProcess
 {
@@ -47,24 +41,11 @@ public:
         return CKdsimProcess::Start(options + QStringList{"--received", m_dir.filePath(QStringLiteral("received.txt"))});
     }
     // One frame a line, in hex.
-    QList<QByteArray> Received() const
-    {
-        QByteArray text;
-        ReadWholeFile(m_dir.filePath(QStringLiteral("received.txt")), &text);
-        return Lines(text);
-    }
+    QList<QByteArray> Received() const { return ReadLines(m_dir.filePath(QStringLiteral("received.txt"))); }
 
 private:
     QTemporaryDir m_dir;
 };
-
-QList<int> Ints(const QSignalSpy& spy)
-{
-    QList<int> values;
-    for (const QList<QVariant>& args : spy)
-        values.append(args.first().toInt());
-    return values;
-}
 
 QString SamplePath(int type)
 {
