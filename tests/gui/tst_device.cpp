@@ -60,12 +60,9 @@ struct CDeviceWindow : CWindowFixture
 
     explicit CDeviceWindow(int machineType = 1) : CWindowFixture(machineType)
     {
-        CLinkEngine& link = L();
-        link.Com().SetBurstGapMs(10);
-        link.SetConnectTimeoutMs(300);
-        link.SetClearTickMs(30);
-        link.SetUploadClearTickMs(60);
-        link.Discovery().SetSource([list = ports] {
+        UseShortWaits(L());
+        // A list the test changes, unlike FindPorts' fixed one.
+        L().Discovery().SetSource([list = ports] {
             QStringList present;
             for (const QString& p : *list)
                 if (QFileInfo::exists(p))
