@@ -95,6 +95,28 @@ CRegistration RegisterFileType(const QString& programPath)
     return changes;
 }
 
+QString InstalledDesktopEntry()
+{
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isRelativePath(dir))
+            continue;  // the XDG rules ignore relative folders
+        const QString entry = QDir(dir).filePath(QStringLiteral("applications/kdconfig.desktop"));
+        if (QFileInfo(entry).isFile())
+            return entry;
+    }
+    return QString();
+}
+
+CRegistration RegisterFileTypeAtStart(const QString& programPath)
+{
+    if (!InstalledDesktopEntry().isEmpty())
+        return CRegistration();
+    return RegisterFileType(programPath);
+}
+
 void UpdateDesktopCaches(const CRegistration& changes)
 {
     const QString data = RegistrationDataFolder();

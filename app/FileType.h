@@ -2,7 +2,9 @@
 // Registers the project file type "*.kdp" with the desktop: a shared
 // MIME type, a desktop entry that opens such files with this program, and
 // the program's icon, all in the user's data folder (under KDCONFIG_HOME
-// when that is set). Written at every start; failures are ignored.
+// when that is set). Written at start-up unless kdconfig is installed
+// (its desktop entry is in one of the system's data folders): only a
+// build-tree or portable copy needs it. Failures are ignored.
 
 #include <QString>
 
@@ -20,6 +22,15 @@ struct CRegistration
 // Writes the files; `programPath` is the program that the desktop entry
 // starts. Files that already hold the right content are left alone.
 CRegistration RegisterFileType(const QString& programPath);
+
+// The installed desktop entry: applications/kdconfig.desktop in the first
+// folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share) that has
+// it; empty when none has.
+QString InstalledDesktopEntry();
+
+// What start-up does: RegisterFileType unless an installed desktop entry
+// exists, in which case nothing is written.
+CRegistration RegisterFileTypeAtStart(const QString& programPath);
 
 // Brings the desktop's MIME and desktop-entry caches up to date for what
 // changed, in the background.

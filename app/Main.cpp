@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/TaviApp.h"
+#include "model/Paths.h"
+#include "serial/PortWatch.h"
 
 #include <cstdio>
 
@@ -17,11 +19,13 @@ int main(int argc, char** argv)
         return 2;
     }
     if (line.help) {
-        std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        const QString text = CommandLineUsage() + QStringLiteral("\nWhere the files are:\n") + FilePlacesDescription();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (line.version) {
-        std::printf("kdconfig %s\n", KDCONFIG_VERSION);
+        std::printf("kdconfig %s\nudev port monitor: %s\n", KDCONFIG_VERSION,
+                    UdevMonitorBuiltIn() ? "built in" : "not built in (the port list is checked once a second)");
         return 0;
     }
     CTaviApp app(argc, argv);

@@ -1,10 +1,10 @@
 #include "app/TaviApp.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
 #include "ui/TaviDlg.h"
 
-#include <QTimer>
 
 #include <cstdio>
 
@@ -46,6 +46,6 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
     if (!simulatorError.isEmpty())
         ShowMessage(QStringLiteral("The simulated keypad could not be started: %1.").arg(simulatorError));
     // Registration touches several files: after the first paint.
-    QTimer::singleShot(0, this, [] { UpdateDesktopCaches(RegisterFileType(applicationFilePath())); });
+    CAfterFirstPaint::Run(m_pMainWnd.get(), [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });
     return m_pMainWnd.get();
 }

@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Installs what building and testing kdconfig needs on Debian 12, skipping
-# packages that are already there. Uses sudo when not run as root.
+# Installs what kdconfig needs on Debian 12, skipping packages that are
+# already there. Uses sudo when not run as root.
+#   bash scripts/deps.sh [GROUP...]   (default: run)
+# Groups:
+#   run          building kdconfig, kdctl and kdsim and running the window
+#   test         the tests, the sanitizer build and the fuzzer (with run)
+#   screenshots  scripts/screenshots.sh (with run)
+#   package      building and checking the Debian package (with run)
 set -euo pipefail
 
-packages=(
+run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev libudev-dev
-  clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+  qt6-qpa-plugins fonts-dejavu-core
 )
+test=(clang libclang-rt-14-dev desktop-file-utils appstream)
+screenshots=(xvfb xauth x11-utils xdotool imagemagick)
+package=(file dpkg-dev fakeroot lintian desktop-file-utils appstream)
+
+[ $# -eq 0 ] && set -- run
+packages=("${run[@]}")
+for group in "$@"; do
+  case "$group" in
+    run) ;;
+    test) packages+=("${test[@]}") ;;
+    screenshots) packages+=("${screenshots[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    *) echo "deps.sh: unknown group $group (run, test, screenshots, package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

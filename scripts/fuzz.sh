@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-bash scripts/deps.sh
+bash scripts/deps.sh test
 CXX=clang++ bash scripts/build.sh build-fuzz -DKDCONFIG_FUZZ=ON -DKDCONFIG_GUI=OFF -DKDCONFIG_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 corpus=build-fuzz/corpus

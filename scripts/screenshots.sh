@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
-bash scripts/deps.sh
+bash scripts/deps.sh screenshots
 bash scripts/build.sh "$build" >/dev/null
 program="$root/$build/app/kdconfig"
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in the
-# normal build and in the AddressSanitizer + UBSan build.
+# Installs what the tests, the sanitizer build and the fuzzer need, then
+# builds and runs every test twice: in the normal build and in the
+# AddressSanitizer + UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

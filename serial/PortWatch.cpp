@@ -58,6 +58,15 @@ struct CPortWatch::CUdevMonitor
 #endif
 };
 
+bool UdevMonitorBuiltIn()
+{
+#ifdef KDCONFIG_HAVE_UDEV
+    return true;
+#else
+    return false;
+#endif
+}
+
 CPortWatch::CPortWatch(const CPortDiscovery& discovery, QObject* parent) : QObject(parent), m_discovery(discovery)
 {
     connect(&m_pollTimer, &QTimer::timeout, this, &CPortWatch::Check);

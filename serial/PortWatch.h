@@ -20,6 +20,9 @@
 
 constexpr int kPortPollMs = 1000;
 
+// True when the udev monitor is built in (libudev was found at build time).
+bool UdevMonitorBuiltIn();
+
 class CPortWatch : public QObject
 {
     Q_OBJECT

@@ -30,6 +30,35 @@ private:
     QByteArray m_previous;
 };
 
+// Sets an environment variable for the life of the object (a null value
+// removes it), then puts back what was there.
+class CScopedEnv
+{
+public:
+    CScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
+    {
+        m_previous = qgetenv(name);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~CScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    CScopedEnv(const CScopedEnv&) = delete;
+    CScopedEnv& operator=(const CScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
+
 // While it lives, a write that would make a file longer than `bytes` fails,
 // even for root (the signal such a write raises is ignored).
 class CWriteSizeLimit

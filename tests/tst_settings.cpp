@@ -3,7 +3,9 @@
 #include "model/Paths.h"
 #include "model/Settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -26,6 +28,9 @@ class TestSettings : public QObject
 
 private slots:
     void pathsFollowTheHomeOverride();
+    void filePlaces_data();
+    void filePlaces();
+    void settingsFolderIsCreated();
     void libraryFileExistsIsExact();
     void missingFileIsCreated();
     void readValues_data();
@@ -43,6 +48,93 @@ void TestSettings::pathsFollowTheHomeOverride()
     QCOMPARE(LibraryFilePath(QStringLiteral("TV.irr")), home.Path() + QStringLiteral("/Library/TV.irr"));
     QCOMPARE(UploadLogPath(), home.Path() + QStringLiteral("/Library/log.txt"));
     QVERIFY(!ProgramFolder().isEmpty());
+}
+
+// Where a program's files go, in a fake file system: "prog" is the program
+// folder below the temporary root, "home", "config" and "data" stand for
+// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME. An expected folder starting with
+// "/" is absolute, otherwise below the root.
+void TestSettings::filePlaces_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("files");    // made below the root; a trailing "/" makes a folder
+    QTest::addColumn<bool>("xdgSet");          // XDG_CONFIG_HOME and XDG_DATA_HOME set
+    QTest::addColumn<bool>("homeOverride");    // KDCONFIG_HOME set to root/override
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("data");
+
+    const int installed = int(FilePlaceKind::Installed);
+    const int portable = int(FilePlaceKind::Portable);
+    const int buildTree = int(FilePlaceKind::BuildTree);
+    QTest::newRow("installed") << "opt/bin" << QStringList{"opt/bin/"} << true << false << installed
+                               << "config/kdconfig" << "data/kdconfig";
+    QTest::newRow("installed, XDG defaults") << "opt/bin" << QStringList{"opt/bin/"} << false << false << installed
+                                             << "home/.config/kdconfig" << "home/.local/share/kdconfig";
+    QTest::newRow("portable: settings beside") << "kd" << QStringList{"kd/kdsetup.ini"} << true << false << portable
+                                               << "kd" << "kd";
+    QTest::newRow("portable: Library beside") << "kd" << QStringList{"kd/Library/"} << true << false << portable
+                                              << "kd" << "kd";
+    QTest::newRow("a file named Library is no library") << "kd" << QStringList{"kd/Library"} << true << false
+                                                        << installed << "config/kdconfig" << "data/kdconfig";
+    QTest::newRow("build tree") << "build/app" << QStringList{"build/kdconfig-build-tree", "build/app/"} << true
+                                << false << buildTree << "build/app" << "build/app";
+    QTest::newRow("deep in the build tree") << "build/tests/gui"
+                                            << QStringList{"build/kdconfig-build-tree", "build/tests/gui/"} << true
+                                            << false << buildTree << "build/tests/gui" << "build/tests/gui";
+    QTest::newRow("marker folder is no marker") << "build/app" << QStringList{"build/kdconfig-build-tree/", "build/app/"}
+                                                << true << false << installed << "config/kdconfig" << "data/kdconfig";
+    QTest::newRow("system folder, however writable") << "/usr/bin" << QStringList{} << true << false << installed
+                                                     << "config/kdconfig" << "data/kdconfig";
+    QTest::newRow("KDCONFIG_HOME beats portable") << "kd" << QStringList{"kd/kdsetup.ini"} << true << true
+                                                  << int(FilePlaceKind::Home) << "override" << "override";
+}
+
+void TestSettings::filePlaces()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, files);
+    QFETCH(bool, xdgSet);
+    QFETCH(bool, homeOverride);
+    QFETCH(int, kind);
+    QFETCH(QString, settings);
+    QFETCH(QString, data);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString& file : files) {
+        if (file.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(root.filePath(file)));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(root.filePath(file)).path()));
+            WriteText(root.filePath(file), "");
+        }
+    }
+    const auto inRoot = [&](const QString& path) { return path.startsWith(QLatin1Char('/')) ? path : root.filePath(path); };
+    const CScopedEnv home("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
+    const CScopedEnv config("XDG_CONFIG_HOME", xdgSet ? root.filePath(QStringLiteral("config")).toLocal8Bit() : QByteArray());
+    const CScopedEnv dataHome("XDG_DATA_HOME", xdgSet ? root.filePath(QStringLiteral("data")).toLocal8Bit() : QByteArray());
+    const CScopedEnv kdHome("KDCONFIG_HOME",
+                            homeOverride ? root.filePath(QStringLiteral("override")).toLocal8Bit() : QByteArray());
+
+    const QStringList before = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const CFilePlaces places = FilePlacesFor(inRoot(program));
+    QCOMPARE(int(places.kind), kind);
+    QCOMPARE(places.settingsFolder, inRoot(settings));
+    QCOMPARE(places.dataFolder, inRoot(data));
+    // Deciding writes nothing.
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void TestSettings::settingsFolderIsCreated()
+{
+    // A first run: the user's config folder does not exist yet.
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("config/kdconfig"));
+    const CScopedEnv home("KDCONFIG_HOME", folder.toLocal8Bit());
+    const CSettings s = ReadSettings(SettingsFilePath());
+    QVERIFY(!s.existed);
+    QCOMPARE(ReadText(folder + QStringLiteral("/kdsetup.ini")), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\n"));
 }
 
 void TestSettings::libraryFileExistsIsExact()

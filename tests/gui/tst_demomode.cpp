@@ -13,12 +13,15 @@
 
 namespace {
 
-// Starts kdconfig on the offscreen platform, its files in `home`.
+// Starts kdconfig on the offscreen platform, its files in `home`. The
+// system's data folders are replaced by `home` as well, so that a kdconfig
+// installed on this machine does not stop the registration.
 void StartKdconfig(QProcess& kdconfig, const CTestHome& home, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("KDCONFIG_HOME"), home.Path());
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), home.Path());
     kdconfig.setProcessEnvironment(env);
     kdconfig.start(QStringLiteral(KDCONFIG_PATH), arguments);
 }

@@ -51,6 +51,8 @@ private slots:
     void registerFileType_data();
     void registerFileType();
     void registerFileTypeUnwritable();
+    void registrationSkippedWhenInstalled_data();
+    void registrationSkippedWhenInstalled();
 };
 
 void TestFiles::saveAsksOnceThenWritesSilently()
@@ -342,6 +344,54 @@ void TestFiles::registerFileTypeUnwritable()
     UpdateDesktopCaches(changes);
     QCOMPARE(FileBytes(share), QByteArray("not a folder"));
     QVERIFY(seam.Texts().isEmpty());
+}
+
+// Start-up registers the file type only when no desktop entry of kdconfig
+// is installed in a folder of XDG_DATA_DIRS ("a" and "b" here).
+void TestFiles::registrationSkippedWhenInstalled_data()
+{
+    QTest::addColumn<QStringList>("entries");  // desktop entries made, below the home folder
+    QTest::addColumn<QString>("installed");    // the installed entry found; empty: none
+    QTest::newRow("none installed") << QStringList{} << QString();
+    QTest::newRow("installed in the first folder") << QStringList{"a/applications/kdconfig.desktop"}
+                                                   << "a/applications/kdconfig.desktop";
+    QTest::newRow("installed in the second folder") << QStringList{"b/applications/kdconfig.desktop"}
+                                                    << "b/applications/kdconfig.desktop";
+    QTest::newRow("another program's entry") << QStringList{"a/applications/other.desktop"} << QString();
+    // The user's own entry, written by an earlier start, is no installation.
+    QTest::newRow("only the user's entry") << QStringList{"share/applications/kdconfig.desktop"} << QString();
+}
+
+void TestFiles::registrationSkippedWhenInstalled()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, installed);
+    CTestHome home;
+    QVERIFY(QDir().mkpath(home.File(QStringLiteral("a/applications"))));
+    QVERIFY(QDir().mkpath(home.File(QStringLiteral("b/applications"))));
+    for (const QString& entry : entries) {
+        QVERIFY(QDir().mkpath(QFileInfo(home.File(entry)).path()));
+        QFile file(home.File(entry));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=x\nExec=kdconfig %f\n");
+    }
+    const CScopedEnv dirs("XDG_DATA_DIRS", (home.File(QStringLiteral("a")) + QLatin1Char(':') +
+                                            home.File(QStringLiteral("b"))).toLocal8Bit());
+    QCOMPARE(InstalledDesktopEntry(), installed.isEmpty() ? QString() : home.File(installed));
+
+    const CRegistration changes = RegisterFileTypeAtStart(QStringLiteral("/opt/kd/kdconfig"));
+    const QString share = home.File(QStringLiteral("share"));
+    const bool mimeWritten = QFileInfo::exists(share + QStringLiteral("/mime/packages/kdconfig.xml"));
+    const bool iconWritten = QFileInfo::exists(share + QStringLiteral("/icons/hicolor/48x48/apps/kdconfig.png"));
+    const QByteArray entry = FileBytes(share + QStringLiteral("/applications/kdconfig.desktop"));
+    if (installed.isEmpty()) {
+        QVERIFY(changes.mimeChanged && changes.entryChanged);
+        QVERIFY(mimeWritten && iconWritten);
+        QVERIFY(entry.split('\n').contains("Exec=\"/opt/kd/kdconfig\" %f"));
+    } else {
+        QVERIFY(!changes.mimeChanged && !changes.entryChanged);
+        QVERIFY(!mimeWritten && !iconWritten && entry.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestFiles)

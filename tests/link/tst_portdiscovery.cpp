@@ -1,7 +1,9 @@
 // Finding the keypad's port: the cdc_acm ttys of a sysfs tree, and an
-// explicit port (option or KDCONFIG_PORT) that replaces the search.
+// explicit port (option or KDCONFIG_PORT) that replaces the search; the
+// port watch's udev monitor is built in whenever the build found libudev.
 
 #include "serial/PortDiscovery.h"
+#include "serial/PortWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,7 @@ private slots:
     void unreadableTree();
     void explicitPortReplacesTheSearch_data();
     void explicitPortReplacesTheSearch();
+    void udevMonitorBuiltInWhenLibudevFound();
 };
 
 void TestPortDiscovery::cdcAcmPortsInNaturalOrder()
@@ -99,6 +102,11 @@ void TestPortDiscovery::explicitPortReplacesTheSearch()
     discovery.SetExplicitPort(option);
     QCOMPARE(discovery.Candidates().value_or(QStringList{"(unreadable)"}), expected);
     QCOMPARE(discovery.IsUsbSerialPresent(), !expected.isEmpty());
+}
+
+void TestPortDiscovery::udevMonitorBuiltInWhenLibudevFound()
+{
+    QCOMPARE(UdevMonitorBuiltIn(), bool(KDCONFIG_UDEV_FOUND));
 }
 
 QTEST_GUILESS_MAIN(TestPortDiscovery)

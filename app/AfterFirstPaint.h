@@ -1,0 +1,26 @@
+#pragma once
+// Runs a job once, after a widget has been painted for the first time: work
+// that can wait (writing files at start-up) does not delay the window.
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+class CAfterFirstPaint : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The object belongs to `widget` and deletes itself once `job` has run.
+    static void Run(QWidget* widget, std::function<void()> job);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CAfterFirstPaint(QWidget* widget, std::function<void()> job);
+
+    std::function<void()> m_job;
+};
