@@ -3,6 +3,7 @@
 
 #include "GuiTestSupport.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "model/Archive.h"
 #include "ui/ZkrView2ListCtrl.h"
@@ -27,6 +28,16 @@ QStringList EventRows(CTaviDlg& window)
                     list->item(row, 2)->text();
     return rows;
 }
+
+// Counts its paint events.
+class CPaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
 
 // Writes larger than this fail, even for root: a project is far larger.
 constexpr rlim_t kSmallWriteLimit = 500;
@@ -53,6 +64,7 @@ private slots:
     void registerFileTypeUnwritable();
     void registrationSkippedWhenInstalled_data();
     void registrationSkippedWhenInstalled();
+    void registrationWaitsForTheFirstPaint();
 };
 
 void TestFiles::saveAsksOnceThenWritesSilently()
@@ -392,6 +404,27 @@ void TestFiles::registrationSkippedWhenInstalled()
         QVERIFY(!changes.mimeChanged && !changes.entryChanged);
         QVERIFY(!mimeWritten && !iconWritten && entry.isEmpty());
     }
+}
+
+void TestFiles::registrationWaitsForTheFirstPaint()
+{
+    CPaintCounter window;
+    int runs = 0;
+    int paintsBefore = -1;
+    CAfterFirstPaint::Run(&window, [&] {
+        ++runs;
+        paintsBefore = window.paints;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);  // not shown, not painted
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(paintsBefore >= 1);
+    window.update();
+    QTRY_VERIFY(window.paints > paintsBefore);
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);  // once only
 }
 
 QTEST_MAIN(TestFiles)
