@@ -1,7 +1,9 @@
 #include "actions/AsciiHexField.h"
 
+#include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/RS232Edit.h"
+#include "ui/TypedText.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -31,6 +33,11 @@ QByteArray CAsciiHexField::Data() const
     return ToCodePage(m_c.data->text());
 }
 
+QString CAsciiHexField::DataRefusal() const
+{
+    return CodePageRefusal(m_c.data->text());
+}
+
 void CAsciiHexField::SetData(const QByteArray& data)
 {
     m_c.data->setText(FromCodePage(data));
@@ -39,6 +46,13 @@ void CAsciiHexField::SetData(const QByteArray& data)
 void CAsciiHexField::OnFormatChosen(int format)
 {
     if (format == 1 && m_nFormat == 0) {
+        // Converted to hex, a character the code page lacks would be lost.
+        const QString refusal = DataRefusal();
+        if (!refusal.isEmpty()) {
+            ShowMessage(refusal);
+            SetFormat(0);
+            return;
+        }
         const QByteArray text = Data();
         if (!text.isEmpty())
             SetData(AsciiToHexText(text, m_end.Value()));

@@ -40,6 +40,8 @@ public:
     int EndChar() const { return m_end.Value(); }
     void SetEndChar(int endChar) { m_end.SetValue(endChar); }
     QByteArray Data() const;
+    // Why the data text cannot be stored, or empty.
+    QString DataRefusal() const;
     void SetData(const QByteArray& data);
 
 private:

@@ -5,6 +5,8 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
+#include "ui/NoColonFilter.h"
+#include "ui/TypedText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,8 @@ QLineEdit* CPageView3::PlaceNameField(CControlPlacer& p, int id, const QString& 
 {
     QLineEdit* edit = p.Edit(id, {50, 127, 90, 12});
     p.Label(label, {2, 129, 47, 8}, edit);
+    CNoColonFilter::Install(edit);
+    m_nameField = edit;
     return edit;
 }
 
@@ -61,8 +65,18 @@ bool CPageView3::Allowed(const QString& refusal)
     return false;
 }
 
+QString CPageView3::TypedTextRefusal() const
+{
+    return m_nameField ? EventNameRefusal(m_nameField->text()) : QString();
+}
+
 void CPageView3::AddOrEdit(bool edit)
 {
+    const QString refusal = TypedTextRefusal();
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
     if (!CheckBeforeEvent())
         return;
     if (Host().EventRowCount() == 0) {

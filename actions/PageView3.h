@@ -38,6 +38,10 @@ protected:
     // trimmed at both ends.
     static QByteArray TrimmedName(const QLineEdit* edit);
     static void ShowTrimmedName(QLineEdit* edit, const QByteArray& name);
+    // Why the text typed into the page (or loaded into it from a file)
+    // cannot go into an action, or empty. The default checks the name
+    // field; pages with more text add theirs.
+    virtual QString TypedTextRefusal() const;
     // The page's own checks before and after the check that some event
     // exists; false refuses (the check has said why).
     virtual bool CheckBeforeEvent() { return true; }
@@ -49,4 +53,6 @@ protected:
 
 private:
     void AddOrEdit(bool edit);
+
+    QLineEdit* m_nameField = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "protocol/ZkrEventStr.h"
 #include "ui/ControlPlacer.h"
 #include "ui/RS232Edit.h"
+#include "ui/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,6 +58,11 @@ void CPageView3Cmp::LoadFields(const CZkrEventStr& action)
     const bool include = action.GetCmpMode().trimmed() == "1";
     m_rbInclude->setChecked(include);
     m_rbEqual->setChecked(!include);
+}
+
+QString CPageView3Cmp::TypedTextRefusal() const
+{
+    return FirstRefusal({CPageView3::TypedTextRefusal(), m_data->DataRefusal()});
 }
 
 bool CPageView3Cmp::CheckAfterEvent()

@@ -21,6 +21,7 @@ public:
 
 protected:
     void LoadFields(const CZkrEventStr& action) override;
+    QString TypedTextRefusal() const override;
     bool CheckAfterEvent() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "ui/ControlPlacer.h"
 #include "ui/LibraryFiles.h"
 #include "ui/DlgIREditLib.h"
+#include "ui/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,6 +61,12 @@ void CPageView3Ir::LoadFields(const CZkrEventStr& action)
     SelectIndex(m_cbCarrier, ToInt(action.GetIrCarrier()));
     m_repeat->Load(action.GetIrCount(), action.GetIrDelay());
     m_repeat->ApplyLoadedMode(mode);
+}
+
+QString CPageView3Ir::TypedTextRefusal() const
+{
+    // The library's stored name may hold a colon.
+    return ActionLibraryNameRefusal(m_edLibName->text());
 }
 
 bool CPageView3Ir::CheckBeforeEvent()

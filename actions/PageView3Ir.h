@@ -29,6 +29,7 @@ protected:
     void LoadFields(const CZkrEventStr& action) override;
     // The library validation: the library and function named on the page
     // must be found in the library folder.
+    QString TypedTextRefusal() const override;
     bool CheckBeforeEvent() override;
     bool CheckAfterEvent() override;
 

@@ -10,6 +10,7 @@
 #include "ui/DlgRs232EditLib.h"
 #include "ui/RS232Edit.h"
 #include "ui/Rs232Settings.h"
+#include "ui/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -120,6 +121,14 @@ void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
     SelectIndex(m_cbPort, ToInt(action.GetUartPort()));
     m_repeat->Load(action.GetUartCount(), action.GetUartDelay());
     m_repeat->ApplyLoadedMode(mode);
+}
+
+QString CPageView3Rs232::TypedTextRefusal() const
+{
+    // The library and function names come from a library file, where they
+    // may hold a colon.
+    return FirstRefusal({CPageView3::TypedTextRefusal(), ActionLibraryNameRefusal(m_edLibName->text()),
+                         FunctionNameRefusal(m_cbFunction->currentText()), m_data->DataRefusal()});
 }
 
 bool CPageView3Rs232::CheckBeforeEvent()

@@ -27,6 +27,7 @@ public:
 
 protected:
     void LoadFields(const CZkrEventStr& action) override;
+    QString TypedTextRefusal() const override;
     bool CheckBeforeEvent() override;
     bool CheckAfterEvent() override;
 

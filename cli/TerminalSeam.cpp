@@ -44,7 +44,7 @@ CMessageSeam::Answer CTerminalSeam::Message(const QString& text, Buttons buttons
         return Answer::Ok;
     }
     const bool yes = Confirm(shown);
-    if (buttons == Buttons::YesNo)
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel)
         return yes ? Answer::Yes : Answer::No;
     Q_UNUSED(defaultAnswer);
     return yes ? Answer::Ok : Answer::Cancel;

@@ -17,6 +17,15 @@ QByteArray ToCodePage(const QString& text)
     return out;
 }
 
+qsizetype FirstOutsideCodePage(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0xFF)
+            return i;
+    }
+    return -1;
+}
+
 int ToInt(QByteArrayView text)
 {
     qsizetype i = 0;

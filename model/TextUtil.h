@@ -11,8 +11,12 @@
 
 // The code page of stored text: one byte per character, Latin-1.
 QString FromCodePage(QByteArrayView bytes);
-// Characters outside Latin-1 become '?'.
+// Characters outside Latin-1 become '?': text the user typed is checked
+// with FirstOutsideCodePage first and refused rather than altered.
 QByteArray ToCodePage(const QString& text);
+// The position of the first character of `text` that the code page cannot
+// hold, or -1 when it holds them all.
+qsizetype FirstOutsideCodePage(const QString& text);
 
 // White space as trimming sees it: blank, tab, line feed, vertical tab,
 // form feed, carriage return.

@@ -7,6 +7,7 @@
 #include "ui/ControlPlacer.h"
 #include "ui/DlgNewName.h"
 #include "ui/LibraryFiles.h"
+#include "ui/TypedText.h"
 #include "ui/ZkrIrListCtrl.h"
 
 #include <QLineEdit>
@@ -50,7 +51,7 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     connect(deleteFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnDeleteFunction);
     connect(renameFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnRenameFunction);
     connect(m_btLearn, &QPushButton::clicked, this, &CDlgIREditLib::OnLearn);
-    connect(saveEdit, &QPushButton::clicked, this, &CDlgIREditLib::OnSaveEdit);
+    connect(saveEdit, &QPushButton::clicked, this, &CDlgIREditLib::SaveEdit);
     connect(saveAs, &QPushButton::clicked, this, &CDlgIREditLib::OnSaveAs);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,11 +60,18 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     connect(&m_learnTimer, &QTimer::timeout, m_btLearn, [this] { m_btLearn->setEnabled(true); });
 
     OpenByName(TrimmedText(libName), TrimmedText(functionName));
+    MarkSaved();
 }
 
 CDlgIREditLib::~CDlgIREditLib()
 {
     m_link.StopLearn();
+}
+
+void CDlgIREditLib::done(int result)
+{
+    if (ConfirmSetAside())
+        QDialog::done(result);
 }
 
 void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionName)
@@ -75,6 +83,7 @@ void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionNa
     if (!LoadLibraryNamed(lib, libName, QStringLiteral("irr")))
         return;
     m_edLibName->setText(FromCodePage(lib.m_strName));
+    m_strFile = LibraryFilePath(libName + QStringLiteral(".irr"));
     m_lstFunctions->FillFromLibrary(lib.m_functions);
     m_lstFunctions->ClearSelection();
     m_lstFunctions->SelectRow(int(m_lstFunctions->RowNames().indexOf(functionName)));
@@ -82,29 +91,41 @@ void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionNa
 
 void CDlgIREditLib::OnOpenLib()
 {
+    if (!ConfirmSetAside())
+        return;
     CIrLibSet lib;
-    const LibraryChoice choice = ChooseLibraryFile(lib, QStringLiteral("irr"));
+    QString path;
+    const LibraryChoice choice = ChooseLibraryFile(lib, QStringLiteral("irr"), &path);
     if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
+    m_strFile.clear();
     if (choice == LibraryChoice::Unreadable) {
+        MarkSaved();
         ShowMessage(QStringLiteral("Can Not Open The File"));
         return;
     }
+    m_strFile = path;
     // The library keeps the name it was created under, whatever the file
     // is called.
     m_edLibName->setText(FromCodePage(lib.m_strName));
     m_lstFunctions->FillFromLibrary(lib.m_functions);
+    MarkSaved();
 }
 
 void CDlgIREditLib::OnNewLib()
 {
+    if (!ConfirmSetAside())
+        return;
     CDlgNewName dialog(this);
     dialog.m_nMode = CDlgNewName::kNewIrLib;
     if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
         return;
     m_lstFunctions->setRowCount(0);
     m_edLibName->setText(dialog.m_strNewName);
+    m_strFile.clear();
+    // An empty library is nothing to save yet.
+    MarkSaved();
 }
 
 void CDlgIREditLib::OnNewFunction()
@@ -173,20 +194,29 @@ bool CDlgIREditLib::BuildLibrary(CIrLibSet& lib) const
         ShowMessage(QStringLiteral("Please Create a new function"));
         return false;
     }
+    // The stored name of a library opened from a file may hold a colon.
+    const QString refusal = ActionLibraryNameRefusal(m_edLibName->text());
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return false;
+    }
     lib.m_strName = ToCodePage(m_edLibName->text());
     for (int row = 0; row < m_lstFunctions->rowCount(); ++row)
         lib.m_functions.append(m_lstFunctions->RowEntry(row));
     return true;
 }
 
-void CDlgIREditLib::OnSaveEdit()
+bool CDlgIREditLib::SaveEdit()
 {
     CIrLibSet lib;
     if (!BuildLibrary(lib))
-        return;
+        return false;
     const QString path = LibrarySavePath(m_edLibName->text(), QStringLiteral("irr"));
-    if (!path.isEmpty())
-        Save(lib, path);
+    if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Save(lib, path))
+        return false;
+    m_strFile = path;
+    MarkSaved();
+    return true;
 }
 
 void CDlgIREditLib::OnSaveAs()
@@ -195,14 +225,38 @@ void CDlgIREditLib::OnSaveAs()
     if (!BuildLibrary(lib))
         return;
     const QString path = AskSaveLibrary(QStringLiteral("irr"));
-    if (!path.isEmpty())
-        Save(lib, path);
+    if (!path.isEmpty() && Save(lib, path))
+        MarkSaved();
 }
 
-void CDlgIREditLib::Save(const CIrLibSet& lib, const QString& path)
+bool CDlgIREditLib::Save(const CIrLibSet& lib, const QString& path)
 {
-    if (!lib.SaveObject(path))
-        ReportLibraryNotSaved(path, lib.LastError());
+    if (lib.SaveObject(path))
+        return true;
+    ReportLibraryNotSaved(path, lib.LastError());
+    return false;
+}
+
+QByteArrayList CDlgIREditLib::State() const
+{
+    QByteArrayList state{ToCodePage(m_edLibName->text())};
+    for (int row = 0; row < m_lstFunctions->rowCount(); ++row)
+        state.append(m_lstFunctions->RowEntry(row));
+    return state;
+}
+
+bool CDlgIREditLib::ConfirmSetAside()
+{
+    if (State() == m_savedState)
+        return true;
+    switch (AskSaveLibraryChanges()) {
+    case CMessageSeam::Answer::Yes:
+        return SaveEdit();
+    case CMessageSeam::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int CDlgIREditLib::SelectedRow() const

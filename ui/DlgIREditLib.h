@@ -25,6 +25,9 @@ public:
     // Learning ends with the dialog: the link stops collecting frames.
     ~CDlgIREditLib() override;
 
+    // OK, Cancel and closing first ask about unsaved changes.
+    void done(int result) override;
+
 private:
     void OpenByName(const QString& libName, const QString& functionName);
     void OnOpenLib();
@@ -34,18 +37,28 @@ private:
     void OnDeleteFunction();
     void OnLearn();
     void OnLearnedCode(const QByteArray& hex);
-    void OnSaveEdit();
+    // "Save Edit"; false when nothing was saved.
+    bool SaveEdit();
     void OnSaveAs();
+    // The library name and the rows as they would be saved.
+    QByteArrayList State() const;
+    // The state now counts as saved (or as nothing to save).
+    void MarkSaved() { m_savedState = State(); }
+    // True when nothing unsaved would be lost: there is none, the user
+    // saved it, or chose not to.
+    bool ConfirmSetAside();
     // The library as the table holds it; false, after a message, when there
     // is no library name or no function to save.
     bool BuildLibrary(CIrLibSet& lib) const;
     // The selected row, or -1 after "Please select a Item for list".
     int SelectedRow() const;
-    static void Save(const CIrLibSet& lib, const QString& path);
+    static bool Save(const CIrLibSet& lib, const QString& path);
 
     CLinkEngine& m_link;
     QLineEdit* m_edLibName;
     CZkrIrListCtrl* m_lstFunctions;
     QPushButton* m_btLearn;
     QTimer m_learnTimer;  // timer 3: "Learn" is usable again when it fires
+    QByteArrayList m_savedState;
+    QString m_strFile;  // where the library was opened from or "Save Edit" wrote it
 };

@@ -215,7 +215,10 @@ void CDlgKeyNormal::OnSet()
 {
     m_key.m_nLedLevel = m_cbLed->currentIndex();
     m_key.m_nGroup = m_cbGroup->currentIndex();
-    m_key.m_strName = ToCodePage(m_edName->text()).trimmed();
+    // The field holds at most 4 characters: a longer stored name is kept
+    // unless the user changed the field.
+    if (m_edName->isModified())
+        m_key.m_strName = ToCodePage(m_edName->text()).trimmed();
     reject();
 }
 
@@ -247,7 +250,7 @@ void CDlgKeyNormal::accept()
     }
     m_nLedLevel = m_cbLed->currentIndex();
     m_nGroup = m_cbGroup->currentIndex();
-    m_strName = ToCodePage(m_edName->text());
+    m_strName = m_edName->isModified() ? ToCodePage(m_edName->text()) : m_key.m_strName;
     m_nRepeatDelay = m_slRepeat->value();
     QDialog::accept();
 }

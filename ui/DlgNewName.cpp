@@ -4,6 +4,8 @@
 #include "model/Paths.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
+#include "ui/NoColonFilter.h"
+#include "ui/TypedText.h"
 
 #include <QLineEdit>
 
@@ -17,7 +19,14 @@ QString LibraryNameRefusal(const QString& name)
         return QStringLiteral("A library name cannot contain \"\\\".");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("A library name cannot be \".\" or \"..\".");
-    return {};
+    // A file name ends at a NUL byte, and no other control character
+    // belongs in one either.
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("A library name cannot contain control characters.");
+    }
+    // The name also goes into the actions that use the library.
+    return ActionLibraryNameRefusal(name);
 }
 
 CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
@@ -26,6 +35,7 @@ CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
     m_edName = new QLineEdit(this);
     m_edName->setObjectName(QStringLiteral("1071"));
     m_edName->setMinimumWidth(180);
+    CNoColonFilter::Install(m_edName);
     LayOutOneField(this, QStringLiteral("Name:"), m_edName);
 }
 
@@ -62,6 +72,12 @@ void CDlgNewName::accept()
         return;
     }
     if (m_nMode == kNewRs232Function || m_nMode == kNewIrFunction) {
+        const QString refusal = FunctionNameRefusal(m_strNewName);
+        if (!refusal.isEmpty()) {
+            ShowMessage(refusal);
+            m_bAccepted = false;
+            return;
+        }
         for (const QString& existing : m_existingNames) {
             const QString name = m_nMode == kNewIrFunction ? TrimmedText(existing) : existing;
             if (name == m_strNewName) {

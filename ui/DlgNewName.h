@@ -35,6 +35,6 @@ private:
     QLineEdit* m_edName;
 };
 
-// Why a library name cannot be the name of its file in the library folder,
-// or an empty string when it can.
+// Why a library name cannot be the name of its file in the library folder
+// or a field of an action, or an empty string when it can.
 QString LibraryNameRefusal(const QString& name);

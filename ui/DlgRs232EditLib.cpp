@@ -7,6 +7,7 @@
 #include "ui/LibraryFiles.h"
 #include "ui/RS232Edit.h"
 #include "ui/Rs232Settings.h"
+#include "ui/TypedText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,14 +79,21 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     connect(ascii, &QRadioButton::clicked, this, &CDlgRs232EditLib::OnAsciiChosen);
     connect(hex, &QRadioButton::clicked, this, &CDlgRs232EditLib::OnHexChosen);
     connect(clear, &QPushButton::clicked, m_edData, &QLineEdit::clear);
-    connect(saveEdit, &QPushButton::clicked, this, &CDlgRs232EditLib::OnSaveEdit);
+    connect(saveEdit, &QPushButton::clicked, this, &CDlgRs232EditLib::SaveEdit);
     connect(saveAs, &QPushButton::clicked, this, &CDlgRs232EditLib::OnSaveAs);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_cbFunction, &QComboBox::activated, this, [this] { ShowFunction(m_cbFunction->currentText()); });
+    connect(m_cbFunction, &QComboBox::activated, this, &CDlgRs232EditLib::OnFunctionChosen);
     connect(m_cbDataBits, &QComboBox::activated, this, &CDlgRs232EditLib::FillParity);
 
     OpenByName(TrimmedText(libName), TrimmedText(functionName));
+    MarkSaved();
+}
+
+void CDlgRs232EditLib::done(int result)
+{
+    if (ConfirmSetAside())
+        QDialog::done(result);
 }
 
 void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functionName)
@@ -96,6 +104,7 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
     if (!LoadLibraryNamed(m_lib, libName, QStringLiteral("rss")))
         return;
     m_edLibName->setText(FromCodePage(m_lib.m_strName));
+    m_strFile = LibraryFilePath(libName + QStringLiteral(".rss"));
     if (m_lib.m_functions.isEmpty())
         return;
     // Only the function chosen is shown: showing the first one before it
@@ -108,23 +117,33 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
 
 void CDlgRs232EditLib::OnOpenLib()
 {
-    const LibraryChoice choice = ChooseLibraryFile(m_lib, QStringLiteral("rss"));
+    if (!ConfirmSetAside())
+        return;
+    QString path;
+    const LibraryChoice choice = ChooseLibraryFile(m_lib, QStringLiteral("rss"), &path);
     if (choice == LibraryChoice::Cancelled)
         return;
     m_edLibName->clear();
     m_cbFunction->clear();
+    m_shownFunction.clear();
+    m_strFile.clear();
     if (choice == LibraryChoice::Unreadable) {
+        MarkSaved();
         ShowMessage(QStringLiteral("Can Not Open The File"));
         return;
     }
+    m_strFile = path;
     // The library keeps the name it was created under, whatever the file
     // is called.
     m_edLibName->setText(FromCodePage(m_lib.m_strName));
     FillFunctions();
+    MarkSaved();
 }
 
 void CDlgRs232EditLib::OnNewLib()
 {
+    if (!ConfirmSetAside())
+        return;
     CDlgNewName dialog(this);
     dialog.m_nMode = CDlgNewName::kNewRs232Lib;
     if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
@@ -133,10 +152,19 @@ void CDlgRs232EditLib::OnNewLib()
     m_cbFunction->clear();
     m_lib = CRS232LibSet();
     m_lib.m_strName = ToCodePage(dialog.m_strNewName);
+    m_shownFunction.clear();
+    m_strFile.clear();
+    // An empty library is nothing to save yet.
+    MarkSaved();
 }
 
 void CDlgRs232EditLib::OnNewFunction()
 {
+    const QString refusal = CodePageRefusal(m_edData->text());
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
     CDlgNewName dialog(this);
     dialog.m_nMode = CDlgNewName::kNewRs232Function;
     for (int i = 0; i < m_cbFunction->count(); ++i)
@@ -144,7 +172,9 @@ void CDlgRs232EditLib::OnNewFunction()
     if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
         return;
     m_cbFunction->setCurrentIndex(InsertSorted(m_cbFunction, dialog.m_strNewName));
-    m_lib.m_functions.append(FunctionFromFields(ToCodePage(dialog.m_strNewName)));
+    m_shownFunction = ToCodePage(dialog.m_strNewName);
+    m_shownAsBuilt = FunctionFromFields(m_shownFunction);
+    m_lib.m_functions.append(m_shownAsBuilt);
 }
 
 void CDlgRs232EditLib::OnDeleteFunction()
@@ -174,18 +204,49 @@ void CDlgRs232EditLib::OnAsciiChosen()
 
 void CDlgRs232EditLib::OnHexChosen()
 {
+    // Converted to hex, a character the code page lacks would be lost.
+    const QString refusal = m_nFormat == 0 ? CodePageRefusal(m_edData->text()) : QString();
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        SetFormat(0);
+        return;
+    }
     if (m_nFormat == 0)
         m_edData->setText(FromCodePage(AsciiToHexText(ToCodePage(m_edData->text()).trimmed(), m_end->Value())));
     SetFormat(1);
 }
 
-void CDlgRs232EditLib::OnSaveEdit()
+void CDlgRs232EditLib::OnFunctionChosen()
+{
+    const QString chosen = m_cbFunction->currentText();
+    if (!m_shownFunction.isEmpty() && chosen != FromCodePage(m_shownFunction) && FieldsChanged()) {
+        // The question is about the function shown: the list shows it again
+        // while it is asked, and stays on it unless the user goes on.
+        SelectText(m_cbFunction, FromCodePage(m_shownFunction));
+        switch (AskSaveLibraryChanges()) {
+        case CMessageSeam::Answer::Yes:
+            if (!SaveEdit())
+                return;
+            break;
+        case CMessageSeam::Answer::No:
+            break;
+        default:
+            return;
+        }
+        SelectText(m_cbFunction, chosen);
+    }
+    ShowFunction(chosen);
+}
+
+bool CDlgRs232EditLib::SaveEdit()
 {
     if (!UpdateChosenFunction())
-        return;
+        return false;
     const QString path = LibrarySavePath(FromCodePage(m_lib.m_strName), QStringLiteral("rss"));
-    if (!path.isEmpty())
-        Save(path);
+    if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Save(path))
+        return false;
+    m_strFile = path;
+    return true;
 }
 
 void CDlgRs232EditLib::OnSaveAs()
@@ -207,8 +268,10 @@ void CDlgRs232EditLib::FillFunctions()
 void CDlgRs232EditLib::ShowFunction(const QString& name)
 {
     const int position = m_lib.FindFunction(ToCodePage(name));
-    if (position < 0)
+    if (position < 0) {
+        m_shownFunction.clear();
         return;
+    }
     const CRS232LibFun& f = m_lib.m_functions[position];
     if (f.m_nFormat == 0)
         m_end->SetValue(f.m_nEndChar);
@@ -217,7 +280,11 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
     SelectPrefix(m_cbBaud, FromCodePage(f.m_strBaud));
     SelectPrefix(m_cbDataBits, FromCodePage(f.m_strDataBits));
     SelectPrefix(m_cbStopBits, FromCodePage(f.m_strStopBits));
+    // The parity list depends on the data bits.
+    FillParity();
     SelectPrefix(m_cbParity, FromCodePage(f.m_strParity));
+    m_shownFunction = f.m_strName;
+    m_shownAsBuilt = FunctionFromFields(m_shownFunction);
 }
 
 void CDlgRs232EditLib::FillParity()
@@ -261,12 +328,56 @@ bool CDlgRs232EditLib::UpdateChosenFunction()
         ShowMessage(QStringLiteral("no item"));
         return false;
     }
+    // Names read from a file may hold a colon, which would garble the
+    // actions that use them.
+    QString refusal = FirstRefusal({CodePageRefusal(m_edData->text()), ActionLibraryNameRefusal(m_edLibName->text())});
+    for (const CRS232LibFun& f : m_lib.m_functions) {
+        if (refusal.isEmpty() && f.m_strName.contains(':'))
+            refusal = QStringLiteral("The function \"%1\" cannot be saved: a function name cannot contain \":\".")
+                          .arg(FromCodePage(f.m_strName));
+    }
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return false;
+    }
     m_lib.m_functions[position] = FunctionFromFields(name);
     return true;
 }
 
-void CDlgRs232EditLib::Save(const QString& path)
+bool CDlgRs232EditLib::Save(const QString& path)
 {
-    if (!m_lib.SaveObject(path))
+    if (!m_lib.SaveObject(path)) {
         ReportLibraryNotSaved(path, m_lib.LastError());
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+void CDlgRs232EditLib::MarkSaved()
+{
+    m_savedLib = m_lib;
+    if (!m_shownFunction.isEmpty())
+        m_shownAsBuilt = FunctionFromFields(m_shownFunction);
+}
+
+bool CDlgRs232EditLib::FieldsChanged() const
+{
+    return !m_shownFunction.isEmpty() && FunctionFromFields(m_shownFunction) != m_shownAsBuilt;
+}
+
+bool CDlgRs232EditLib::ConfirmSetAside()
+{
+    const bool changed = FieldsChanged() || m_lib.m_strName != m_savedLib.m_strName ||
+                         m_lib.m_functions != m_savedLib.m_functions;
+    if (!changed)
+        return true;
+    switch (AskSaveLibraryChanges()) {
+    case CMessageSeam::Answer::Yes:
+        return SaveEdit();
+    case CMessageSeam::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }

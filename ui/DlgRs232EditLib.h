@@ -23,6 +23,9 @@ public:
     // showing `functionName` when the library has it.
     CDlgRs232EditLib(const QString& libName, const QString& functionName, QWidget* parent = nullptr);
 
+    // OK, Cancel and closing first ask about unsaved changes.
+    void done(int result) override;
+
 private:
     void OpenByName(const QString& libName, const QString& functionName);
     void OnOpenLib();
@@ -31,7 +34,11 @@ private:
     void OnDeleteFunction();
     void OnAsciiChosen();
     void OnHexChosen();
-    void OnSaveEdit();
+    // Choosing a function in the list first asks about unsaved changes of
+    // the one shown.
+    void OnFunctionChosen();
+    // "Save Edit"; false when nothing was saved.
+    bool SaveEdit();
     void OnSaveAs();
     // Lists the library's function names and shows the first.
     void FillFunctions();
@@ -45,9 +52,20 @@ private:
     // Puts the fields into the chosen function before a save; false, after
     // a message where one is due, when there is nothing to save.
     bool UpdateChosenFunction();
-    void Save(const QString& path);
+    bool Save(const QString& path);
+    // The library and the shown fields now count as saved.
+    void MarkSaved();
+    // True when the fields differ from the function they show.
+    bool FieldsChanged() const;
+    // True when nothing unsaved would be lost: there is none, the user
+    // saved it, or chose not to.
+    bool ConfirmSetAside();
 
     CRS232LibSet m_lib;
+    CRS232LibSet m_savedLib;      // the library as last opened or saved
+    QByteArray m_shownFunction;   // the function the fields show, if any
+    CRS232LibFun m_shownAsBuilt;  // what the fields gave when it was shown
+    QString m_strFile;            // where the library was opened from or "Save Edit" wrote it
     int m_nFormat = 0;  // the format before the click being handled
     QLineEdit* m_edLibName;
     QComboBox* m_cbFunction;

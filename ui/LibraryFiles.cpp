@@ -6,6 +6,8 @@
 #include "model/Paths.h"
 #include "ui/DlgNewName.h"
 
+#include <QFileInfo>
+
 namespace {
 
 CMessageSeam::FileRequest LibraryRequest(CMessageSeam::FileRequest::Mode mode, const QString& suffix)
@@ -49,6 +51,24 @@ QString LibrarySavePath(const QString& name, const QString& suffix)
 void ReportLibraryNotSaved(const QString& path, const QString& error)
 {
     ShowMessage(QStringLiteral("The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
+}
+
+CMessageSeam::Answer AskSaveLibraryChanges()
+{
+    return Seam().Message(QStringLiteral("Save the File in Editting?"), CMessageSeam::Buttons::YesNoCancel,
+                          QStringLiteral("Attention:"), CMessageSeam::Answer::Yes);
+}
+
+bool MayReplaceLibraryFile(const QString& target, const QString& ownFile)
+{
+    const QFileInfo file(target);
+    if (!file.exists())
+        return true;
+    if (!ownFile.isEmpty() && file.canonicalFilePath() == QFileInfo(ownFile).canonicalFilePath())
+        return true;
+    const QString question = QStringLiteral("\"%1\" in the library folder holds another library.\rReplace it?");
+    return Seam().Message(question.arg(file.fileName()), CMessageSeam::Buttons::YesNo, QStringLiteral("Attention:"),
+                          CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
 }
 
 QStringList FunctionNames(const CIrLibSet& set)

@@ -27,6 +27,13 @@ QString AskSaveLibrary(const QString& suffix);
 QString LibrarySavePath(const QString& name, const QString& suffix);
 // Says that writing the library to `path` failed, and why.
 void ReportLibraryNotSaved(const QString& path, const QString& error);
+// Asks whether to save the editor's unsaved changes before they would be
+// set aside: Yes, No or Cancel.
+CMessageSeam::Answer AskSaveLibraryChanges();
+// True when "Save Edit" may write `target`: it does not exist yet, it is
+// `ownFile` (where the library was opened from or last saved to), or the
+// user agreed to replace the other library in it.
+bool MayReplaceLibraryFile(const QString& target, const QString& ownFile);
 
 // Loads the library `name` + "." + `suffix` of the library folder into
 // `set`; false, with `set` emptied, when there is no such file or it cannot
@@ -45,11 +52,13 @@ bool LoadLibraryNamed(Set& set, const QString& name, const QString& suffix)
 enum class LibraryChoice { Cancelled, Unreadable, Loaded };
 
 // Asks for a library file and loads it into `set`; `set` is emptied unless
-// the user cancelled.
+// the user cancelled. The chosen file goes into `chosen` when given.
 template <typename Set>
-LibraryChoice ChooseLibraryFile(Set& set, const QString& suffix)
+LibraryChoice ChooseLibraryFile(Set& set, const QString& suffix, QString* chosen = nullptr)
 {
     const QString path = AskOpenLibrary(suffix);
+    if (chosen)
+        *chosen = path;
     if (path.isEmpty())
         return LibraryChoice::Cancelled;
     set = Set();

@@ -83,6 +83,10 @@ CMessageSeam::Answer CWidgetSeam::Message(const QString& text, Buttons buttons, 
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             escape = Answer::No;
             break;
+        case Buttons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            escape = Answer::Cancel;
+            break;
         }
         if (QAbstractButton* def = box.button(ButtonOf(defaultAnswer)))
             box.setDefaultButton(static_cast<QPushButton*>(def));

@@ -8,8 +8,11 @@
 
 #include "library/IrLibSet.h"
 #include "library/Rs232Lib.h"
+#include "model/TextUtil.h"
 #include "ui/ZkrView4ListCtrl.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -73,6 +76,18 @@ inline void Play(QWidget* page, const QString& script)
         } else {
             QFAIL(qPrintable(step));
         }
+    }
+}
+
+// Types each character of `text` as a key press carrying it (QTest's key
+// clicks take ASCII only). A surrogate pair goes as one key.
+inline void TypeCharacters(QWidget* widget, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+        QApplication::sendEvent(widget, &press);
+        i += n - 1;
     }
 }
 

@@ -69,6 +69,14 @@ private slots:
     void irChangeLibShowsStoredName();
     void irLoadActionWithMissingLibrary();
     void namesKeepTheirNonBlankEnds();
+    void eventNamesRefuseColons_data();
+    void eventNamesRefuseColons();
+    void libraryNamesWithAColonAreRefused_data();
+    void libraryNamesWithAColonAreRefused();
+    void charactersOutsideTheCodePageAreRefused_data();
+    void charactersOutsideTheCodePageAreRefused();
+    void hexOfCharactersOutsideTheCodePageIsRefused_data();
+    void hexOfCharactersOutsideTheCodePageIsRefused();
     void editLibOpensTheEditors();
 };
 
@@ -987,6 +995,151 @@ void TestActionPages::namesKeepTheirNonBlankEnds()
     page->LoadAction("ENPG : Go\x85 : 0 :2 :0");
     QCOMPARE(FindById<QLineEdit>(page, 1090)->text(), QString::fromLatin1("Go\x85"));
     QCOMPARE(page->BuildAction(), QByteArray("ENPG : Go\x85 : 0 :2 :0"));
+}
+
+void TestActionPages::eventNamesRefuseColons_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("nameId");
+    QTest::newRow("UART") << int(kRs232) << 1180;
+    QTest::newRow("GPIO") << int(kIo) << 1090;
+    QTest::newRow("UCMP") << int(kCompare) << 1179;
+    QTest::newRow("ENPG") << int(kPageChange) << 1090;
+    QTest::newRow("CASD") << int(kLoop) << 1090;
+    QTest::newRow("LTOG") << int(kToggle) << 1090;
+}
+
+void TestActionPages::eventNamesRefuseColons()
+{
+    QFETCH(int, page);
+    QFETCH(int, nameId);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    auto* name = Control<QLineEdit>(p, nameId);
+    QTest::keyClicks(name, QStringLiteral("a:b"));
+    QCOMPARE(name->text(), QStringLiteral("ab"));
+    // A colon that got in another way (a paste) is refused by Add and Edit.
+    name->setText(QStringLiteral("a:b"));
+    for (int button : {kAddId[page], kEditId[page]}) {
+        f.seam.Clear();
+        ClickId(p, button);
+        QCOMPARE(f.seam.Texts(), QStringList{"An event name cannot contain \":\"."});
+        QCOMPARE(f.Key1Press(), CActionList{QByteArray()});
+    }
+}
+
+void TestActionPages::libraryNamesWithAColonAreRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("UART library") << int(kRs232) << QByteArray("A:V") << QByteArray("Power")
+                                  << "A library name cannot contain \":\".";
+    QTest::newRow("UART function") << int(kRs232) << QByteArray("AV") << QByteArray("Vol:Up")
+                                   << "A function name cannot contain \":\".";
+    QTest::newRow("INFR library") << int(kIr) << QByteArray("T:V") << QByteArray("Power")
+                                  << "A library name cannot contain \":\".";
+}
+
+void TestActionPages::libraryNamesWithAColonAreRefused()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, storedName);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, message);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    const QString file = LibraryFilePath(page == kIr ? QStringLiteral("Odd.irr") : QStringLiteral("AV.rss"));
+    if (page == kIr)
+        WriteIrLibrary(file, storedName, {function + " : " + IrCode(1)});
+    else
+        WriteRs232Library(file, storedName, {Rs232Function(function, 0, 0, "ON")});
+    f.seam.QueueFile(file);
+    ClickId(p, 1045);
+    // Shown as the file holds it, but not put into an action.
+    QCOMPARE(Control<QLineEdit>(p, page == kIr ? 1097 : 1039)->text(), FromCodePage(storedName));
+    QCOMPARE(Control<QComboBox>(p, page == kIr ? 1098 : 1041)->currentText(), FromCodePage(function));
+    for (int button : {kAddId[page], kEditId[page]}) {
+        f.seam.Clear();
+        ClickId(p, button);
+        QCOMPARE(f.seam.Texts(), QStringList{message});
+        QCOMPARE(f.Key1Press(), CActionList{QByteArray()});
+    }
+}
+
+void TestActionPages::charactersOutsideTheCodePageAreRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("fieldId");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString euro = QStringLiteral("The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can.");
+    QTest::newRow("UART data") << int(kRs232) << 1082 << QStringLiteral("5\u20AC ON") << euro;
+    QTest::newRow("UART name") << int(kRs232) << 1180 << QStringLiteral("\u00DCber \u20AC") << euro;
+    QTest::newRow("UCMP data") << int(kCompare) << 1122 << QStringLiteral("\u20AC") << euro;
+    QTest::newRow("GPIO name") << int(kIo) << 1090 << QStringLiteral("T\u00FCr \u2192")
+                               << "The character \"\u2192\" (U+2192) cannot be stored: only Latin-1 characters can.";
+    // A character beyond the basic plane is named whole.
+    QTest::newRow("LTOG name") << int(kToggle) << 1090 << QStringLiteral("x\U0001F600")
+                               << "The character \"\U0001F600\" (U+1F600) cannot be stored: only Latin-1 characters can.";
+}
+
+void TestActionPages::charactersOutsideTheCodePageAreRefused()
+{
+    QFETCH(int, page);
+    QFETCH(int, fieldId);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    auto* field = Control<QLineEdit>(p, fieldId);
+    TypeCharacters(field, text);
+    for (int button : {kAddId[page], kEditId[page]}) {
+        f.seam.Clear();
+        ClickId(p, button);
+        QCOMPARE(f.seam.Texts(), QStringList{message});
+        QCOMPARE(f.Key1Press(), CActionList{QByteArray()});
+    }
+    // Latin-1 text beyond ASCII is stored byte for byte (the RS232 page
+    // wants data as well).
+    if (page == kRs232 && fieldId != 1082)
+        Control<QLineEdit>(p, 1082)->setText(QStringLiteral("x"));
+    field->setText(QStringLiteral("5\u00A3 \u00FC"));
+    f.seam.Clear();
+    ClickId(p, kAddId[page]);
+    QVERIFY2(f.seam.Texts().isEmpty(), qPrintable(f.seam.Texts().join(QLatin1Char('|'))));
+    QVERIFY(f.Key1Press().value(0).contains("5\xA3 \xFC"));
+}
+
+void TestActionPages::hexOfCharactersOutsideTheCodePageIsRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("asciiId");
+    QTest::addColumn<int>("hexId");
+    QTest::addColumn<int>("dataId");
+    QTest::newRow("UART") << int(kRs232) << 1171 << 1172 << 1082;
+    QTest::newRow("UCMP") << int(kCompare) << 1117 << 1118 << 1122;
+}
+
+void TestActionPages::hexOfCharactersOutsideTheCodePageIsRefused()
+{
+    QFETCH(int, page);
+    QFETCH(int, asciiId);
+    QFETCH(int, hexId);
+    QFETCH(int, dataId);
+    CPageFixture f;
+    CActionPage* p = f.Page(page);
+    auto* data = Control<QLineEdit>(p, dataId);
+    TypeCharacters(data, QStringLiteral("5\u20AC ON"));
+    QCOMPARE(data->text(), QStringLiteral("5\u20AC ON"));
+    ClickId(p, hexId);
+    // Converting would turn the character into "3f": the data stays ascii.
+    QCOMPARE(f.seam.Texts(),
+             QStringList{"The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can."});
+    QCOMPARE(data->text(), QStringLiteral("5\u20AC ON"));
+    QVERIFY(Control<QRadioButton>(p, asciiId)->isChecked());
+    QVERIFY(!Control<QRadioButton>(p, hexId)->isChecked());
 }
 
 void TestActionPages::editLibOpensTheEditors()

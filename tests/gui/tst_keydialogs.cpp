@@ -81,6 +81,8 @@ private slots:
     void setButton();
     void setKeepsStoredBytes_data();
     void setKeepsStoredBytes();
+    void longNameKeptUnlessEdited_data();
+    void longNameKeptUnlessEdited();
     void repeatDelay();
     void groupCount_data();
     void groupCount();
@@ -265,6 +267,41 @@ void TestKeyDialogs::setKeepsStoredBytes()
     QVERIFY(f.W().LoadProject(path));
     QVERIFY(f.ClickKey(key, [](QDialog* d) { ClickId(d, 1092); }));
     QCOMPARE(f.P().m_keys[key].m_strName, name);
+}
+
+void TestKeyDialogs::longNameKeptUnlessEdited_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("typed");  // empty: the field is left alone
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("Set, untouched") << 1092 << "" << QByteArray("LIVING");
+    QTest::newRow("Add, untouched") << 1 << "" << QByteArray("LIVING");
+    QTest::newRow("Set, edited") << 1092 << "Hall" << QByteArray("Hall");
+    QTest::newRow("Add, edited") << 1 << "Hall" << QByteArray("Hall");
+}
+
+void TestKeyDialogs::longNameKeptUnlessEdited()
+{
+    QFETCH(int, button);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    CWindowFixture f(1);
+    CProject project = FreshProject(1);
+    project.m_keys[0].m_strName = "LIVING";
+    const QString path = f.home.File(QStringLiteral("long.kdp"));
+    QVERIFY(SaveProjectFile(project, path));
+    QVERIFY(f.W().LoadProject(path));
+    QVERIFY(f.ClickKey(0, [&](QDialog* d) {
+        auto* name = FindById<QLineEdit>(d, 1090);
+        // The field holds four characters of the name.
+        QCOMPARE(name->text(), QStringLiteral("LIVI"));
+        if (!typed.isEmpty()) {
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+        }
+        ClickId(d, button);
+    }));
+    QCOMPARE(f.P().m_keys[0].m_strName, stored);
 }
 
 void TestKeyDialogs::repeatDelay()

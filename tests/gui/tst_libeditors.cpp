@@ -11,6 +11,7 @@
 #include "ui/ZkrIrListCtrl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 
 namespace {
@@ -85,6 +86,12 @@ struct CRs232EditorFixture
     }
 };
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QList<QByteArray> kTvEntries = {"Power : " + IrCode(1), "Mute : " + IrCode(2), "Vol+ : 0a1b"};
 
 // For the flows both editors share: the IR or the RS232 editor, shown,
@@ -146,6 +153,19 @@ private slots:
     void rs232DeleteAndSaveEdit();
     void rs232SaveAsKeepsTheStoredName();
     void rs232OpenLibFailure();
+    void namesRefuseColons_data();
+    void namesRefuseColons();
+    void colonNamesFromAFileAreNotSaved_data();
+    void colonNamesFromAFileAreNotSaved();
+    void rs232DataOutsideTheCodePageIsRefused();
+    void rs232ShownFunctionKeepsItsParity();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void irLearnedCodeIsNotDroppedSilently();
+    void rs232ChoosingAnotherFunctionAsks_data();
+    void rs232ChoosingAnotherFunctionAsks();
+    void saveEditAsksBeforeReplacingAnotherLibrary_data();
+    void saveEditAsksBeforeReplacingAnotherLibrary();
 };
 
 void TestLibEditors::irOpenByName_data()
@@ -350,9 +370,12 @@ void TestLibEditors::irSaveEdit()
     const CIrLibSet saved = f.Saved(path);
     QCOMPARE(saved.m_strName, QByteArray("Kids"));
     QCOMPARE(saved.m_functions, (QList<QByteArray>{"B : 0a1b", "A : " + QByteArray(100, 'F')}));
-    // "OK" closes without saving anything more.
+    // "OK" asks about the change; answered No, it closes without saving.
     f.Table()->SetRowData(0, QStringLiteral("ff"));
+    f.seam.QueueAnswer(CMessageSeam::Answer::No);
     ClickId(f.editor.get(), 1);
+    QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
+    QVERIFY(!f.editor->isVisible());
     QCOMPARE(f.Saved(path).m_functions.first(), QByteArray("B : 0a1b"));
 }
 
@@ -407,6 +430,11 @@ void TestLibEditors::unsafeStoredNameIsNotSaved_data()
         QTest::addRow("%s backslash", kind) << ir << QByteArray("..\\escape")
                                             << "A library name cannot contain \"\\\".";
         QTest::addRow("%s dot dot", kind) << ir << QByteArray("..") << "A library name cannot be \".\" or \"..\".";
+        // A NUL would end the file name early: "x" would be written.
+        QTest::addRow("%s NUL", kind) << ir << QByteArray("x\0y", 3)
+                                      << "A library name cannot contain control characters.";
+        QTest::addRow("%s tab", kind) << ir << QByteArray("x\ty")
+                                      << "A library name cannot contain control characters.";
     }
 }
 
@@ -707,7 +735,12 @@ void TestLibEditors::rs232SaveAsKeepsTheStoredName()
     f.Open(QStringLiteral("Copy"), {});
     QCOMPARE(f.Text(1039), QStringLiteral("Proj"));
     FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("SOFT"));
+    // That file is not the one opened: replacing it is asked first.
+    f.seam.Clear();
+    f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
     ClickId(f.E(), 1086);
+    QCOMPARE(f.seam.Texts(),
+             QStringList{"\"Proj.rss\" in the library folder holds another library.\rReplace it?"});
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
     QCOMPARE(DataText(saved.m_functions[0]), QByteArray("SOFT"));
     QVERIFY(saved.LoadObject(copy));
@@ -725,6 +758,336 @@ void TestLibEditors::rs232OpenLibFailure()
     QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
     QCOMPARE(f.Text(1039), QString());
     QCOMPARE(f.Combo(1074)->count(), 0);
+}
+
+
+void TestLibEditors::namesRefuseColons_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("message");
+    for (bool ir : {true, false}) {
+        const char* kind = ir ? "IR" : "RS232";
+        QTest::addRow("%s library", kind) << ir << 1026 << "A library name cannot contain \":\".";
+        QTest::addRow("%s function", kind) << ir << 1027 << "A function name cannot contain \":\".";
+    }
+}
+
+void TestLibEditors::namesRefuseColons()
+{
+    QFETCH(bool, ir);
+    QFETCH(int, button);
+    QFETCH(QString, message);
+    CIrEditorFixture f;
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
+    CModalDriver driver([&](QDialog* d) {
+        auto* edit = FindById<QLineEdit>(d, 1071);
+        QTest::keyClicks(edit, QStringLiteral("Vol:Up"));
+        QCOMPARE(edit->text(), QStringLiteral("VolUp"));
+        // A pasted colon is refused when the name is confirmed.
+        edit->setText(QStringLiteral("Vol:Up"));
+        ClickId(d, 1);
+        QVERIFY(d->isVisible());
+        ClickId(d, 2);
+    });
+    ClickId(editor.get(), button);
+    QVERIFY(driver.Done());
+    QCOMPARE(f.seam.Texts(), QStringList{message});
+}
+
+void TestLibEditors::colonNamesFromAFileAreNotSaved_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("IR library") << true << QByteArray("T:V") << QByteArray() << "A library name cannot contain \":\".";
+    QTest::newRow("RS232 library") << false << QByteArray("T:V") << QByteArray("Power")
+                                   << "A library name cannot contain \":\".";
+    QTest::newRow("RS232 function") << false << QByteArray("TV") << QByteArray("Vol:Up")
+                                    << "The function \"Vol:Up\" cannot be saved: a function name cannot contain \":\".";
+}
+
+void TestLibEditors::colonNamesFromAFileAreNotSaved()
+{
+    QFETCH(bool, ir);
+    QFETCH(QByteArray, storedName);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, message);
+    CIrEditorFixture f;
+    const QString file = f.home.File(ir ? QStringLiteral("Odd.irr") : QStringLiteral("Odd.rss"));
+    if (ir)
+        WriteIrLibrary(file, storedName, kTvEntries);
+    else
+        WriteRs232Library(file, storedName, {Rs232Function("Power", 0, 0, "ON"), Rs232Function(function, 0, 0, "X")});
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
+    f.seam.QueueFile(file);
+    ClickId(editor.get(), 1025);
+    QCOMPARE(FindById<QLineEdit>(editor.get(), 1039)->text(), FromCodePage(storedName));
+    const QStringList libraryBefore = QDir(LibraryFolder()).entryList(QDir::Files);
+    const QByteArray before = ReadFile(file);
+    const QString chosen = f.home.File(QStringLiteral("chosen"));
+    f.seam.QueueFile(chosen);
+    for (int button : {1086, 1087}) {
+        f.seam.Clear();
+        ClickId(editor.get(), button);
+        QCOMPARE(f.seam.Texts(), QStringList{message});
+    }
+    QVERIFY(f.seam.FileRequests().isEmpty());
+    QCOMPARE(QDir(LibraryFolder()).entryList(QDir::Files), libraryBefore);
+    QVERIFY(!QFile::exists(chosen));
+    QCOMPARE(ReadFile(file), before);
+}
+
+void TestLibEditors::rs232DataOutsideTheCodePageIsRefused()
+{
+    CRs232EditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("TV.rss"));
+    WriteLibrary(false, file, "TV");
+    const QByteArray before = ReadFile(file);
+    f.Open(QStringLiteral("TV"), QStringLiteral("Power"));
+    auto* data = FindById<QLineEdit>(f.E(), 1082);
+    data->clear();
+    TypeCharacters(data, QStringLiteral("5\u20AC ON"));
+    const QStringList refusal{"The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can."};
+    // Not saved, not given to a new function, not turned into "3f".
+    for (int button : {1086, 1087, 1027, 1078}) {
+        f.seam.Clear();
+        ClickId(f.E(), button);
+        QCOMPARE(f.seam.Texts(), refusal);
+    }
+    QCOMPARE(data->text(), QStringLiteral("5\u20AC ON"));
+    QVERIFY(FindById<QRadioButton>(f.E(), 1077)->isChecked());
+    QCOMPARE(f.Items(1074), (QStringList{"Mute", "Power"}));
+    QCOMPARE(ReadFile(file), before);
+    // Latin-1 beyond ASCII is saved byte for byte.
+    data->setText(QStringLiteral("5\u00A3 ON"));
+    f.seam.Clear();
+    ClickId(f.E(), 1086);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(file));
+    QCOMPARE(DataText(saved.GetFunction("Power")), QByteArray("5\xA3 ON"));
+}
+
+void TestLibEditors::rs232ShownFunctionKeepsItsParity()
+{
+    CRs232EditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("Line.rss"));
+    const QList<CRS232LibFun> functions = {Rs232Function("Seven", 0, 0, "A", "7", "EVEN"),
+                                           Rs232Function("Eight", 0, 0, "B", "8", "NONE")};
+    WriteRs232Library(file, "Line", functions);
+    f.Open(QStringLiteral("Line"), QStringLiteral("Seven"));
+    QCOMPARE(f.Items(1179), (QStringList{"ODD", "EVEN"}));
+    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("EVEN"));
+    ChooseItem(f.E(), 1074, f.Items(1074).indexOf(QStringLiteral("Eight")));
+    QCOMPARE(f.Items(1179), (QStringList{"NONE", "ODD", "EVEN"}));
+    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("NONE"));
+    ClickId(f.E(), 1086);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(file));
+    QCOMPARE(saved.m_functions, functions);
+    // And back: the 7-bit function gets its own list again.
+    ChooseItem(f.E(), 1074, f.Items(1074).indexOf(QStringLiteral("Seven")));
+    QCOMPARE(f.Items(1179), (QStringList{"ODD", "EVEN"}));
+    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("EVEN"));
+}
+
+namespace {
+
+enum class Trigger { Ok, Cancel, Close, NewLib, OpenLib };
+using Answer = CMessageSeam::Answer;
+
+}  // namespace
+
+void TestLibEditors::unsavedChangesAreAskedAbout_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<int>("trigger");
+    QTest::addColumn<int>("answer");
+    const std::pair<Trigger, const char*> triggers[] = {{Trigger::Ok, "OK"},
+                                                        {Trigger::Cancel, "Cancel"},
+                                                        {Trigger::Close, "close"},
+                                                        {Trigger::NewLib, "New Lib"},
+                                                        {Trigger::OpenLib, "Open Lib"}};
+    const std::pair<Answer, const char*> answers[] = {
+        {Answer::Yes, "yes"}, {Answer::No, "no"}, {Answer::Cancel, "cancel"}};
+    for (bool ir : {true, false}) {
+        for (const auto& [trigger, tname] : triggers) {
+            for (const auto& [answer, aname] : answers)
+                QTest::addRow("%s %s, %s", ir ? "IR" : "RS232", tname, aname) << ir << int(trigger) << int(answer);
+        }
+    }
+}
+
+void TestLibEditors::unsavedChangesAreAskedAbout()
+{
+    QFETCH(bool, ir);
+    QFETCH(int, trigger);
+    QFETCH(int, answer);
+    CIrEditorFixture f;
+    const QString file = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    WriteLibrary(ir, file, "TV");
+    const QByteArray before = ReadFile(file);
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
+    // Untouched, nothing is asked.
+    if (Trigger(trigger) == Trigger::OpenLib) {
+        ClickId(editor.get(), 1025);
+        QCOMPARE(f.seam.FileRequests().size(), 1);
+    }
+    QVERIFY(f.seam.Texts().isEmpty());
+    f.seam.Clear();
+    // "Power" is deleted: an unsaved change.
+    ClickId(editor.get(), 1076);
+    f.seam.QueueAnswer(Answer(answer));
+    const bool goesOn = Answer(answer) != Answer::Cancel;
+    bool nameDialogShown = false;
+    CModalDriver driver([&](QDialog* d) {
+        nameDialogShown = d->windowTitle() == QLatin1String("NewName");
+        ClickId(d, 2);
+    });
+    switch (Trigger(trigger)) {
+    case Trigger::Ok:
+        ClickId(editor.get(), 1);
+        break;
+    case Trigger::Cancel:
+        ClickId(editor.get(), 2);
+        break;
+    case Trigger::Close:
+        editor->close();
+        break;
+    case Trigger::NewLib:
+        ClickId(editor.get(), 1026);
+        break;
+    case Trigger::OpenLib:
+        ClickId(editor.get(), 1025);
+        break;
+    }
+    QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
+    QCOMPARE(f.seam.Captions(), QStringList{"Attention:"});
+    QCOMPARE(nameDialogShown, Trigger(trigger) == Trigger::NewLib && goesOn);
+    QCOMPARE(f.seam.FileRequests().size(), Trigger(trigger) == Trigger::OpenLib && goesOn ? 1 : 0);
+    const bool closing = Trigger(trigger) == Trigger::Ok || Trigger(trigger) == Trigger::Cancel ||
+                         Trigger(trigger) == Trigger::Close;
+    QCOMPARE(editor->isVisible(), !(closing && goesOn));
+    if (Answer(answer) == Answer::Yes) {
+        QVERIFY(ReadFile(file) != before);
+        if (ir)
+            QCOMPARE(f.Saved(file).m_functions, kTvEntries.mid(1));
+        else
+        {
+            CRS232LibSet saved;
+            QVERIFY(saved.LoadObject(file));
+            QCOMPARE(saved.m_functions.size(), 1);
+            QCOMPARE(saved.m_functions[0].m_strName, QByteArray("Mute"));
+        }
+    } else {
+        QCOMPARE(ReadFile(file), before);
+    }
+}
+
+void TestLibEditors::irLearnedCodeIsNotDroppedSilently()
+{
+    CIrEditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("TV.irr"));
+    WriteIrLibrary(file, "TV", kTvEntries);
+    f.Open(QStringLiteral("TV"), QStringLiteral("Vol+"));
+    emit f.link.LearnedCode(IrCode(7));
+    f.seam.QueueAnswer(Answer::Cancel);
+    ClickId(f.editor.get(), 1);
+    QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
+    QVERIFY(f.editor->isVisible());
+    QCOMPARE(f.Table()->RowData(2), FromCodePage(IrCode(7)));
+    // Saved, nothing is asked any more.
+    ClickId(f.editor.get(), 1086);
+    QCOMPARE(f.Saved(file).m_functions.last(), "Vol+ : " + IrCode(7));
+    f.seam.Clear();
+    ClickId(f.editor.get(), 1);
+    QVERIFY(f.seam.Texts().isEmpty());
+    QVERIFY(!f.editor->isVisible());
+}
+
+void TestLibEditors::rs232ChoosingAnotherFunctionAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(Answer::Yes);
+    QTest::newRow("no") << int(Answer::No);
+    QTest::newRow("cancel") << int(Answer::Cancel);
+}
+
+void TestLibEditors::rs232ChoosingAnotherFunctionAsks()
+{
+    QFETCH(int, answer);
+    CRs232EditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("TV.rss"));
+    WriteLibrary(false, file, "TV");
+    const QByteArray before = ReadFile(file);
+    f.Open(QStringLiteral("TV"), QStringLiteral("Power"));
+    // Choosing another function without changes asks nothing.
+    ChooseItem(f.E(), 1074, 0);
+    QCOMPARE(f.Text(1082), QStringLiteral("OFF"));
+    ChooseItem(f.E(), 1074, 1);
+    QVERIFY(f.seam.Texts().isEmpty());
+    auto* data = FindById<QLineEdit>(f.E(), 1082);
+    data->selectAll();
+    QTest::keyClicks(data, QStringLiteral("STANDBY"));
+    f.seam.QueueAnswer(Answer(answer));
+    // "Mute", the first item, is chosen.
+    QTest::keyClick(f.Combo(1074), Qt::Key_Home);
+    QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
+    if (Answer(answer) == Answer::Cancel) {
+        QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("Power"));
+        QCOMPARE(f.Text(1082), QStringLiteral("STANDBY"));
+        QCOMPARE(ReadFile(file), before);
+        return;
+    }
+    QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("Mute"));
+    QCOMPARE(f.Text(1082), QStringLiteral("OFF"));
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(file));
+    QCOMPARE(DataText(saved.GetFunction("Power")), Answer(answer) == Answer::Yes ? "STANDBY" : "ON");
+}
+
+void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<bool>("replace");
+    for (bool ir : {true, false}) {
+        QTest::addRow("%s replaced", ir ? "IR" : "RS232") << ir << true;
+        QTest::addRow("%s kept", ir ? "IR" : "RS232") << ir << false;
+    }
+}
+
+void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
+{
+    QFETCH(bool, ir);
+    QFETCH(bool, replace);
+    CIrEditorFixture f;
+    const QString suffix = ir ? QStringLiteral(".irr") : QStringLiteral(".rss");
+    const QString inFolder = LibraryFilePath(QStringLiteral("TV") + suffix);
+    const QString elsewhere = f.home.File(QStringLiteral("Other") + suffix);
+    WriteLibrary(ir, inFolder, "TV");
+    if (ir)
+        WriteIrLibrary(elsewhere, "TV", {"Radio : 0a"});
+    else
+        WriteRs232Library(elsewhere, "TV", {Rs232Function("Radio", 0, 0, "FM")});
+    const QByteArray before = ReadFile(inFolder);
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
+    f.seam.QueueFile(elsewhere);
+    ClickId(editor.get(), 1025);
+    if (ir)
+        FindById<CZkrIrListCtrl>(editor.get(), 1094)->SelectRow(0);
+    f.seam.QueueAnswer(replace ? Answer::Yes : Answer::No);
+    ClickId(editor.get(), 1086);
+    QCOMPARE(f.seam.Texts(),
+             QStringList{QStringLiteral("\"TV%1\" in the library folder holds another library.\rReplace it?").arg(suffix)});
+    QCOMPARE(ReadFile(inFolder) == ReadFile(elsewhere), replace);
+    QCOMPARE(ReadFile(inFolder) == before, !replace);
+    // Once replaced, the file is this library's own: no second question.
+    f.seam.Clear();
+    ClickId(editor.get(), 1086);
+    QCOMPARE(f.seam.Texts().size(), replace ? 0 : 1);
 }
 
 QTEST_MAIN(TestLibEditors)

@@ -45,6 +45,10 @@ void TestWidgetSeam::messageBox_data()
                                         << "ORV-Control" << int(Answer::Ok);
     QTest::newRow("OK/Cancel") << int(Buttons::OkCancel) << "" << int(Answer::Ok) << int(QMessageBox::Cancel)
                                << "ORV-Control" << int(Answer::Cancel);
+    QTest::newRow("Yes/No/Cancel, Cancel") << int(Buttons::YesNoCancel) << "Attention:" << int(Answer::Yes)
+                                           << int(QMessageBox::Cancel) << "Attention:" << int(Answer::Cancel);
+    QTest::newRow("Yes/No/Cancel, No") << int(Buttons::YesNoCancel) << "Attention:" << int(Answer::Yes)
+                                       << int(QMessageBox::No) << "Attention:" << int(Answer::No);
 }
 
 void TestWidgetSeam::messageBox()
@@ -61,10 +65,14 @@ void TestWidgetSeam::messageBox()
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), title);
         QCOMPARE(box->text(), QStringLiteral("Port1 and port2 are unavailable\nplease select port3"));
-        QCOMPARE(box->standardButtons().testFlag(QMessageBox::Cancel), buttons == int(Buttons::OkCancel));
-        QCOMPARE(box->standardButtons().testFlag(QMessageBox::No), buttons == int(Buttons::YesNo));
+        const bool cancel = buttons == int(Buttons::OkCancel) || buttons == int(Buttons::YesNoCancel);
+        const bool no = buttons == int(Buttons::YesNo) || buttons == int(Buttons::YesNoCancel);
+        QCOMPARE(box->standardButtons().testFlag(QMessageBox::Cancel), cancel);
+        QCOMPARE(box->standardButtons().testFlag(QMessageBox::No), no);
         if (defaultAnswer == int(Answer::No))
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        if (defaultAnswer == int(Answer::Yes))
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
         Click(box->button(QMessageBox::StandardButton(click)));
     });
     const Answer got = seam.Message(QStringLiteral("Port1 and port2 are unavailable\rplease select port3"),
