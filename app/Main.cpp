@@ -2,14 +2,17 @@
 
 #include "app/CommandLine.h"
 #include "app/TaviApp.h"
+#include "model/LocalFile.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
+    // File names keep every byte, also those that are not UTF-8.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(FileNameFromLocal(argv[i]));
     CCommandLine line;
     QString error;
     if (!ParseCommandLine(arguments, &line, &error)) {
