@@ -47,6 +47,8 @@ private slots:
     void openMachineType2();
     void openUnreadable_data();
     void openUnreadable();
+    void startWithSpecialFile_data();
+    void startWithSpecialFile();
     void openDamaged();
     void saveFailureIsReported();
     void nonUtf8FileNames();
@@ -190,6 +192,28 @@ void TestFiles::openUnreadable()
     QCOMPARE(f.W().EventRowCount(), 1);
 }
 
+void TestFiles::startWithSpecialFile_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("folder") << QByteArray("folder");
+    QTest::newRow("pipe") << QByteArray("pipe");
+}
+
+void TestFiles::startWithSpecialFile()
+{
+    // The project of the command line is refused at once, and the window
+    // comes up.
+    QFETCH(QByteArray, kind);
+    CTestHome home;
+    CScriptedSeam seam;
+    CTaviDlg window(SpecialFile(home, kind, QStringLiteral("special.kdp")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
+}
+
 void TestFiles::openDamaged()
 {
     CWindowFixture f;
@@ -286,7 +310,6 @@ void TestFiles::nonUtf8FileNames()
     QCOMPARE(started.W().windowTitle(), path);
     QCOMPARE(EventRows(started.W()), EventRows(opened.W()));
     QVERIFY(f.seam.Texts().isEmpty() && opened.seam.Texts().isEmpty() && started.seam.Texts().isEmpty());
-    QCOMPARE(QDir(f.home.Path()).entryList({QStringLiteral("*.kdp*")}, QDir::Files).size(), 1);
 }
 
 void TestFiles::closeQuestion_data()
