@@ -75,6 +75,15 @@ bool ParseArgs(const QStringList& argv, CCliArgs* args)
 // The errno of the first write to stdout that failed, 0 while all went out.
 int g_outputError = 0;
 
+// A command whose output did not all arrive failed, whatever else it did.
+int WithOutputChecked(int status)
+{
+    if (g_outputError == 0)
+        return status;
+    PrintError(QStringLiteral("kdctl: the output could not be written: %1").arg(qt_error_string(g_outputError)));
+    return kExitFailure;
+}
+
 }  // namespace
 
 void PrintError(const QString& line)
@@ -93,14 +102,6 @@ void PrintOut(const QByteArray& bytes)
         g_outputError = errno != 0 ? errno : EIO;
 }
 
-// A command whose output did not all arrive failed, whatever else it did.
-static int WithOutputChecked(int status)
-{
-    if (g_outputError == 0)
-        return status;
-    PrintError(QStringLiteral("kdctl: the output could not be written: %1").arg(qt_error_string(g_outputError)));
-    return kExitFailure;
-}
 
 int main(int argc, char** argv)
 {
