@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TaviApp.h"
+#include "model/LocalFile.h"
 #include "model/Paths.h"
 #include "serial/PortWatch.h"
 
@@ -9,9 +10,11 @@
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
+    // File names keep every byte, also those that are not UTF-8.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(FileNameFromLocal(argv[i]));
     CCommandLine line;
     QString error;
     if (!ParseCommandLine(arguments, &line, &error)) {

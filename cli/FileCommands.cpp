@@ -22,18 +22,22 @@ const char* KindWord(FileKind kind)
     }
 }
 
-bool ReadInput(const QString& path, QByteArray* bytes)
-{
-    QString error;
-    if (ReadWholeFile(path, bytes, &error))
-        return true;
-    PrintError(QStringLiteral("%1: cannot open: %2").arg(path, error));
-    return false;
-}
-
 void ReportDamage(const QString& path, FileKind kind, const QString& error)
 {
     PrintError(QStringLiteral("%1: damaged %2: %3").arg(path, QLatin1String(KindWord(kind)), error));
+}
+
+// A file too long for any project or library counts as damaged.
+bool ReadInput(const QString& path, QByteArray* bytes)
+{
+    QString error;
+    switch (ReadBoundedFile(path, bytes, &error)) {
+    case FileReadStatus::Read: return true;
+    case FileReadStatus::TooLarge: ReportDamage(path, FileKindByExtension(path), error); return false;
+    case FileReadStatus::Unreadable: break;
+    }
+    PrintError(QStringLiteral("%1: cannot open: %2").arg(path, error));
+    return false;
 }
 
 // Reads a project the way the desktop window opens it.
@@ -83,7 +87,7 @@ int RunDump(const CCliArgs& args)
         CProject project;
         if (!LoadProject(path, bytes, &project))
             return kExitFailure;
-        PrintOut("project: " + path.toUtf8() + "\n" + DumpProject(project, StoredOutputPort(bytes)));
+        PrintOut("project: " + LocalFileName(path) + "\n" + DumpProject(project, StoredOutputPort(bytes)));
         return kExitOk;
     }
     case FileKind::IrLibrary: {

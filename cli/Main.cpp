@@ -6,9 +6,11 @@
 #include "cli/DeviceCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/TerminalSeam.h"
+#include "model/LocalFile.h"
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -70,34 +72,54 @@ bool ParseArgs(const QStringList& argv, CCliArgs* args)
     return true;
 }
 
+// The errno of the first write to stdout that failed, 0 while all went out.
+int g_outputError = 0;
+
+// A command whose output did not all arrive failed, whatever else it did.
+int WithOutputChecked(int status)
+{
+    if (g_outputError == 0)
+        return status;
+    PrintError(QStringLiteral("kdctl: the output could not be written: %1").arg(qt_error_string(g_outputError)));
+    return kExitFailure;
+}
+
 }  // namespace
 
 void PrintError(const QString& line)
 {
-    const QByteArray bytes = line.toUtf8() + '\n';
+    // File names in the line come out as the bytes they are.
+    const QByteArray bytes = LocalFileName(line) + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
 }
 
 void PrintOut(const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    if ((written != size_t(bytes.size()) || std::fflush(stdout) != 0) && g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
 }
+
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kdconfig"));
-    const QStringList arguments = QCoreApplication::arguments();
+    // File names keep every byte, also those that are not UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(FileNameFromLocal(argv[i]));
 
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         PrintOut(UsageText());
-        return kExitOk;
+        return WithOutputChecked(kExitOk);
     }
     if (arguments.contains(QLatin1String("--version"))) {
         PrintOut("kdctl " KDCONFIG_VERSION "\n");
-        return kExitOk;
+        return WithOutputChecked(kExitOk);
     }
     // Messages to stderr; questions on the terminal, or yes with --yes.
     CTerminalSeam seam;
@@ -112,7 +134,7 @@ int main(int argc, char** argv)
             continue;
         const int status = c.run(args);
         if (status >= 0)
-            return status;
+            return WithOutputChecked(status);
         std::fprintf(stderr, "usage: kdctl %s\n", c.synopsis);
         return kExitUsage;
     }

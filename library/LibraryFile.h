@@ -3,7 +3,7 @@
 // written beside the target and renamed into place.
 
 #include "model/Archive.h"
-#include "model/Project.h"
+#include "model/LocalFile.h"
 
 #include <QString>
 

@@ -3,8 +3,6 @@
 #include "model/Archive.h"
 #include "model/MachineType.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 int CProject::EventCount() const
 {
@@ -96,46 +94,4 @@ CProjectLoadResult LoadProjectFile(CProject& project, const QString& path)
 bool SaveProjectFile(const CProject& project, const QString& path, QString* error)
 {
     return WriteFileAtomically(path, project.ToBytes(), error);
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full, size limit) shows in the
-    // count written instead of being lost in a later flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                          : QStringLiteral("the file could not be written whole");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = path.isEmpty() ? QStringLiteral("no file name") : file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
 }

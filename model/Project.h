@@ -3,6 +3,7 @@
 // the 36 keys, as one object that the project file code reads and writes.
 
 #include "model/KeyData.h"
+#include "model/LocalFile.h"
 
 #include <QString>
 
@@ -51,8 +52,3 @@ CProjectLoadResult LoadProjectFile(CProject& project, const QString& path);
 // Writes beside the target and renames into place, so a failed write
 // never destroys the previous file.
 bool SaveProjectFile(const CProject& project, const QString& path, QString* error = nullptr);
-
-// Writes bytes to a file atomically (shared by the project and the libraries).
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error = nullptr);

@@ -1,5 +1,6 @@
 // kdsim: a simulated keypad on a pseudo-terminal (see kdsim --help).
 
+#include "model/LocalFile.h"
 #include "sim/SimKeypad.h"
 #include "sim/SimOptions.h"
 
@@ -32,6 +33,7 @@ void Print(FILE* stream, const QString& text)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     CSimOptions options;
     QString error;

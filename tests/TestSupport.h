@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // Points KDCONFIG_HOME at a fresh temporary folder for the life of the object.
 class CTestHome
@@ -79,6 +81,41 @@ public:
 private:
     struct rlimit m_old;
 };
+
+// Removes the file or empty folder of that local name at the end of its
+// scope: QTemporaryDir cannot remove names that are not UTF-8.
+class CRemoveAtEnd
+{
+public:
+    explicit CRemoveAtEnd(const QByteArray& localPath) : m_path(localPath) {}
+    ~CRemoveAtEnd() { std::remove(m_path.constData()); }
+    CRemoveAtEnd(const CRemoveAtEnd&) = delete;
+    CRemoveAtEnd& operator=(const CRemoveAtEnd&) = delete;
+
+private:
+    QByteArray m_path;
+};
+
+// Something at `home`/`name` that is no file to read: "folder", "pipe" (a
+// FIFO that nobody writes to), "device" (the path of /dev/zero is returned)
+// or "too long" (a sparse file one byte longer than any file is read); for
+// any other kind nothing is made there.
+inline QString SpecialFile(const CTestHome& home, const QByteArray& kind, const QString& name)
+{
+    const QString path = home.File(name);
+    if (kind == "device")
+        return QStringLiteral("/dev/zero");
+    if (kind == "folder")
+        QDir().mkpath(path);
+    if (kind == "pipe")
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    if (kind == "too long") {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.resize(kMaxReadFileSize + 1);
+    }
+    return path;
+}
 
 // A project as a fresh window holds it for machine type `type`.
 inline CProject FreshProject(int type = 1)

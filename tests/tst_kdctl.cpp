@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 struct CRun
@@ -20,9 +22,12 @@ struct CRun
     QByteArray err;
 };
 
-CRun Kdctl(const QStringList& args)
+// `setup` prepares the process before it starts (output, working folder).
+CRun Kdctl(const QStringList& args, const std::function<void(QProcess&)>& setup = {})
 {
     QProcess p;
+    if (setup)
+        setup(p);
     p.start(QStringLiteral(KDCTL_PATH), args);
     CRun r;
     if (!p.waitForFinished(30000)) {
@@ -60,6 +65,12 @@ private slots:
     void framesReportMessagesOnStderr();
     void fileErrors_data();
     void fileErrors();
+    void specialFiles_data();
+    void specialFiles();
+    void outputErrors_data();
+    void outputErrors();
+    void nonUtf8FileNames_data();
+    void nonUtf8FileNames();
 
 private:
     CTestHome m_home;
@@ -243,6 +254,122 @@ void TestKdctl::fileErrors()
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY2(r.err.startsWith(path.toUtf8() + ": "), r.err.constData());
     QVERIFY2(r.err.contains(stderrPart), r.err.constData());
+}
+
+void TestKdctl::specialFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("stderrPart");
+    const QByteArray tooLong = "the file is longer than 67108864 bytes; no project or library file is that long";
+    QTest::newRow("folder") << "dump" << QByteArray("folder") << "folder.kdp"
+                            << QByteArray("cannot open: it is a folder, not a file");
+    QTest::newRow("pipe") << "dump" << QByteArray("pipe") << "fifo.kdp"
+                          << QByteArray("cannot open: it is a pipe, not a file");
+    QTest::newRow("pipe, frames") << "frames" << QByteArray("pipe") << "fifo2.kdp"
+                                  << QByteArray("cannot open: it is a pipe, not a file");
+    QTest::newRow("/dev/zero") << "dump" << QByteArray("device") << QString()
+                               << QByteArray("cannot open: it is a device, not a file");
+    QTest::newRow("too long project") << "dump" << QByteArray("too long") << "big.kdp" << "damaged project: " + tooLong;
+    QTest::newRow("too long, frames") << "frames" << QByteArray("too long") << "big2.kdp" << "damaged project: " + tooLong;
+    QTest::newRow("too long library") << "dump" << QByteArray("too long") << "big.irr" << "damaged IR library: " + tooLong;
+    QTest::newRow("too long, no extension") << "dump" << QByteArray("too long") << "big" << "damaged file: " + tooLong;
+}
+
+void TestKdctl::specialFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, stderrPart);
+    const QString path = SpecialFile(m_home, kind, file);
+    const CRun r = Kdctl({command, path});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err, path.toUtf8() + ": " + stderrPart + "\n");
+}
+
+void TestKdctl::outputErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("sizeLimit");  // else stdout is /dev/full
+    QTest::addColumn<QByteArray>("reason");
+    const QString sample = m_home.File(QStringLiteral("sample.kdp"));
+    QTest::newRow("dump, disk full") << QStringList{"dump", sample} << false << QByteArray("No space left on device");
+    QTest::newRow("frames, disk full") << QStringList{"frames", sample} << false << QByteArray("No space left on device");
+    QTest::newRow("help, disk full") << QStringList{"--help"} << false << QByteArray("No space left on device");
+    // Under a file-size limit the write fails instead of ending kdctl.
+    QTest::newRow("dump, file-size limit") << QStringList{"dump", sample} << true << QByteArray("File too large");
+}
+
+void TestKdctl::outputErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, sizeLimit);
+    QFETCH(QByteArray, reason);
+    const QString output = m_home.File(QStringLiteral("out.txt"));
+    QFile::remove(output);
+    const CRun r = Kdctl(args, [&](QProcess& p) {
+        if (!sizeLimit) {
+            p.setStandardOutputFile(QStringLiteral("/dev/full"));
+            return;
+        }
+        p.setStandardOutputFile(output);
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            struct rlimit limit = {100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, "kdctl: the output could not be written: " + reason + "\n");
+}
+
+void TestKdctl::nonUtf8FileNames_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("stdoutStart");
+    QTest::addColumn<QByteArray>("stderrStart");
+    QTest::newRow("dump") << "dump" << QByteArray("\xff\xfe name.kdp") << 0
+                          << QByteArray("project: \xff\xfe name.kdp\ndevice ID: 5 (05)\n") << QByteArray();
+    QTest::newRow("frames") << "frames" << QByteArray("\xff\xfe name.kdp") << 0
+                            << QByteArray("5a4b52") << QByteArray();
+    // The error names the file by its own bytes.
+    QTest::newRow("missing") << "dump" << QByteArray("\xe9t\xe9.kdp") << 1 << QByteArray()
+                             << QByteArray("\xe9t\xe9.kdp: cannot open: No such file or directory\n");
+}
+
+void TestKdctl::nonUtf8FileNames()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, name);
+    QFETCH(int, status);
+    QFETCH(QByteArray, stdoutStart);
+    QFETCH(QByteArray, stderrStart);
+    const QString folder = m_home.File(QStringLiteral("names"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray existing = "\xff\xfe name.kdp";
+    const CRemoveAtEnd cleanup(QFile::encodeName(folder) + '/' + existing);
+    QVERIFY(SaveProjectFile(SampleProject(), folder + QLatin1Char('/') + FileNameFromLocal(existing)));
+    // QProcess passes its arguments as UTF-8: the name goes through a file
+    // and the shell instead, byte for byte.
+    const QString nameFile = m_home.File(QStringLiteral("name.txt"));
+    WriteBytes(nameFile, name);
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$(cat \"$2\")\""),
+                                        QStringLiteral(KDCTL_PATH), command, nameFile});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), status);
+    const QByteArray out = p.readAllStandardOutput();
+    const QByteArray err = p.readAllStandardError();
+    QVERIFY2(out.startsWith(stdoutStart), out.constData());
+    QVERIFY2(err.startsWith(stderrStart), err.constData());
+    QCOMPARE(err.isEmpty(), stderrStart.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestKdctl)

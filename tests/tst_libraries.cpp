@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 CRS232LibFun Ascii(const QByteArray& name, const QByteArray& text, int end)
 {
@@ -33,6 +35,9 @@ private slots:
     void rs232Damaged_data();
     void rs232Damaged();
     void loadObjectFailures();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
+    void nonUtf8LibraryPath();
 };
 
 void TestLibraries::irEntries_data()
@@ -225,6 +230,59 @@ void TestLibraries::loadObjectFailures()
     f.close();
     QVERIFY(!rs.LoadObject(f.fileName()));
     QVERIFY(!rs.LastError().isEmpty());
+}
+
+void TestLibraries::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("suffix");
+    for (const char* kind : {"folder", "pipe", "device", "too long"})
+        for (const char* suffix : {"irr", "rss"})
+            QTest::addRow("%s, %s", kind, suffix) << QByteArray(kind) << QString::fromLatin1(suffix);
+}
+
+void TestLibraries::specialFilesAreRefused()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, suffix);
+    CTestHome home;
+    const QString path = SpecialFile(home, kind, QStringLiteral("special.") + suffix);
+    CIrLibSet ir;
+    CRS232LibSet rs;
+    const bool loaded = suffix == QLatin1String("irr") ? ir.LoadObject(path) : rs.LoadObject(path);
+    QVERIFY(!loaded);
+    const QString error = suffix == QLatin1String("irr") ? ir.LastError() : rs.LastError();
+    QVERIFY2(error.contains(kind == "too long" ? QStringLiteral("longer than") : QStringLiteral("not a file")),
+             qPrintable(error));
+}
+
+void TestLibraries::nonUtf8LibraryPath()
+{
+    CTestHome home;
+    const QString folder = home.Path() + QLatin1Char('/') + FileNameFromLocal("\xe9quipe");
+    const QByteArray local = QFile::encodeName(home.Path()) + "/\xe9quipe/";
+    QCOMPARE(::mkdir(local.constData(), 0700), 0);
+    const CRemoveAtEnd removeFolder(local);
+    const CRemoveAtEnd removeIr(local + "T\xd6" "ne.irr");
+    const CRemoveAtEnd removeRs(local + "Verst\xe4rker.rss");
+    CIrLibSet ir;
+    ir.m_strName = "TV";
+    ir.m_functions = {CIrLibSet::MakeEntry("Power", QByteArray(198, 'a'))};
+    CRS232LibSet rs;
+    rs.m_strName = "Amp";
+    rs.m_functions = {Ascii("On", "PWR ON", 1)};
+    const QString irPath = folder + QLatin1Char('/') + FileNameFromLocal("T\xd6" "ne.irr");
+    const QString rsPath = folder + QLatin1Char('/') + FileNameFromLocal("Verst\xe4rker.rss");
+    QVERIFY(ir.SaveObject(irPath));
+    QVERIFY(rs.SaveObject(rsPath));
+    QCOMPARE(::access((local + "T\xd6" "ne.irr").constData(), R_OK), 0);
+    QCOMPARE(::access((local + "Verst\xe4rker.rss").constData(), R_OK), 0);
+    CIrLibSet irBack;
+    CRS232LibSet rsBack;
+    QVERIFY(irBack.LoadObject(irPath));
+    QVERIFY(rsBack.LoadObject(rsPath));
+    QCOMPARE(irBack.m_functions, ir.m_functions);
+    QCOMPARE(rsBack.m_functions, rs.m_functions);
 }
 
 QTEST_GUILESS_MAIN(TestLibraries)

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestProject : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,13 @@ private slots:
     void missingFileChangesNothing();
     void saveIsAtomic();
     void saveReportsFailure();
+    void saveUnderFileSizeLimit_data();
+    void saveUnderFileSizeLimit();
+    void saveKeepsModeAndLink();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
 };
 
 void TestProject::freshProjectLayout()
@@ -178,6 +189,157 @@ void TestProject::saveReportsFailure()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(QDir(home.Path()).entryList(QDir::Files), QStringList{QStringLiteral("p.kdp")});
+}
+
+void TestProject::saveUnderFileSizeLimit_data()
+{
+    QTest::addColumn<bool>("signalIgnored");
+    // The programs ignore the signal at start; the second row shows that the
+    // limit does end a process that does not.
+    QTest::newRow("as the programs start") << true;
+    QTest::newRow("default signal action") << false;
+}
+
+void TestProject::saveUnderFileSizeLimit()
+{
+    QFETCH(bool, signalIgnored);
+    CTestHome home;
+    const QString path = home.File(QStringLiteral("p.kdp"));
+    QVERIFY(SaveProjectFile(FreshProject(1), path));
+    const QByteArray before = FreshProject(1).ToBytes();
+
+    // The limit is set in a child, where it cannot disturb the other tests.
+    constexpr int kReportedFailure = 10;
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (signalIgnored)
+            IgnoreFileSizeSignal();
+        struct rlimit limit = {1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QString error;
+        const bool saved = SaveProjectFile(SampleProject(), path, &error);
+        _exit(!saved && error.contains(QStringLiteral("too large")) ? kReportedFailure : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    if (signalIgnored) {
+        QVERIFY2(WIFEXITED(status), "the child was ended by a signal");
+        QCOMPARE(WEXITSTATUS(status), kReportedFailure);
+    } else {
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    if (signalIgnored)
+        QCOMPARE(QDir(home.Path()).entryList(QDir::Files), QStringList{QStringLiteral("p.kdp")});
+}
+
+void TestProject::saveKeepsModeAndLink()
+{
+    CTestHome home;
+    const QString path = home.File(QStringLiteral("shared.kdp"));
+    const QString link = home.File(QStringLiteral("link.kdp"));
+    QVERIFY(SaveProjectFile(FreshProject(1), path));
+    const QByteArray localPath = QFile::encodeName(path);
+    QCOMPARE(::chmod(localPath.constData(), 0640), 0);
+    QVERIFY(QFile::link(path, link));
+
+    QVERIFY(SaveProjectFile(SampleProject(), link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    struct stat info;
+    QCOMPARE(::stat(localPath.constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    CProject loaded;
+    QVERIFY(LoadProjectFile(loaded, path).complete);
+    QCOMPARE(loaded, SampleProject());
+}
+
+void TestProject::onlyRegularFilesOfBoundedSizeAreRead_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << QByteArray("folder") << int(FileReadStatus::Unreadable)
+                            << QStringLiteral("it is a folder, not a file");
+    QTest::newRow("pipe") << QByteArray("pipe") << int(FileReadStatus::Unreadable)
+                          << QStringLiteral("it is a pipe, not a file");
+    QTest::newRow("device") << QByteArray("device") << int(FileReadStatus::Unreadable)
+                            << QStringLiteral("it is a device, not a file");
+    QTest::newRow("too long") << QByteArray("too long") << int(FileReadStatus::TooLarge)
+                              << QStringLiteral("the file is longer than 67108864 bytes; no project or library "
+                                                "file is that long");
+    QTest::newRow("longest") << QByteArray("longest") << int(FileReadStatus::Read) << QString();
+}
+
+void TestProject::onlyRegularFilesOfBoundedSizeAreRead()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    CTestHome home;
+    QString path;
+    if (kind == "longest") {
+        path = home.File(QStringLiteral("longest.kdp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kMaxReadFileSize));
+    } else {
+        path = SpecialFile(home, kind, QStringLiteral("special.kdp"));
+    }
+    QByteArray bytes;
+    QString error;
+    QCOMPARE(int(ReadBoundedFile(path, &bytes, &error)), status);
+    QCOMPARE(error, reason);
+    QCOMPARE(bytes.size(), status == int(FileReadStatus::Read) ? kMaxReadFileSize : 0);
+
+    // Loading refuses it before anything changes.
+    if (status != int(FileReadStatus::Read)) {
+        CProject p = SampleProject();
+        const CProjectLoadResult r = LoadProjectFile(p, path);
+        QVERIFY(!r.opened);
+        QCOMPARE(r.error, reason);
+        QCOMPARE(p, SampleProject());
+    }
+}
+
+void TestProject::fileNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("validUtf8");
+    QTest::newRow("ASCII") << QByteArray("plain name.kdp") << true;
+    QTest::newRow("UTF-8") << QByteArray("K\xc3\xbc" "che \xe2\x82\xac \xf0\x9f\x98\x80.kdp") << true;
+    QTest::newRow("Latin-1 bytes") << QByteArray("\xff\xfe name.kdp") << false;
+    QTest::newRow("lone continuation") << QByteArray("a\x80" "b.kdp") << false;
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b.kdp") << false;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80.kdp") << false;
+    QTest::newRow("cut sequence") << QByteArray("\xe2\x82.kdp") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80.kdp") << false;
+}
+
+void TestProject::fileNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, validUtf8);
+    const QString text = FileNameFromLocal(name);
+    QCOMPARE(LocalFileName(text), name);
+    if (validUtf8)
+        QCOMPARE(text, QString::fromUtf8(name));
+    else
+        QVERIFY(!text.contains(QChar::ReplacementCharacter));
+
+    // Saved and read back under exactly that name.
+    CTestHome home;
+    const QString path = home.Path() + QLatin1Char('/') + text;
+    const QByteArray localPath = QFile::encodeName(home.Path()) + '/' + name;
+    const CRemoveAtEnd cleanup(localPath);
+    QVERIFY(SaveProjectFile(SampleProject(), path));
+    QCOMPARE(::access(localPath.constData(), R_OK), 0);
+    CProject loaded;
+    QVERIFY(LoadProjectFile(loaded, path).complete);
+    QCOMPARE(loaded, SampleProject());
 }
 
 QTEST_GUILESS_MAIN(TestProject)

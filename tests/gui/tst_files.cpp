@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray FileBytes(const QString& path)
@@ -54,9 +56,13 @@ private slots:
     void saveAsAlwaysAsks();
     void openSaveRoundTrip();
     void openMachineType2();
+    void openUnreadable_data();
     void openUnreadable();
+    void startWithSpecialFile_data();
+    void startWithSpecialFile();
     void openDamaged();
     void saveFailureIsReported();
+    void nonUtf8FileNames();
     void closeQuestion_data();
     void closeQuestion();
     void registerFileType_data();
@@ -174,18 +180,52 @@ void TestFiles::openMachineType2()
     QCOMPARE(f.W().KeyButton(17)->pos() - f.W().KeyPanelRect().topLeft(), QPoint(355, 20));
 }
 
+void TestFiles::openUnreadable_data()
+{
+    // Refused at once: a pipe that nobody writes to never blocks the window.
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("missing") << QByteArray("missing");
+    QTest::newRow("folder") << QByteArray("folder");
+    QTest::newRow("pipe") << QByteArray("pipe");
+    QTest::newRow("device") << QByteArray("device");
+    QTest::newRow("too long") << QByteArray("too long");
+}
+
 void TestFiles::openUnreadable()
 {
+    QFETCH(QByteArray, kind);
     CWindowFixture f;
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
     const CProject before = f.P();
-    f.seam.QueueFile(f.home.File(QStringLiteral("gone.kdp")));
+    f.seam.QueueFile(SpecialFile(f.home, kind, QStringLiteral("gone.kdp")));
     TriggerId(&f.W(), 32774);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
     QVERIFY(f.P() == before);
     QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control"));
     QVERIFY(f.W().CurrentPath().isEmpty());
     QCOMPARE(f.W().EventRowCount(), 1);
+}
+
+void TestFiles::startWithSpecialFile_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("folder") << QByteArray("folder");
+    QTest::newRow("pipe") << QByteArray("pipe");
+}
+
+void TestFiles::startWithSpecialFile()
+{
+    // The project of the command line is refused at once, and the window
+    // comes up.
+    QFETCH(QByteArray, kind);
+    CTestHome home;
+    CScriptedSeam seam;
+    CTaviDlg window(SpecialFile(home, kind, QStringLiteral("special.kdp")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
 }
 
 void TestFiles::openDamaged()
@@ -249,6 +289,41 @@ void TestFiles::saveFailureIsReported()
     QCOMPARE(f.W().CurrentPath(), path);
     QCOMPARE(f.W().windowTitle(), path);
     QCOMPARE(QDir(f.home.Path()).entryList({QStringLiteral("*.kdp*")}, QDir::Files), QStringList{"keep.kdp"});
+}
+
+void TestFiles::nonUtf8FileNames()
+{
+    // A name with bytes that are not UTF-8 is saved, opened and given on the
+    // command line under exactly those bytes.
+    CWindowFixture f;
+    const QByteArray name = "\xff\xfe name.kdp";
+    const QString path = f.home.Path() + QLatin1Char('/') + FileNameFromLocal(name);
+    const QByteArray localPath = QFile::encodeName(f.home.Path()) + '/' + name;
+    const CRemoveAtEnd cleanup(localPath);
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    f.seam.QueueFile(path);
+    TriggerId(&f.W(), 32776);
+    QCOMPARE(f.W().CurrentPath(), path);
+    QCOMPARE(::access(localPath.constData(), R_OK), 0);
+    QByteArray saved;
+    QVERIFY(ReadWholeFile(path, &saved));
+    QCOMPARE(saved, f.P().ToBytes());
+
+    CWindowFixture opened;
+    opened.seam.QueueFile(path);
+    TriggerId(&opened.W(), 32774);
+    QCOMPARE(opened.W().windowTitle(), path);
+    QCOMPARE(EventRows(opened.W()), EventRows(f.W()));
+    // "Save" writes back to that same file.
+    opened.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
+    TriggerId(&opened.W(), 32775);
+    QVERIFY(ReadWholeFile(path, &saved));
+    QCOMPARE(saved, opened.P().ToBytes());
+
+    CWindowFixture started(1, 0, path);
+    QCOMPARE(started.W().windowTitle(), path);
+    QCOMPARE(EventRows(started.W()), EventRows(opened.W()));
+    QVERIFY(f.seam.Texts().isEmpty() && opened.seam.Texts().isEmpty() && started.seam.Texts().isEmpty());
 }
 
 void TestFiles::closeQuestion_data()
