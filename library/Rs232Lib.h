@@ -18,6 +18,7 @@ class CRS232LibFun
 {
 public:
     QByteArray m_strName;
+    // The line settings as the texts of model/Rs232LineLists.h.
     QByteArray m_strBaud;      // "2400" .. "115200"
     QByteArray m_strDataBits;  // "7" or "8"
     QByteArray m_strStopBits;  // "1", "1.5" or "2"

@@ -1,52 +1,20 @@
 #include "protocol/ZkrEventStr.h"
 
+#include "model/Rs232LineLists.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <initializer_list>
 
 namespace {
 
-struct TypeInfo
-{
-    const char* word;
-    int code;
-    int separators;
-    const char* parseMessage;
-    const char* description;
-    int recordLength;
-    // The data of UART and UCMP keeps the blanks after its separator; the
-    // last field of the other types loses them. (The text is trimmed as a
-    // whole, so no field ends in blanks at the end of the text.)
-    bool keepsLeadingBlanks;
-};
-
-const TypeInfo kTypes[] = {
-    {"UART", kActionUart, 14, "rs232 : Initialization failed", "RS232", 50, true},
-    {"INFR", kActionInfr, 9, "ir : Initialization failed", "IR", 117, false},
-    {"GPIO", kActionGpio, 5, "GPIO : Initialization failed", "GPIO", 19, false},
-    {"RELY", kActionRely, 3, "Relay : Initialization failed", "Relay", 19, false},
-    {"DELY", kActionDely, 5, "Delay : not enougth", "Delay", 25, false},
-    {"UCMP", kActionUcmp, 6, "Compare : Initialization failed", "Compare", 50, true},
-    {"LEDP", kActionLedp, 3, "LED : Initialization failed", "Led", 19, false},
-    {"ENPG", kActionEnpg, 4, "Page : Initialization failed", "Page", 19, false},
-    {"CASD", kActionCasd, 4, "Loop : Initialization failed", "Loop", 19, false},
-    {"LTOG", kActionLtog, 4, "toggle : Initialization failed", "Toggle", 19, false},
-};
-
-// The action pages in the order of the chooser: RS232, IR, I/O, Relay,
-// Delay, Compare, LED, Page, Loop, Toggle.
-const int kPageOrder[] = {kActionUart, kActionInfr, kActionGpio, kActionRely, kActionDely,
-                          kActionUcmp, kActionLedp, kActionEnpg, kActionCasd, kActionLtog};
-
-const TypeInfo* InfoOf(int code)
-{
-    for (const TypeInfo& t : kTypes)
-        if (t.code == code)
-            return &t;
-    return nullptr;
-}
+// The most separators a type splits at (UART's).
+constexpr int kMostSeparators = 14;
+static_assert(std::all_of(kActionTypeTable.begin(), kActionTypeTable.end(),
+                          [](const CActionTypeInfo& t) { return t.separators <= kMostSeparators; }));
 
 // text[from, to) trimmed of white space at both ends.
 QByteArrayView TrimmedView(const char* text, qsizetype from, qsizetype to)
@@ -58,30 +26,15 @@ QByteArrayView TrimmedView(const char* text, qsizetype from, qsizetype to)
     return QByteArrayView(text + from, to - from);
 }
 
+// The record's number of a baud rate: 1.. in the order of the list; 9600
+// for a rate that is not listed.
 int BaudCode(QByteArrayView baud)
 {
-    static const char* const kBauds[] = {"2400", "4800", "9600", "14400", "19200", "38400", "57600", "115200"};
-    for (int i = 0; i < 8; ++i)
-        if (baud == kBauds[i])
-            return i + 1;
-    return 3;
+    const int index = Rs232IndexOf(kRs232Bauds, baud);
+    return index < 0 ? 3 : index + 1;
 }
 
 }  // namespace
-
-int ActionRecordLength(int type)
-{
-    const TypeInfo* t = InfoOf(type);
-    return t ? t->recordLength : 0;
-}
-
-int ActionTypeOfWord(QByteArrayView word)
-{
-    for (const TypeInfo& t : kTypes)
-        if (word == t.word)
-            return t.code;
-    return kActionNone;
-}
 
 // The type word as a view into text (see ActionTypeWord).
 static QByteArrayView TypeWordView(const QByteArray& text)
@@ -98,14 +51,6 @@ static QByteArrayView TypeWordView(const QByteArray& text)
 QByteArray ActionTypeWord(const QByteArray& text)
 {
     return TypeWordView(text).toByteArray();
-}
-
-int ActionPageIndex(int type)
-{
-    for (int i = 0; i < 10; ++i)
-        if (kPageOrder[i] == type)
-            return i;
-    return -1;
 }
 
 CZkrEventStr::CZkrEventStr(const QByteArray& text) : m_strText(text.trimmed())
@@ -126,10 +71,10 @@ void CZkrEventStr::ParseAction()
     if (code == kActionNone)
         return;
     m_nType = code;
-    const TypeInfo& info = *InfoOf(code);
+    const CActionTypeInfo& info = *ActionTypeInfoOf(code);
 
     // Positions of the first N colons; the data after the last may hold more.
-    std::array<qsizetype, 14> colons;
+    std::array<qsizetype, kMostSeparators> colons;
     int found = 0;
     const char* text = m_strText.constData();
     const qsizetype size = m_strText.size();
@@ -142,16 +87,16 @@ void CZkrEventStr::ParseAction()
     }
     m_strType = word;
     if (found < info.separators) {
-        m_messages.append(QLatin1String(info.parseMessage));
+        m_messages.append(QLatin1String(info.splitMessage));
         return;
     }
-    std::array<QByteArrayView, 14> fields;
+    std::array<QByteArrayView, kMostSeparators> fields;
     qsizetype start = 0;
     for (int i = 0; i < found; ++i) {
         fields[i] = TrimmedView(text, start, colons[i]);
         start = colons[i] + 1;
     }
-    if (!info.keepsLeadingBlanks)
+    if (!info.lastFieldKeepsLeadingBlanks)
         while (start < size && IsBlankChar(text[start]))
             ++start;
     const QByteArrayView rest(text + start, size - start);
@@ -214,7 +159,7 @@ int CZkrEventStr::TypeCode() const
 
 QByteArray CZkrEventStr::DescribeType() const
 {
-    const TypeInfo* t = InfoOf(m_nType);
+    const CActionTypeInfo* t = ActionTypeInfoOf(m_nType);
     return t ? QByteArray(t->description) : QByteArray();
 }
 
@@ -411,9 +356,9 @@ int CZkrEventStr::WriteSerialData(char* out, int format, int end, QByteArrayView
 int CZkrEventStr::WriteIrCode(char* out)
 {
     QByteArrayView code = m_strIrCode;
-    if (code.size() > 198) {
+    if (code.size() > ActionText::kIrCodeFieldDigits) {
         m_messages.append(QStringLiteral("rs232 data over"));
-        code = code.first(198);
+        code = code.first(ActionText::kIrCodeFieldDigits);
     }
     std::memset(out, 'F', 99);
     const char* digits = code.data();

@@ -6,33 +6,14 @@
 // " :"); the data of UART and UCMP actions is the rest of the string and may
 // itself hold colons. Only the fields of the record's own type are filled.
 
+#include "protocol/ActionTypeTable.h"
+
 #include <QByteArray>
 #include <QStringList>
 
-enum ActionType {
-    kActionNone = 0,
-    kActionUart = 60,
-    kActionInfr = 61,
-    kActionGpio = 62,
-    kActionRely = 63,
-    kActionDely = 64,
-    kActionUcmp = 65,
-    kActionLedp = 66,
-    kActionEnpg = 67,
-    kActionCasd = 68,
-    kActionLtog = 69,
-};
-
-// Upload record lengths by type; 0 for an unknown type.
-int ActionRecordLength(int type);
-// The type code of a type word (exact, case-sensitive); 0 when unknown.
-int ActionTypeOfWord(QByteArrayView word);
 // The type word of the text before its first colon, trimmed; empty when
 // there is no colon or it is the first character.
 QByteArray ActionTypeWord(const QByteArray& text);
-// The action page (0..9, the order of the action type chooser) for a type
-// code; -1 for none.
-int ActionPageIndex(int type);
 
 constexpr int kActionRecordBufferSize = 120;
 

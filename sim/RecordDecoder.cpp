@@ -5,6 +5,12 @@
 #include "protocol/ZkrEventStr.h"
 #include "sim/FrameStream.h"
 
+// This decoder reads the records back by their byte positions on its own,
+// without CZkrEventStr's encoder or the RS232 line lists: it is a cross-check
+// of what the keypad receives, so a fault in the encoder shows up here
+// instead of being decoded the same wrong way. It shares only the type
+// table (type word, code and record length).
+
 namespace {
 
 // Frame bytes as they would be shown: printable ASCII as it is, the rest
