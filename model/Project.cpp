@@ -14,6 +14,18 @@ int CProject::EventCount() const
     return n;
 }
 
+int CProject::KeysWithEvents() const
+{
+    int n = 0;
+    for (const CKeyData& key : m_keys)
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (key.EventExists(slot)) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
 void CProject::RemoveEmptyEvents()
 {
     for (CKeyData& key : m_keys)

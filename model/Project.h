@@ -21,6 +21,8 @@ public:
 
     // Number of events that exist (one row each in the event list).
     int EventCount() const;
+    // Number of keys that have at least one event.
+    int KeysWithEvents() const;
     void RemoveEmptyEvents();
     void ClearAllEvents();
 

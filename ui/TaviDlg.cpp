@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/AppIcon.h"
+#include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogUnits.h"
@@ -18,6 +19,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -104,8 +108,8 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     FillCombos();
     ReadSettings();
     InitDevice();
-    if (!projectPath.isEmpty() && LoadProject(projectPath))
-        setWindowTitle(projectPath);
+    if (!projectPath.isEmpty())
+        OpenStartProject(projectPath);
 }
 
 CTaviDlg::~CTaviDlg() = default;
@@ -295,6 +299,15 @@ void CTaviDlg::ShowLinkStatus(LinkStatus status)
     m_stConnected->setVisible(status == LinkStatus::Connected);
     m_stUnconnected->setVisible(status == LinkStatus::Unconnected);
     m_stWaitConnect->setVisible(status == LinkStatus::WaitConnect);
+}
+
+void CTaviDlg::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_strStartMessage.isEmpty())
+        return;
+    // Once the window is up, so that the message has a window to belong to.
+    QTimer::singleShot(0, this, [this, text = std::exchange(m_strStartMessage, QString())] { ShowMessage(text); });
 }
 
 void CTaviDlg::closeEvent(QCloseEvent* event)

@@ -37,7 +37,9 @@ class CTaviDlg : public QMainWindow, public CActionHost
 public:
     // Reads the settings and builds the key panel for the machine type in
     // them; with a `projectPath` (the command line) it then opens that
-    // project, whose path becomes the window title.
+    // project, whose path becomes the window title. A path that names no
+    // file starts a new project that "Save" writes there, and says so once
+    // the window is shown.
     explicit CTaviDlg(const QString& projectPath = QString(), QWidget* parent = nullptr);
     ~CTaviDlg() override;
 
@@ -70,7 +72,9 @@ public:
     void OpenProject();
     bool SaveProject();
     bool SaveProjectAs();
-    bool LoadProject(const QString& path);
+    // False when the file could not be read; `complete` tells whether the
+    // whole program was read (false for a damaged file).
+    bool LoadProject(const QString& path, bool* complete = nullptr);
     // Asks whether to save; false when the answer was Yes and the project
     // could not be written, so the window stays open.
     bool ConfirmClose();
@@ -99,6 +103,7 @@ public:
     void RefreshEventList();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -118,6 +123,9 @@ private:
     void AddNormalKeyEvent(int index);
     void AddSystemKeyEvent(int index);
     void AddVirtualKeyEvent(int index);
+    // Asks before adding an event of `type` to key `index` deletes other
+    // events of that key; true when nothing is deleted or the user agreed.
+    bool ConfirmEventsLost(int index, int type, int eventIndex, int sub);
     void ShowAddedEvent(int key, int slot, const QString& notFoundMessage);
     void OnSystemModel();
 
@@ -136,6 +144,9 @@ private:
     // there is nothing to change.
     CKeyData* SelectedAction(const char* noneMessage, int* row);
 
+    // The project named on the command line: opened when the file exists,
+    // else a new project under that name.
+    void OpenStartProject(const QString& path);
     bool WriteProject(const QString& path);
     QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
@@ -151,6 +162,10 @@ private:
     std::array<CBaseButton*, kKeyCount> m_keys{};
     QString m_strCurFolder;
     QString m_strCurPath;
+    // The current path is a damaged project: "Save" asks for a file.
+    bool m_bCurPathDamaged = false;
+    // Shown once the window is first up.
+    QString m_strStartMessage;
 
     QWidget* m_client = nullptr;
     QGroupBox* m_gbPanel = nullptr;

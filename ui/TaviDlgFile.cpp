@@ -40,7 +40,10 @@ bool CTaviDlg::WriteProject(const QString& path)
 
 bool CTaviDlg::SaveProject()
 {
-    if (!m_strCurFolder.isEmpty())
+    // A project opened from a damaged file holds only part of that file;
+    // writing it back there unasked would destroy the rest, so "Save" asks
+    // for a file, as "Save as" does.
+    if (!m_strCurFolder.isEmpty() && !m_bCurPathDamaged)
         return WriteProject(m_strCurPath);
     return SaveProjectAs();
 }
@@ -55,6 +58,7 @@ bool CTaviDlg::SaveProjectAs()
         return false;
     m_strCurFolder = QFileInfo(path).absolutePath();
     m_strCurPath = path;
+    m_bCurPathDamaged = false;
     setWindowTitle(path);
     return true;
 }
@@ -67,17 +71,38 @@ void CTaviDlg::OpenProject()
         return;
     // A file that cannot be read leaves the window as it was, its title and
     // the file that "Save" writes included.
-    if (!LoadProject(path))
+    bool complete = false;
+    if (!LoadProject(path, &complete))
         return;
+    m_bCurPathDamaged = !complete;
     m_strCurPath = path;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     m_strCurFolder = slash < 0 ? QString() : path.left(slash);
     setWindowTitle(path);
 }
 
-bool CTaviDlg::LoadProject(const QString& path)
+void CTaviDlg::OpenStartProject(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink()) {
+        m_strCurPath = file.absoluteFilePath();
+        m_strCurFolder = file.absolutePath();
+        setWindowTitle(path);
+        m_strStartMessage = QStringLiteral("The project file %1 does not exist.\rA new project is started under "
+                                           "that name; \"Save\" creates the file.")
+                                .arg(QDir::toNativeSeparators(path));
+        return;
+    }
+    // A file that cannot be read leaves the title and the path as they were.
+    if (LoadProject(path))
+        setWindowTitle(path);
+}
+
+bool CTaviDlg::LoadProject(const QString& path, bool* complete)
 {
     const CProjectLoadResult result = LoadProjectFile(m_project, path);
+    if (complete)
+        *complete = result.complete;
     if (!result.opened) {
         ShowMessage(QStringLiteral("The File is Destroy"));
         return false;

@@ -8,6 +8,7 @@
 #include "model/MessageSeam.h"
 #include "ui/BaseButton.h"
 #include "ui/ControlPlacer.h"
+#include "ui/DeletionQuestion.h"
 #include "ui/DlgKeyNormal.h"
 #include "ui/DlgKeySys.h"
 #include "ui/DlgKeyVirt.h"
@@ -99,6 +100,14 @@ void CTaviDlg::SelectModel(int port)
 {
     if (m_project.m_nMachineType == 1 && port == m_project.m_nOutputPort)
         return;
+    // The key panel is built again without any events.
+    const int events = m_project.EventCount();
+    if (events > 0 &&
+        !ConfirmDeletion(QStringLiteral("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
+                             .arg(QString::fromLatin1(OutputPortItemText(port)),
+                                  EventsOfKeysText(events, m_project.KeysWithEvents())),
+                         events))
+        return;
     ClearKeyPanel();
     BuildKeyPanel(1);
     m_project.m_nMachineType = 1;
@@ -142,7 +151,7 @@ void CTaviDlg::AddNormalKeyEvent(int index)
     // Opening and "Set" may have changed the key's name and LED level.
     if (m_keys[index])
         m_keys[index]->update();
-    if (result != QDialog::Accepted)
+    if (result != QDialog::Accepted || !ConfirmEventsLost(index, dlg.m_nType, dlg.m_nIndex, dlg.m_nSub))
         return;
     key.m_nGroup = dlg.m_nGroup;
     key.m_nLedLevel = dlg.m_nLedLevel;
@@ -170,7 +179,7 @@ void CTaviDlg::AddSystemKeyEvent(int index)
         }
     }
     CDlgKeySys dlg(index, type, this);
-    if (dlg.exec() != QDialog::Accepted)
+    if (dlg.exec() != QDialog::Accepted || !ConfirmEventsLost(index, dlg.m_nType, dlg.m_nIndex, dlg.m_nSub))
         return;
     const int slot = m_project.m_keys[index].AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
     if (slot < 0) {
@@ -187,7 +196,7 @@ void CTaviDlg::AddVirtualKeyEvent(int index)
     const int result = dlg.exec();
     if (m_keys[index])
         m_keys[index]->update();
-    if (result != QDialog::Accepted)
+    if (result != QDialog::Accepted || !ConfirmEventsLost(index, kEventVirtual, 0, 0))
         return;
     // Keeps an existing Virtual event; any other events of the key go.
     const int slot = key.AddEvent(kEventVirtual, 0, 0);
@@ -195,6 +204,31 @@ void CTaviDlg::AddVirtualKeyEvent(int index)
     ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
     if (m_keys[index])
         m_keys[index]->update();
+}
+
+bool CTaviDlg::ConfirmEventsLost(int index, int type, int eventIndex, int sub)
+{
+    const CKeyData& key = m_project.m_keys[index];
+    const int slot = CKeyData::SlotOf(type, eventIndex, sub);
+    if (slot < 0)
+        return true;  // nothing is added, nothing deleted: "Add error" follows
+    // An event of another type, or a smaller toggle class, deletes events of
+    // the key; adding to a copy shows which.
+    CKeyData after = key;
+    after.AddEvent(type, eventIndex, sub);
+    int lost = 0;
+    for (int s = 0; s < kSlotCount; ++s)
+        if (key.EventExists(s) && !after.EventExists(s))
+            ++lost;
+    if (lost == 0)
+        return true;
+    // The key as the event list names it.
+    return ConfirmDeletion(QStringLiteral("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
+                               .arg(QString::fromLatin1(SlotDisplayWord(slot)))
+                               .arg(index + 1)
+                               .arg(lost)
+                               .arg(lost == 1 ? QStringLiteral("event") : QStringLiteral("events")),
+                           lost);
 }
 
 void CTaviDlg::ShowAddedEvent(int key, int slot, const QString& notFoundMessage)

@@ -6,6 +6,7 @@
 
 #include "model/MessageSeam.h"
 #include "protocol/ZkrEventStr.h"
+#include "ui/DeletionQuestion.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 
@@ -99,6 +100,12 @@ void CTaviDlg::OnRemoveEmptyEvents()
 
 void CTaviDlg::OnClearAllEvents()
 {
+    const int events = m_project.EventCount();
+    if (events > 0 &&
+        !ConfirmDeletion(QStringLiteral("\"Clear All\" deletes %1.")
+                             .arg(EventsOfKeysText(events, m_project.KeysWithEvents())),
+                         events))
+        return;
     m_project.ClearAllEvents();
     ClearLists();
 }

@@ -41,6 +41,23 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
+// Writes the sample project cut inside the record of key 5 (keys 1 to 4
+// are whole); returns the file's bytes.
+QByteArray WriteDamagedProject(const QString& path)
+{
+    const CProject sample = SampleProject();
+    CArchiveWriter head;
+    for (int i = 0; i < 5; ++i)
+        head.WriteInt32(0);
+    for (int i = 0; i < 4; ++i)
+        sample.m_keys[i].Write(head);
+    const QByteArray bytes = sample.ToBytes().left(head.Data().size() + 10);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QByteArray();
+    return bytes;
+}
+
 // Writes larger than this fail, even for root: a project is far larger.
 constexpr rlim_t kSmallWriteLimit = 500;
 
@@ -61,6 +78,8 @@ private slots:
     void startWithSpecialFile_data();
     void startWithSpecialFile();
     void openDamaged();
+    void saveAfterOpenDamaged_data();
+    void saveAfterOpenDamaged();
     void saveFailureIsReported();
     void nonUtf8FileNames();
     void closeQuestion_data();
@@ -231,19 +250,9 @@ void TestFiles::startWithSpecialFile()
 void TestFiles::openDamaged()
 {
     CWindowFixture f;
-    const CProject sample = SampleProject();
-    // Cut inside the record of key 5: keys 1 to 4 are whole.
-    CArchiveWriter head;
-    for (int i = 0; i < 5; ++i)
-        head.WriteInt32(0);
-    for (int i = 0; i < 4; ++i)
-        sample.m_keys[i].Write(head);
-    const qsizetype cut = head.Data().size() + 10;
     const QString path = f.home.File(QStringLiteral("cut.kdp"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(sample.ToBytes().left(cut));
-    file.close();
+    const qsizetype cut = WriteDamagedProject(path).size();
+    QVERIFY(cut > 0);
     f.seam.QueueFile(path);
     TriggerId(&f.W(), 32774);
     QCOMPARE(f.seam.Texts().size(), 1);
@@ -257,6 +266,55 @@ void TestFiles::openDamaged()
              (QStringList{"Key1|Press|Repeat Delay Time: 0.0S", "Key1|Release|", "Key4|Page|Class: 1,Num: 3"}));
     QVERIFY(f.P().m_keys[34].m_events[32].isEmpty());
     QCOMPARE(f.W().windowTitle(), path);
+}
+
+void TestFiles::saveAfterOpenDamaged_data()
+{
+    QTest::addColumn<QString>("chosen");  // the file named in the dialog; empty: cancelled
+    QTest::newRow("cancelled") << QString();
+    QTest::newRow("another file") << QStringLiteral("saved.kdp");
+    QTest::newRow("the damaged file itself") << QStringLiteral("cut.kdp");
+}
+
+void TestFiles::saveAfterOpenDamaged()
+{
+    QFETCH(QString, chosen);
+    CWindowFixture f;
+    const QString path = f.home.File(QStringLiteral("cut.kdp"));
+    const QByteArray damaged = WriteDamagedProject(path);
+    QVERIFY(!damaged.isEmpty());
+    f.seam.QueueFile(path);
+    TriggerId(&f.W(), 32774);
+    f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
+    f.seam.Clear();
+
+    const QString target = chosen.isEmpty() ? QString() : f.home.File(chosen);
+    f.seam.QueueFile(target);
+    QVERIFY(f.W().SaveProject());
+    // "Save" asked for a file, starting beside the damaged one with no name chosen.
+    QCOMPARE(f.seam.FileRequests().size(), 1);
+    const CMessageSeam::FileRequest request = f.seam.FileRequests().first();
+    QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Save));
+    QCOMPARE(request.folder, f.home.Path());
+    QCOMPARE(request.fileName, QStringLiteral("*.kdp"));
+    QVERIFY(request.confirmOverwrite);
+    QVERIFY(f.seam.Texts().isEmpty());
+    if (target != path)
+        QCOMPARE(FileBytes(path), damaged);
+    if (target.isEmpty()) {
+        QCOMPARE(QDir(f.home.Path()).entryList({QStringLiteral("*.kdp*")}, QDir::Files), QStringList{"cut.kdp"});
+        QCOMPARE(f.W().windowTitle(), path);
+        return;
+    }
+    QCOMPARE(FileBytes(target), f.P().ToBytes());
+    QCOMPARE(f.W().windowTitle(), target);
+    // The file chosen holds the whole program shown: the next "Save" writes it unasked.
+    f.W().AddAction(0, 0, "RELY : 1 : 0 : 0");
+    QVERIFY(f.W().SaveProject());
+    QCOMPARE(f.seam.FileRequests().size(), 1);
+    QCOMPARE(FileBytes(target), f.P().ToBytes());
+    if (target != path)
+        QCOMPARE(FileBytes(path), damaged);
 }
 
 void TestFiles::saveFailureIsReported()

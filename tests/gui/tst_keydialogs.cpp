@@ -15,7 +15,7 @@
 namespace {
 
 // What the test does in the dialog a key opens.
-enum class Script { Press, Release, PageNum2, Toggle3Num2, Time2Period15, Start, Virtual };
+enum class Script { Press, Release, PageNum2, Toggle3Num2, Toggle3Num3, Toggle2Num1, Time2Period15, Start, Virtual };
 
 void RunScript(Script script, QDialog* d)
 {
@@ -33,6 +33,16 @@ void RunScript(Script script, QDialog* d)
         ChooseItem(d, 1026, 3);
         ChooseItem(d, 1034, 1);
         ChooseItem(d, 1035, 1);
+        break;
+    case Script::Toggle3Num3:
+        ChooseItem(d, 1026, 3);
+        ChooseItem(d, 1034, 1);
+        ChooseItem(d, 1035, 2);
+        break;
+    case Script::Toggle2Num1:
+        ChooseItem(d, 1026, 3);
+        ChooseItem(d, 1034, 0);
+        ChooseItem(d, 1035, 0);
         break;
     case Script::Time2Period15: {
         ChooseItem(d, 1139, 1);
@@ -73,6 +83,7 @@ private slots:
     void initTestCase() { SilencePlatformNotes(); }
     void addEvent_data();
     void addEvent();
+    void sameTypeKeepsOtherTypeClears_data();
     void sameTypeKeepsOtherTypeClears();
     void toggleReopensWithItsClass();
     void dialogShowsControlsOfTheChosenEvent();
@@ -136,22 +147,68 @@ void TestKeyDialogs::addEvent()
         QCOMPARE(data.m_nLastIndex, 2);
 }
 
+void TestKeyDialogs::sameTypeKeepsOtherTypeClears_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<Script>>("setup");  // events added first, each given an action
+    QTest::addColumn<Script>("added");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("typesAfterYes");
+    const QList<Script> pressRelease{Script::Press, Script::Release};
+    const QString page =
+        QStringLiteral("Adding the Page event to Key1 deletes 2 events of that key.\rDelete them?");
+    const QString toggle =
+        QStringLiteral("Adding the Toggle event to Key2 deletes 1 event of that key.\rDelete it?");
+    QTest::newRow("another type, Yes") << 0 << pressRelease << Script::PageNum2 << page << true << QStringList{"Page"};
+    QTest::newRow("another type, No") << 0 << pressRelease << Script::PageNum2 << page << false << QStringList();
+    QTest::newRow("smaller toggle class, Yes")
+        << 1 << QList<Script>{Script::Toggle3Num2, Script::Toggle3Num3} << Script::Toggle2Num1 << toggle << true
+        << QStringList{"Toggle", "Toggle"};
+    QTest::newRow("smaller toggle class, No")
+        << 1 << QList<Script>{Script::Toggle3Num2, Script::Toggle3Num3} << Script::Toggle2Num1 << toggle << false
+        << QStringList();
+}
+
 void TestKeyDialogs::sameTypeKeepsOtherTypeClears()
 {
+    QFETCH(int, key);
+    QFETCH(QList<Script>, setup);
+    QFETCH(Script, added);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, typesAfterYes);
     CWindowFixture f(1);
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::Press, d); }));
-    f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::Release, d); }));
-    QCOMPARE(Events(f)->rowCount(), 2);
-    QCOMPARE(RowTexts(Events(f), 0)[1], QStringLiteral("Press"));
-    QCOMPARE(RowTexts(Events(f), 1)[1], QStringLiteral("Release"));
-    QCOMPARE(Events(f)->FirstSelectedRow(), 1);
-    QCOMPARE(f.P().m_keys[0].m_events[0], CActionList{"RELY : 0 : 0 : 0"});
-    // Another event type deletes the key's events first.
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { RunScript(Script::PageNum2, d); }));
-    QCOMPARE(Events(f)->rowCount(), 1);
-    QCOMPARE(RowTexts(Events(f), 0)[1], QStringLiteral("Page"));
-    QVERIFY(f.P().m_keys[0].m_events[0].isEmpty());
+    // Events of the same type are added beside the others, unasked.
+    for (Script script : setup) {
+        QVERIFY(f.ClickKey(key, [script](QDialog* d) { RunScript(script, d); }));
+        f.W().AddAction(key, f.P().m_nCurSlot, "RELY : 0 : 0 : 0");
+    }
+    QCOMPARE(Events(f)->rowCount(), setup.size());
+    QCOMPARE(Events(f)->FirstSelectedRow(), setup.size() - 1);
+    QVERIFY(f.seam.Texts().isEmpty());
+    const QByteArray before = f.P().ToBytes();
+
+    f.seam.QueueAnswer(yes ? CMessageSeam::Answer::Yes : CMessageSeam::Answer::No);
+    QVERIFY(f.ClickKey(key, [added](QDialog* d) {
+        // A name typed in the dialog is kept only with the event.
+        auto* name = FindById<CZkrKeyNameEdit>(d, 1090);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("NEW"));
+        RunScript(added, d);
+    }));
+    QCOMPARE(f.seam.Texts(), QStringList{question});
+    QStringList types;
+    for (int row = 0; row < Events(f)->rowCount(); ++row)
+        types << RowTexts(Events(f), row)[1];
+    if (!yes) {
+        QCOMPARE(f.P().ToBytes(), before);
+        QCOMPARE(types.size(), setup.size());
+        return;
+    }
+    QCOMPARE(types, typesAfterYes);
+    QCOMPARE(f.P().EventCount(), typesAfterYes.size());
+    QCOMPARE(f.P().m_keys[key].m_strName, QByteArray("NEW"));
 }
 
 void TestKeyDialogs::toggleReopensWithItsClass()

@@ -105,6 +105,7 @@ private slots:
     void selectingAnEventShowsItsActions();
     void deleteEvent();
     void removeEmptyEvents();
+    void clearAllEvents_data();
     void clearAllEvents();
     void deleteAction();
     void moveActions();
@@ -199,10 +200,29 @@ void TestLists::removeEmptyEvents()
     QCOMPARE(f.P().m_nCurKey, 0);
 }
 
+void TestLists::clearAllEvents_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
 void TestLists::clearAllEvents()
 {
+    QFETCH(bool, yes);
     CListFixture f;
+    const QByteArray before = f.P().ToBytes();
+    const QStringList rowsBefore = f.Column(f.events, 0);
+    f.seam.QueueAnswer(yes ? CMessageSeam::Answer::Yes : CMessageSeam::Answer::No);
     ClickId(&f.W(), 1019);
+    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("\"Clear All\" deletes 5 events of 4 keys.\rDelete them?")});
+    QCOMPARE(f.seam.Captions(), QStringList{QStringLiteral("Attention:")});
+    if (!yes) {
+        QCOMPARE(f.P().ToBytes(), before);
+        QCOMPARE(f.Column(f.events, 0), rowsBefore);
+        QCOMPARE(f.actions->rowCount(), 3);
+        return;
+    }
     QCOMPARE(f.events->rowCount(), 0);
     QCOMPARE(f.actions->rowCount(), 0);
     QCOMPARE(f.P().EventCount(), 0);
@@ -210,7 +230,9 @@ void TestLists::clearAllEvents()
     QCOMPARE(f.P().m_keys[34].m_nTimer[0], 7);
     QCOMPARE(f.P().m_keys[0].m_nLedLevel, 4);
     QCOMPARE(f.P().m_keys[0].m_nGroup, 2);
-    QVERIFY(f.seam.Texts().isEmpty());
+    // Nothing left to delete: no question.
+    ClickId(&f.W(), 1019);
+    QCOMPARE(f.seam.Texts().size(), 1);
 }
 
 void TestLists::deleteAction()

@@ -6,6 +6,7 @@
 #include "model/MachineType.h"
 #include "ui/DialogUnits.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,9 @@ private slots:
     void keyDrawing();
     void hoverAndLeave();
     void startWithProjectPath();
+    void startWithNewProjectPath_data();
+    void startWithNewProjectPath();
+    void startWithUnreadablePath_data();
     void startWithUnreadablePath();
 };
 
@@ -373,14 +377,84 @@ void TestMainWindow::startWithProjectPath()
     QCOMPARE(plain.windowTitle(), QStringLiteral("ORV-Control"));
 }
 
-void TestMainWindow::startWithUnreadablePath()
+void TestMainWindow::startWithNewProjectPath_data()
 {
+    QTest::addColumn<bool>("relative");  // as typed in the project's folder
+    QTest::newRow("absolute") << false;
+    QTest::newRow("relative") << true;
+}
+
+void TestMainWindow::startWithNewProjectPath()
+{
+    QFETCH(bool, relative);
     CTestHome home;
     CScriptedSeam seam;
-    CTaviDlg window(home.File(QStringLiteral("missing.kdp")));
+    WriteSetup(1, 0);
+    const QString file = home.File(QStringLiteral("new.kdp"));
+    const QString previousFolder = QDir::currentPath();
+    if (relative)
+        QVERIFY(QDir::setCurrent(home.Path()));
+    const QString path = relative ? QStringLiteral("new.kdp") : file;
+    CTaviDlg window(path);
+    QVERIFY(QDir::setCurrent(previousFolder));
+    QCOMPARE(window.windowTitle(), path);
+    // The message waits for the window.
+    QCoreApplication::processEvents();
+    QVERIFY(seam.Texts().isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(seam.Texts(), QStringList{QStringLiteral("The project file %1 does not exist.\rA new project is "
+                                                          "started under that name; \"Save\" creates the file.")
+                                               .arg(path)});
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
+
+    // "Save" creates the file without asking, wherever the process now runs.
+    window.AddAction(0, 0, "RELY : 0 : 0 : 0");
+    TriggerId(&window, 32775);
+    QVERIFY(seam.FileRequests().isEmpty());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), window.Project().ToBytes());
+    QCOMPARE(window.CurrentPath(), file);
+    QCOMPARE(window.windowTitle(), path);
+    QCOMPARE(seam.Texts().size(), 1);
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(seam.Texts().size(), 1);
+}
+
+void TestMainWindow::startWithUnreadablePath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("link to nothing") << QStringLiteral("link");
+}
+
+void TestMainWindow::startWithUnreadablePath()
+{
+    QFETCH(QString, kind);
+    CTestHome home;
+    CScriptedSeam seam;
+    const QString path = home.File(QStringLiteral("there.kdp"));
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir(home.Path()).mkdir(QStringLiteral("there.kdp")));
+    else
+        QVERIFY(QFile::link(home.File(QStringLiteral("nothing.kdp")), path));
+    CTaviDlg window(path);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
     QCOMPARE(seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
     QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control"));
+    QVERIFY(window.CurrentPath().isEmpty());
+    QVERIFY(window.CurrentFolder().isEmpty());
     QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
+    // Nothing is written through the name: "Save" asks for a file.
+    window.SaveProject();
+    QCOMPARE(seam.FileRequests().size(), 1);
+    QVERIFY(!QFile::exists(home.File(QStringLiteral("nothing.kdp"))));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -178,12 +178,23 @@ void TestSmallDialogs::selectModel_data()
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("accept");
-    QTest::addColumn<bool>("eventsKept");
-    QTest::newRow("same model and port") << 1 << 2 << 2 << true << true;
-    QTest::newRow("other port") << 1 << 2 << 0 << true << false;
-    QTest::newRow("from type 0") << 0 << 2 << 2 << true << false;
-    QTest::newRow("from type 2") << 2 << 0 << 0 << true << false;
-    QTest::newRow("cancelled") << 0 << 1 << 3 << false << true;
+    QTest::addColumn<bool>("withEvent");
+    QTest::addColumn<QString>("question");  // empty: none is asked
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("changed");
+    const QString toFirst = QStringLiteral(
+        "Setting up the keys for ORV-MK1,ORV-MK1B with \"RS232(1),(2)\" deletes 1 event of 1 key.\rDelete it?");
+    const QString toThird = QStringLiteral(
+        "Setting up the keys for ORV-MK1,ORV-MK1B with \"RS232(1),IR 3\" deletes 1 event of 1 key.\rDelete it?");
+    QTest::newRow("same model and port") << 1 << 2 << 2 << true << true << QString() << true << false;
+    QTest::newRow("other port, Yes") << 1 << 2 << 0 << true << true << toFirst << true << true;
+    QTest::newRow("other port, No") << 1 << 2 << 0 << true << true << toFirst << false << false;
+    QTest::newRow("other port, no events") << 1 << 2 << 0 << true << false << QString() << true << true;
+    QTest::newRow("from type 0, Yes") << 0 << 2 << 2 << true << true << toThird << true << true;
+    QTest::newRow("from type 0, No") << 0 << 2 << 2 << true << true << toThird << false << false;
+    QTest::newRow("from type 2, Yes") << 2 << 0 << 0 << true << true << toFirst << true << true;
+    QTest::newRow("from type 2, No") << 2 << 0 << 0 << true << true << toFirst << false << false;
+    QTest::newRow("cancelled") << 0 << 1 << 3 << false << true << QString() << true << false;
 }
 
 void TestSmallDialogs::selectModel()
@@ -192,11 +203,21 @@ void TestSmallDialogs::selectModel()
     QFETCH(int, port);
     QFETCH(int, chosen);
     QFETCH(bool, accept);
-    QFETCH(bool, eventsKept);
+    QFETCH(bool, withEvent);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QFETCH(bool, changed);
     CWindowFixture f(type, port);
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
-    f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
-    QCOMPARE(f.P().EventCount(), 1);
+    if (withEvent) {
+        QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+        f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
+        QCOMPARE(f.P().EventCount(), 1);
+    }
+    const QByteArray before = f.P().ToBytes();
+    QByteArray settingsBefore;
+    QVERIFY(ReadWholeFile(SettingsFilePath(), &settingsBefore));
+    f.seam.Clear();
+    f.seam.QueueAnswer(yes ? CMessageSeam::Answer::Yes : CMessageSeam::Answer::No);
 
     CModalDriver driver([&](QDialog* d) {
         QCOMPARE(FindById<QComboBox>(d, 1146)->currentIndex(), f.P().m_nOutputPort);
@@ -205,19 +226,25 @@ void TestSmallDialogs::selectModel()
     });
     TriggerId(&f.W(), 32781);
     QVERIFY(driver.Done());
+    QCOMPARE(f.seam.Texts(), question.isEmpty() ? QStringList() : QStringList{question});
 
-    QCOMPARE(f.P().EventCount(), eventsKept ? 1 : 0);
-    const int expectedType = accept ? 1 : type;
+    const int expectedType = changed ? 1 : type;
     QCOMPARE(f.P().m_nMachineType, expectedType);
     QCOMPARE(FindById<QAction>(&f.W(), 32781)->isChecked(), expectedType == 1);
-    if (accept) {
-        QCOMPARE(f.P().m_nOutputPort, chosen);
-        QCOMPARE(FindById<QComboBox>(&f.W(), 1146)->currentIndex(), chosen);
-        QVERIFY(FindById(&f.W(), 1146)->isVisible());
-        QCOMPARE(f.W().KeyButton(8)->Key().m_nKind, int(kKindVirtual));
-        QCOMPARE(Ini::ReadInt(SettingsFilePath(), "SYSTEM", "MACHINE_TYPE", -1), 1);
-        QCOMPARE(Ini::ReadInt(SettingsFilePath(), "SYSTEM", "MACHINE_PORT", -1), eventsKept ? port : chosen);
+    if (!changed) {
+        QCOMPARE(f.P().ToBytes(), before);
+        QByteArray settings;
+        QVERIFY(ReadWholeFile(SettingsFilePath(), &settings));
+        QCOMPARE(settings, settingsBefore);
+        return;
     }
+    QCOMPARE(f.P().EventCount(), 0);
+    QCOMPARE(f.P().m_nOutputPort, chosen);
+    QCOMPARE(FindById<QComboBox>(&f.W(), 1146)->currentIndex(), chosen);
+    QVERIFY(FindById(&f.W(), 1146)->isVisible());
+    QCOMPARE(f.W().KeyButton(8)->Key().m_nKind, int(kKindVirtual));
+    QCOMPARE(Ini::ReadInt(SettingsFilePath(), "SYSTEM", "MACHINE_TYPE", -1), 1);
+    QCOMPARE(Ini::ReadInt(SettingsFilePath(), "SYSTEM", "MACHINE_PORT", -1), chosen);
 }
 
 void TestSmallDialogs::aboutBox()
