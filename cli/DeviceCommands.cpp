@@ -1,5 +1,6 @@
 #include "cli/DeviceCommands.h"
 
+#include "cli/InterruptWatch.h"
 #include "cli/ProgressDisplay.h"
 #include "model/Project.h"
 #include "serial/LinkEngine.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-// One connection to the keypad for the life of a command.
+// One connection to the keypad for the life of a command. SIGINT or
+// SIGTERM closes it at once: a running upload stops (and reports its end),
+// the port is released, and the command's wait ends.
 class CDeviceSession
 {
 public:
@@ -21,21 +24,25 @@ public:
             if (!m_engine.IsUploading())
                 PrintError(QStringLiteral("kdctl: the keypad's port %1 was lost: %2").arg(port, reason));
         });
+        // Connected first, so that the port is closed before a command's wait ends.
+        QObject::connect(&m_interrupts, &CInterruptWatch::Interrupted, [this] { m_engine.Disconnect(); });
     }
     ~CDeviceSession() { m_engine.Disconnect(); }
 
     CLinkEngine& Engine() { return m_engine; }
+    CInterruptWatch& Interrupts() { return m_interrupts; }
 
     // Opens the keypad's port and checks the handshake; false (with the
     // reason on stderr) when the keypad did not answer with "CONE".
     bool Connect()
     {
-        if (!m_args.port.isEmpty()) {
-            if (!QFileInfo::exists(m_args.port)) {
-                PrintError(QStringLiteral("kdctl: %1: no such device").arg(m_args.port));
+        const QString port = CleanPortName(m_args.port);
+        if (!port.isEmpty()) {
+            if (!QFileInfo::exists(port)) {
+                PrintError(QStringLiteral("kdctl: %1: no such device").arg(port));
                 return false;
             }
-            m_engine.Discovery().SetExplicitPort(m_args.port);
+            m_engine.Discovery().SetExplicitPort(port);
         }
         const std::optional<QStringList> ports = m_engine.Discovery().Candidates();
         if (!m_engine.ConnectUsb()) {
@@ -49,7 +56,12 @@ public:
             outcome = o;
             loop.quit();
         });
+        m_interrupts.QuitOnInterrupt(loop);
         loop.exec();
+        if (m_interrupts.IsInterrupted()) {
+            PrintError(QStringLiteral("kdctl: interrupted"));
+            return false;
+        }
         if (outcome == CLinkEngine::ConnectOutcome::AnsweredOther)
             PrintError(QStringLiteral("kdctl: %1 answered the handshake without \"CONE\"; is it a keypad?")
                            .arg(m_engine.Com().PortName()));
@@ -58,6 +70,7 @@ public:
 
 private:
     const CCliArgs& m_args;
+    CInterruptWatch m_interrupts;
     CLinkEngine m_engine;
 };
 
@@ -83,8 +96,8 @@ int WithKeypad(const CCliArgs& args, Job job)
 {
     CDeviceSession session(args);
     if (!session.Connect())
-        return kExitFailure;
-    return job(session.Engine());
+        return session.Interrupts().IsInterrupted() ? kExitInterrupted : kExitFailure;
+    return job(session.Engine(), session.Interrupts());
 }
 
 QByteArray UploadSummary(const CUploadResult& r)
@@ -102,13 +115,13 @@ QByteArray UploadSummary(const CUploadResult& r)
     return text;
 }
 
-int ReportConnection(CLinkEngine& engine)
+int ReportConnection(CLinkEngine& engine, CInterruptWatch&)
 {
     PrintOut("connected: " + engine.Com().PortName().toUtf8() + '\n');
     return kExitOk;
 }
 
-int ClearKeypad(CLinkEngine& engine)
+int ClearKeypad(CLinkEngine& engine, CInterruptWatch& interrupts)
 {
     CProgressDisplay progress(QStringLiteral("Clearing"));
     progress.SetRange(kClearTickLimit);
@@ -119,10 +132,15 @@ int ClearKeypad(CLinkEngine& engine)
         confirmed = c;
         loop.quit();
     });
+    interrupts.QuitOnInterrupt(loop);
     if (!engine.ClearDevice())
         return kExitFailure;
     loop.exec();
     progress.Finish();
+    if (interrupts.IsInterrupted()) {
+        PrintError(QStringLiteral("kdctl: interrupted before the keypad confirmed the clear"));
+        return kExitInterrupted;
+    }
     if (!confirmed) {
         PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear (%1 of 2 replies)")
                        .arg(engine.ClearReplies()));
@@ -132,12 +150,12 @@ int ClearKeypad(CLinkEngine& engine)
     return kExitOk;
 }
 
-int SendUnusual(CLinkEngine& engine)
+int SendUnusual(CLinkEngine& engine, CInterruptWatch&)
 {
     return engine.SendUnusual() ? kExitOk : kExitFailure;
 }
 
-int UploadProject(CLinkEngine& engine, const CProject& project)
+int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProject& project)
 {
     CProgressDisplay progress(QStringLiteral("Uploading"));
     QEventLoop loop;
@@ -151,15 +169,26 @@ int UploadProject(CLinkEngine& engine, const CProject& project)
         result = r;
         loop.quit();
     });
+    interrupts.QuitOnInterrupt(loop);
     if (!engine.StartUpload(project))
         return kExitFailure;
     loop.exec();
     progress.Finish();
     PrintOut(UploadSummary(result));
+    if (interrupts.IsInterrupted() && !result.Succeeded()) {
+        PrintError(QStringLiteral("kdctl: the upload was interrupted: %1 of %2 frames were sent. The keypad's "
+                                  "program is incomplete; upload again.")
+                       .arg(result.framesSent)
+                       .arg(result.framesPlanned));
+        return kExitInterrupted;
+    }
+    if (!result.clearConfirmed && !result.portLost)
+        PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear before the upload; it may still "
+                                  "hold parts of its old program"));
     return result.Succeeded() ? kExitOk : kExitFailure;
 }
 
-int LearnCode(CLinkEngine& engine)
+int LearnCode(CLinkEngine& engine, CInterruptWatch& interrupts)
 {
     QEventLoop loop;
     QByteArray code;
@@ -172,11 +201,16 @@ int LearnCode(CLinkEngine& engine)
     });
     QObject::connect(&engine, &CLinkEngine::PortLost, &loop, &QEventLoop::quit);
     QTimer::singleShot(kLearnWaitMs, &loop, &QEventLoop::quit);
+    interrupts.QuitOnInterrupt(loop);
     if (!engine.StartLearn())
         return kExitFailure;
     PrintError(QStringLiteral("kdctl: point the remote control at the keypad and press the key to learn"));
     loop.exec();
     engine.StopLearn();
+    if (interrupts.IsInterrupted() && code.isEmpty()) {
+        PrintError(QStringLiteral("kdctl: interrupted; no code was learned"));
+        return kExitInterrupted;
+    }
     if (code.isEmpty()) {
         PrintError(QStringLiteral("kdctl: no learned code arrived"));
         return kExitFailure;
@@ -228,7 +262,9 @@ int RunUpload(const CCliArgs& args)
     CProject project;
     if (!LoadProjectFor(args.positional.first(), &project))
         return kExitFailure;
-    return WithKeypad(args, [&project](CLinkEngine& engine) { return UploadProject(engine, project); });
+    return WithKeypad(args, [&project](CLinkEngine& engine, CInterruptWatch& interrupts) {
+        return UploadProject(engine, interrupts, project);
+    });
 }
 
 int RunLearn(const CCliArgs& args)

@@ -121,7 +121,9 @@ CSettings ReadSettings(const QString& path)
             s.outputPort = 0;
         return s;
     }
-    Ini::WriteString(path, kSection, QStringLiteral("MACHINE_TYPE"), QStringLiteral("1"));
+    // The port choice is written too: read back, a missing one would count
+    // as 1 at the next start.
+    WriteSettings(path, 0);
     s.machineType = 1;
     s.outputPort = 0;
     return s;

@@ -21,8 +21,9 @@ struct CSettings
     int outputPort = 0;
 };
 
-// At start-up: reads the file, or creates it with "MACHINE_TYPE" = "1"
-// when it cannot be opened (then machine type 1 and output port 0).
+// At start-up: reads the file, or creates it with "MACHINE_TYPE" = "1" and
+// "MACHINE_PORT" = "0" when it cannot be opened (then machine type 1 and
+// output port 0, the same as every later start reads).
 CSettings ReadSettings(const QString& path);
 // When the output port is confirmed from the System menu.
 bool WriteSettings(const QString& path, int outputPort);

@@ -243,14 +243,24 @@ bool CZkrCmd::IsChecksumOk(QByteArrayView bytes)
     return Checksum(bytes.data() + 7, n) == h * 16 + l;
 }
 
+qsizetype CZkrCmd::FrameSize(QByteArrayView bytes)
+{
+    if (!IsComplete(bytes))
+        return 0;
+    return qMin<qsizetype>(bytes.size(), qsizetype(PayloadLength(bytes)) + 13);
+}
+
+// The code bytes end at 111: the frame must reach that far.
+constexpr qsizetype kLearnedFrameMinSize = 112;
+
 bool CZkrCmd::IsLearnedCodeFrame(QByteArrayView bytes)
 {
-    return bytes.size() >= 112 && HasMagic(bytes) && IsComplete(bytes) && IsChecksumOk(bytes);
+    return FrameSize(bytes) >= kLearnedFrameMinSize && IsChecksumOk(bytes);
 }
 
 QByteArray CZkrCmd::LearnedCodeHex(QByteArrayView bytes)
 {
-    if (bytes.size() < 112)
+    if (FrameSize(bytes) < kLearnedFrameMinSize)
         return {};
     return bytes.sliced(13, 99).toByteArray().toHex();
 }

@@ -78,11 +78,17 @@ public:
     static int PayloadLength(QByteArrayView bytes);
     static bool IsComplete(QByteArrayView bytes);
     static bool IsChecksumOk(QByteArrayView bytes);
-    // A learned-code reply: complete, checksum right, and long enough to
-    // hold the 99 code bytes at 13..111.
+    // How many of the bytes belong to the complete frame they start with:
+    // length + 13 (through the trailer), or length + 12 when the last
+    // trailer byte has not come; 0 when the bytes hold no complete frame.
+    // Bytes after that are not part of the frame.
+    static qsizetype FrameSize(QByteArrayView bytes);
+    // A learned-code reply: complete, checksum right, and the frame itself
+    // (not bytes that follow it) long enough to hold the 99 code bytes at
+    // 13..111.
     static bool IsLearnedCodeFrame(QByteArrayView bytes);
     // The 99 bytes at 13..111 as 198 lower-case hex digits; empty when the
-    // frame is shorter than 112 bytes.
+    // frame the bytes start with is shorter than 112 bytes.
     static QByteArray LearnedCodeHex(QByteArrayView bytes);
 
 private:

@@ -152,8 +152,8 @@ void CLinkEngine::OnPortRemoved()
 void CLinkEngine::OnReceive(const QByteArray& burst)
 {
     if (m_bCollectFrame) {
-        if (const std::optional<QByteArray> frame = m_assembler.Feed(burst)) {
-            OnLearnedFrame(*frame);
+        for (const QByteArray& frame : m_assembler.Feed(burst)) {
+            OnLearnedFrame(frame);
             m_replyEvent.Set();
         }
         return;
@@ -180,7 +180,9 @@ bool CLinkEngine::ClearDevice()
         ShowMessage(QStringLiteral("the machine is being clear"));
         return false;
     }
-    if (LinkState() != kLinkIdle) {
+    // After its Cancel an upload's worker may still be writing, and its
+    // end sets the link state: the link is busy until then.
+    if (LinkState() != kLinkIdle || IsUploading()) {
         ShowMessage(QStringLiteral("send data ing"));
         return false;
     }
@@ -217,8 +219,15 @@ void CLinkEngine::OnClearDialogTick()
         }
     }
     m_clearDialogTimer.stop();
+    const bool confirmed = m_nClearReplies > 1;
+    if (!confirmed && LinkState() == kLinkClearing) {
+        // No second reply will be waited for any more: the link is free
+        // for another "Clear" or "Upload".
+        SetLinkState(kLinkIdle);
+        m_assembler.Reset();
+    }
     emit ClearProgress(kClearTickLimit);
-    emit ClearFinished(m_nClearReplies > 1);
+    emit ClearFinished(confirmed);
 }
 
 void CLinkEngine::OnClearReply(const QByteArray& burst)
@@ -348,6 +357,7 @@ void CLinkEngine::OnUploadFinished(CUploadResult result)
 
     result.elapsedMs = m_uploadClock.elapsed();
     result.clearConfirmed = m_bClearConfirmed;
+    result.stoppedByLink = m_bAbort.load();
     if (result.portLost)
         ShowMessage(QStringLiteral("The connection to the keypad was lost during the upload: %1 of %2 frames "
                                    "were sent. The keypad's program is incomplete; connect it again and "
@@ -359,8 +369,18 @@ void CLinkEngine::OnUploadFinished(CUploadResult result)
 
 // ---- "Unusual"
 
+bool CLinkEngine::RefusedWhileUploading()
+{
+    if (!IsUploading())
+        return false;
+    ShowMessage(QStringLiteral("send data ing"));
+    return true;
+}
+
 bool CLinkEngine::SendUnusual()
 {
+    if (RefusedWhileUploading())
+        return false;
     if (Seam().Ask(QStringLiteral("Unusual the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
         return false;
     m_com.WriteText(kUnusualFrame);
@@ -378,6 +398,8 @@ bool CLinkEngine::StartLearn()
         ShowMessage(QStringLiteral("Please Open Com"));
         return false;
     }
+    if (RefusedWhileUploading())
+        return false;
     m_bCollectFrame = true;
     m_assembler.Reset();
     return m_com.WriteBytes(CZkrCmd::BuildLearnRequest()) > 0;
@@ -387,7 +409,9 @@ void CLinkEngine::StopLearn()
 {
     m_bCollectFrame = false;
     m_assembler.Reset();
-    SetLinkState(kLinkIdle);
+    // An upload's worker finishing after its Cancel keeps its state.
+    if (!IsUploading())
+        SetLinkState(kLinkIdle);
 }
 
 void CLinkEngine::OnLearnedFrame(const QByteArray& frame)

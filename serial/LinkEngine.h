@@ -84,7 +84,9 @@ public:
     void OnPortRemoved();
 
     // "Clear": asks, sends the clear frame and counts the replies;
-    // ClearProgress and ClearFinished drive the "Clearing" dialog.
+    // ClearProgress and ClearFinished drive the "Clearing" dialog. A clear
+    // without its second reply returns the link to idle as the dialog
+    // closes. Refused while an upload's worker runs, also after its Cancel.
     bool ClearDevice();
     // "Upload": asks, clears the keypad and starts the worker on a copy of
     // the project. `eventRows` is the event list's row count for the
@@ -93,9 +95,12 @@ public:
     // Cancel of the "Uploading" dialog: the worker stops before its next event.
     void CancelUpload();
     // "Unusual": asks and sends the frame; nothing is expected back.
+    // Refused ("send data ing") while an upload's worker runs, also after
+    // its Cancel until it has ended, so that no frame interleaves with its.
     bool SendUnusual();
     // "Learn" of the IR editor: collects the next frame the keypad sends and
-    // reports its code as LearnedCode.
+    // reports its code as LearnedCode. Refused as "Unusual" is while an
+    // upload's worker runs.
     bool StartLearn();
     // The IR editor closed.
     void StopLearn();
@@ -138,6 +143,8 @@ private:
     void OnClearTick();
     void OnLearnedFrame(const QByteArray& frame);
     void OnPortLost(const QString& reason);
+    // Says "send data ing" and returns true while an upload's worker runs.
+    bool RefusedWhileUploading();
     // Stops a running upload: the worker ends after the frame it is
     // writing, and UploadFinished has reported it as cancelled when this
     // returns.

@@ -1,5 +1,7 @@
 #include "serial/PortDiscovery.h"
 
+#include "serial/RsCom.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,11 +50,16 @@ std::optional<QStringList> CdcAcmPorts(const QString& sysClassTty, const QString
 
 QString PortFromEnvironment()
 {
-    return qEnvironmentVariable("KDCONFIG_PORT").trimmed();
+    return CleanPortName(qEnvironmentVariable("KDCONFIG_PORT"));
 }
 
 CPortDiscovery::CPortDiscovery() : m_source([] { return CdcAcmPorts(); })
 {
+}
+
+void CPortDiscovery::SetExplicitPort(const QString& port)
+{
+    m_strExplicitPort = CleanPortName(port);
 }
 
 std::optional<QStringList> CPortDiscovery::Candidates() const
@@ -62,7 +69,11 @@ std::optional<QStringList> CPortDiscovery::Candidates() const
         port = PortFromEnvironment();
     if (!port.isEmpty())
         return QFileInfo::exists(port) ? QStringList{port} : QStringList{};
-    return m_source ? m_source() : std::nullopt;
+    std::optional<QStringList> ports = m_source ? m_source() : std::nullopt;
+    if (ports)
+        for (QString& p : *ports)
+            p = CleanPortName(p);
+    return ports;
 }
 
 bool CPortDiscovery::SearchesSystem() const

@@ -17,6 +17,10 @@
 std::optional<QStringList> CdcAcmPorts(const QString& sysClassTty = QStringLiteral("/sys/class/tty"),
                                        const QString& devFolder = QStringLiteral("/dev"));
 
+// Every port name below is cleaned of blanks as the port's opening cleans
+// it (CleanPortName) before its device is looked for, so that the device
+// looked for is the one opened.
+
 // The port named by KDCONFIG_PORT, or an empty string.
 QString PortFromEnvironment();
 
@@ -30,7 +34,7 @@ public:
     CPortDiscovery();
 
     // Replaces the search by this one port (an empty name restores it).
-    void SetExplicitPort(const QString& port) { m_strExplicitPort = port; }
+    void SetExplicitPort(const QString& port);
     // Where the candidates come from when no port is named (tests, demo mode).
     void SetSource(Source source)
     {

@@ -36,9 +36,12 @@ private slots:
     void isComplete();
     void checksumAcceptsEitherCase();
     void learnedCode();
+    void learnedCodeIsReadFromTheFrameOnly_data();
+    void learnedCodeIsReadFromTheFrameOnly();
     void assembler();
+    void assemblerFramesInBursts_data();
+    void assemblerFramesInBursts();
     void assemblerDropsOverflow();
-    void assemblerKeepsGarbageStartPending();
 };
 
 void TestFrames::builtFrames_data()
@@ -138,45 +141,90 @@ void TestFrames::learnedCode()
     QVERIFY(!CZkrCmd::IsLearnedCodeFrame(LearnedFrame(99, false)));
 }
 
+void TestFrames::learnedCodeIsReadFromTheFrameOnly_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("learned");
+    QTest::addColumn<qsizetype>("frameSize");
+    const QByteArray after(120, 'x');
+    QTest::newRow("short frame, more bytes after it")
+        << QByteArray(kConnectFrame) + after << false << qsizetype(19);
+    QTest::newRow("short learned frame, more bytes after it") << LearnedFrame(90) + after << false << qsizetype(109);
+    QTest::newRow("learned frame, more bytes after it") << LearnedFrame() + after << true << qsizetype(118);
+    QTest::newRow("learned frame, last trailer byte missing") << LearnedFrame().chopped(1) << true << qsizetype(117);
+    QTest::newRow("no frame") << QByteArray(200, 'Z') << false << qsizetype(0);
+}
+
+void TestFrames::learnedCodeIsReadFromTheFrameOnly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, learned);
+    QFETCH(qsizetype, frameSize);
+    QCOMPARE(CZkrCmd::FrameSize(bytes), frameSize);
+    QCOMPARE(CZkrCmd::IsLearnedCodeFrame(bytes), learned);
+    QCOMPARE(CZkrCmd::LearnedCodeHex(bytes), learned ? LearnedFrame().sliced(13, 99).toHex() : QByteArray());
+}
+
 void TestFrames::assembler()
 {
     const QByteArray f = LearnedFrame();
     CFrameAssembler a;
-    QVERIFY(!a.Feed(f.left(40)));
+    QVERIFY(a.Feed(f.left(40)).isEmpty());
     QVERIFY(a.Pending());
-    QVERIFY(!a.Feed(f.mid(40, 50)));
-    const auto done = a.Feed(f.mid(90));
-    QVERIFY(done);
-    QCOMPARE(*done, f);
+    QVERIFY(a.Feed(f.mid(40, 50)).isEmpty());
+    QCOMPARE(a.Feed(f.mid(90)), QList<QByteArray>{f});
     QVERIFY(!a.Pending());
     // The next burst starts a new frame.
-    QVERIFY(a.Feed(f));
+    QCOMPARE(a.Feed(f), QList<QByteArray>{f});
+}
+
+void TestFrames::assemblerFramesInBursts_data()
+{
+    QTest::addColumn<QList<QByteArray>>("bursts");
+    QTest::addColumn<QList<QByteArray>>("frames");
+    const QByteArray f = LearnedFrame();
+    const QByteArray shortFrame = kConnectFrame;
+    const QByteArray badSum = LearnedFrame(99, false);
+    using L = QList<QByteArray>;
+    QTest::newRow("noise, then the frame") << L{"garbage", f} << L{f};
+    QTest::newRow("noise and the frame in one burst") << L{"\r\n\xffZK noise" + f} << L{f};
+    QTest::newRow("magic split across bursts") << L{"noiseZ", f.mid(1)} << L{f};
+    QTest::newRow("bad length field before the frame") << L{"ZKR0000ZKR9999" + f} << L{f};
+    QTest::newRow("short frame with bytes after it") << L{shortFrame + QByteArray(120, 'x')} << L{shortFrame};
+    QTest::newRow("short frame, then a learned one, one burst") << L{shortFrame + f} << L{shortFrame, f};
+    QTest::newRow("frame without its last trailer byte, then another")
+        << L{f.chopped(1), "D" + f} << L{f.chopped(1), f};
+    QTest::newRow("wrong checksum, then the frame") << L{badSum + f} << L{badSum, f};
+    QTest::newRow("frame hidden in a false start") << L{"ZKR0050" + f} << L{QByteArray("ZKR0050") + f.left(56), f};
+}
+
+void TestFrames::assemblerFramesInBursts()
+{
+    QFETCH(QList<QByteArray>, bursts);
+    QFETCH(QList<QByteArray>, frames);
+    CFrameAssembler a;
+    QList<QByteArray> found;
+    for (const QByteArray& burst : bursts)
+        found += a.Feed(burst);
+    QCOMPARE(found, frames);
 }
 
 void TestFrames::assemblerDropsOverflow()
 {
     // A block is dropped when it would fill the buffer beyond 2046 bytes.
     CFrameAssembler a;
-    QVERIFY(!a.Feed(QByteArray("ZKR2035") + QByteArray(1000, 'x')));
-    QVERIFY(!a.Feed(QByteArray(1000, 'y')));
+    QVERIFY(a.Feed(QByteArray("ZKR2035") + QByteArray(1000, 'x')).isEmpty());
+    QVERIFY(a.Feed(QByteArray(1000, 'y')).isEmpty());
     QCOMPARE(a.Count(), 2007);
-    QVERIFY(!a.Feed(QByteArray(40, 'z')));
+    QVERIFY(a.Feed(QByteArray(40, 'z')).isEmpty());
     QCOMPARE(a.Count(), 2007);
-    QVERIFY(!a.Feed(QByteArray(39, 'z')));
+    QVERIFY(a.Feed(QByteArray(39, 'z')).isEmpty());
     QCOMPARE(a.Count(), 2046);
-    QVERIFY(!a.Feed(QByteArray(1, 'z')));
+    QVERIFY(a.Feed(QByteArray(1, 'z')).isEmpty());
     QCOMPARE(a.Count(), 2046);
-    QVERIFY(a.Pending());
-}
-
-void TestFrames::assemblerKeepsGarbageStartPending()
-{
-    CFrameAssembler a;
-    QVERIFY(!a.Feed("garbage"));
-    QVERIFY(!a.Feed(LearnedFrame()));
     QVERIFY(a.Pending());
     a.Reset();
-    QVERIFY(a.Feed(LearnedFrame()));
+    QCOMPARE(a.Feed(LearnedFrame()), QList<QByteArray>{LearnedFrame()});
 }
 
 QTEST_GUILESS_MAIN(TestFrames)

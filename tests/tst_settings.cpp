@@ -156,7 +156,12 @@ void TestSettings::missingFileIsCreated()
     QVERIFY(!s.existed);
     QCOMPARE(s.machineType, 1);
     QCOMPARE(s.outputPort, 0);
-    QCOMPARE(ReadText(SettingsFilePath()), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\n"));
+    QCOMPARE(ReadText(SettingsFilePath()), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
+    // The next start reads the same choices from the file.
+    const CSettings again = ReadSettings(SettingsFilePath());
+    QVERIFY(again.existed);
+    QCOMPARE(again.machineType, 1);
+    QCOMPARE(again.outputPort, 0);
 }
 
 void TestSettings::readValues_data()

@@ -109,9 +109,22 @@ void CTaviDlg::StartUpload()
 
 void CTaviDlg::OnUploadFinished(const CUploadResult& result)
 {
-    // A lost port has had its message from the engine, and a cancelled
-    // upload was the user's choice.
-    if (result.cancelled || result.portLost || result.FramesNotAcknowledged() == 0)
+    // A lost port has had its message from the engine, and an upload the
+    // link stopped (the window closing, a new connection) has nothing to say.
+    if (result.portLost || result.stoppedByLink)
+        return;
+    if (result.cancelled) {
+        ShowMessage(QStringLiteral("The upload was cancelled: %1 of %2 frames were sent. The keypad's program is "
+                                   "incomplete; upload again.")
+                        .arg(result.framesSent)
+                        .arg(result.framesPlanned));
+        return;
+    }
+    if (!result.clearConfirmed)
+        ShowMessage(QStringLiteral("The upload has ended, but the keypad did not confirm the clear before it.\rIt "
+                                   "may still hold parts of its old program: check the connection and upload "
+                                   "again."));
+    if (result.FramesNotAcknowledged() == 0)
         return;
     ShowMessage(QStringLiteral("The upload has ended, but the keypad did not acknowledge %1 of the %2 frames "
                                "sent.\rThe keypad may not hold the whole program: check the connection and "
@@ -124,7 +137,9 @@ void CTaviDlg::ClearDevice()
 {
     CDlgClearAll dlg(m_link, this);
     bool lost = false;
+    bool confirmed = false;
     connect(&m_link, &CLinkEngine::PortLost, &dlg, [&lost] { lost = true; });
+    connect(&m_link, &CLinkEngine::ClearFinished, &dlg, [&confirmed](bool c) { confirmed = c; });
     if (!m_link.ClearDevice())
         return;
     if (!dlg.IsFinished())
@@ -133,6 +148,9 @@ void CTaviDlg::ClearDevice()
     if (lost)
         ShowMessage(QStringLiteral("The connection to the keypad was lost while it was being cleared: it may still "
                                    "hold its program. Connect it again and clear it again."));
+    else if (!confirmed)
+        ShowMessage(QStringLiteral("The keypad did not confirm the clear: it may still hold its program. Check the "
+                                   "connection and clear it again."));
 }
 
 void CTaviDlg::SendUnusual()

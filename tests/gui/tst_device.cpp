@@ -30,6 +30,8 @@ using Status = CTaviDlg::LinkStatus;
 const QString kUploadQuestion = QStringLiteral("Clear all data? \r\nYes or No ?");
 const QString kClearQuestion = QStringLiteral("Clear all the parameters of the machine,\rare you sure ? ");
 const QString kUnusualQuestion = QStringLiteral("Unusual the machine,\rare you sure ? ");
+const QString kClearUnconfirmed = QStringLiteral(
+    "The keypad did not confirm the clear: it may still hold its program. Check the connection and clear it again.");
 
 // kdsim writing down every frame it receives.
 class CRecordingKdsim : public CKdsimProcess
@@ -163,6 +165,7 @@ private slots:
     void upload_data();
     void upload();
     void uploadReportsUnacknowledgedFrames();
+    void uploadReportsAnUnconfirmedClear();
     void cancel();
     void closeDuringUpload();
     void engineGoneWhileAPlanMessageWaits();
@@ -306,10 +309,25 @@ void TestDevice::uploadReportsUnacknowledgedFrames()
     QVERIFY2(texts.last().contains(QLatin1String("did not acknowledge 8 of the 42 frames")), qPrintable(texts.last()));
 }
 
+void TestDevice::uploadReportsAnUnconfirmedClear()
+{
+    // One "CLRE" only: the worker starts on the sixth tick of the clear's timer.
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--one-clre"}));
+    CDeviceWindow f;
+    QVERIFY(f.Connect(sim.DevicePath()));
+    QVERIFY(f.Upload());
+    QCOMPARE(f.seam.Texts(),
+             (QStringList{kUploadQuestion, "The upload has ended, but the keypad did not confirm the clear before "
+                                           "it.\rIt may still hold parts of its old program: check the connection "
+                                           "and upload again."}));
+    QCOMPARE(f.L().LinkState(), int(kLinkIdle));
+}
+
 void TestDevice::cancel()
 {
     CRecordingKdsim sim;
-    QVERIFY(sim.Start({"--delay", "10", "--delay-for", "setup"}));
+    QVERIFY(sim.Start({"--delay", "100", "--delay-for", "setup"}));
     CDeviceWindow f;
     QVERIFY(f.W().LoadProject(SamplePath(1)));
     const int setupFrames = int(BuildSetupFrames(f.P(), ComputeGroupMask(f.P())).size());
@@ -317,18 +335,32 @@ void TestDevice::cancel()
 
     QVERIFY(f.Upload([](CDlgProgress* dlg) { Click(FindById<QPushButton>(dlg, 2)); }, 1000));
     // The dialog has closed; the worker ends the set-up frames, then stops
-    // before the first event.
+    // before the first event. Meanwhile "Unusual", "Clear" and "Learn" are
+    // refused, so that none of their frames comes between the worker's.
+    QVERIFY(f.L().IsUploading());
+    f.Trigger(32786);
+    f.Trigger(32780);
+    QVERIFY(!f.L().StartLearn());
+    QCOMPARE(f.seam.Texts(), (QStringList{kUploadQuestion, "send data ing", "send data ing", "send data ing"}));
     QTRY_VERIFY_WITH_TIMEOUT(!f.L().IsUploading(), 10000);
     QCOMPARE(sim.Received().size(), 2 + setupFrames);
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
     QVERIFY(f.W().centralWidget()->isEnabled());
-    QCOMPARE(f.seam.Texts(), QStringList{kUploadQuestion});
+    // The cancelled upload is reported as incomplete.
+    QCOMPARE(f.seam.Texts().size(), 5);
+    const int planned = int(BuildUploadFrames(f.P()).size());
+    QCOMPARE(f.seam.Texts().last(), QStringLiteral("The upload was cancelled: %1 of %2 frames were sent. The "
+                                                   "keypad's program is incomplete; upload again.")
+                                        .arg(setupFrames)
+                                        .arg(planned));
+    f.seam.Clear();
 
     // A new upload runs to its end.
     QVERIFY(f.Upload());
     QProgressBar* bar = f.W().UploadDialog()->ProgressBar();
     QCOMPARE(bar->value(), bar->maximum());
     QCOMPARE(sim.Received().size(), 2 + setupFrames + 1 + bar->maximum() - 6);
+    QCOMPARE(f.seam.Texts(), QStringList{kUploadQuestion});
 }
 
 void TestDevice::closeDuringUpload()
@@ -423,13 +455,14 @@ void TestDevice::clear_data()
     QTest::addColumn<QStringList>("kdsim");
     QTest::addColumn<int>("tickMs");
     QTest::addColumn<QList<int>>("positions");
-    QTest::addColumn<bool>("idleAfter");
+    QTest::addColumn<bool>("confirmed");
     QList<int> everyTick;
     for (int i = 0; i <= 20; ++i)
         everyTick.append(i);
     // kdsim sends its two replies 120 ms apart: the ticks are longer.
     QTest::newRow("two replies") << QStringList{} << 250 << QList<int>{0, 19, 20} << true;
     QTest::newRow("one reply") << QStringList{"--one-clre"} << 30 << everyTick << false;
+    QTest::newRow("no reply") << QStringList{"--silent=clear"} << 30 << everyTick << false;
     QTest::newRow("both replies in one burst") << QStringList{"--clre-together"} << 30 << everyTick << false;
 }
 
@@ -438,7 +471,7 @@ void TestDevice::clear()
     QFETCH(QStringList, kdsim);
     QFETCH(int, tickMs);
     QFETCH(QList<int>, positions);
-    QFETCH(bool, idleAfter);
+    QFETCH(bool, confirmed);
     CKdsimProcess sim;
     QVERIFY(sim.Start(kdsim));
     CDeviceWindow f;
@@ -464,14 +497,15 @@ void TestDevice::clear()
     QCOMPARE(seen, positions);
     // The dialog closed on the tick after the last position but one.
     QVERIFY(clock.elapsed() >= (positions.size() - 1) * tickMs - tickMs / 2);
-    QCOMPARE(f.seam.Texts(), QStringList{kClearQuestion});
+    // A clear without its second reply says so.
+    QCOMPARE(f.seam.Texts(), (confirmed ? QStringList{kClearQuestion} : QStringList{kClearQuestion, kClearUnconfirmed}));
 
-    // A clear that had both its replies leaves the link idle: "Clear" asks
-    // again. Without them the link is still clearing.
+    // Either way the link is idle again: "Clear" asks again.
+    QCOMPARE(f.L().LinkState(), int(kLinkIdle));
     f.seam.Clear();
     f.seam.QueueAnswer(CMessageSeam::Answer::Cancel);
     f.Trigger(32780);
-    QCOMPARE(f.seam.Texts(), QStringList{idleAfter ? kClearQuestion : QStringLiteral("the machine is being clear")});
+    QCOMPARE(f.seam.Texts(), QStringList{kClearQuestion});
 }
 
 void TestDevice::clearPortLost()

@@ -211,7 +211,11 @@ void TestMainWindow::missingSettingsFile()
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
     QVERIFY(text.contains("MACHINE_TYPE=1"));
-    QVERIFY(!text.contains("MACHINE_PORT"));
+    QVERIFY(text.contains("MACHINE_PORT=0"));
+    // The next start keeps the first start's output-port choice.
+    CTaviDlg next;
+    QCOMPARE(next.Project().m_nMachineType, 1);
+    QCOMPARE(next.Project().m_nOutputPort, 0);
 }
 
 void TestMainWindow::menus()

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 #include <unistd.h>
 
 namespace {
@@ -47,6 +49,10 @@ private slots:
     void uploadFileErrors_data();
     void uploadFileErrors();
     void learn();
+    void unconfirmedClearFails_data();
+    void unconfirmedClearFails();
+    void interrupted_data();
+    void interrupted();
 
 private:
     CTestHome m_home;
@@ -90,13 +96,16 @@ void TestKdctlDevice::connect_data()
 {
     QTest::addColumn<QStringList>("kdsim");
     QTest::addColumn<bool>("byEnvironment");
+    QTest::addColumn<bool>("padded");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("err");
-    QTest::newRow("CONE") << QStringList{} << false << 0 << QByteArray();
-    QTest::newRow("CONE, port from KDCONFIG_PORT") << QStringList{} << true << 0 << QByteArray();
-    QTest::newRow("no answer") << QStringList{"--silent"} << false << 1
+    QTest::newRow("CONE") << QStringList{} << false << false << 0 << QByteArray();
+    QTest::newRow("CONE, port from KDCONFIG_PORT") << QStringList{} << true << false << 0 << QByteArray();
+    QTest::newRow("CONE, --port with blanks") << QStringList{} << false << true << 0 << QByteArray();
+    QTest::newRow("CONE, KDCONFIG_PORT with blanks") << QStringList{} << true << true << 0 << QByteArray();
+    QTest::newRow("no answer") << QStringList{"--silent"} << false << false << 1
                                << QByteArray("Connect Unsuccess,Please check it");
-    QTest::newRow("answer without CONE") << QStringList{"--error=connect"} << false << 1
+    QTest::newRow("answer without CONE") << QStringList{"--error=connect"} << false << false << 1
                                          << QByteArray("answered the handshake without \"CONE\"");
 }
 
@@ -104,12 +113,16 @@ void TestKdctlDevice::connect()
 {
     QFETCH(QStringList, kdsim);
     QFETCH(bool, byEnvironment);
+    QFETCH(bool, padded);
     QFETCH(int, status);
     QFETCH(QByteArray, err);
     CKdsimProcess sim;
     QVERIFY(sim.Start(kdsim));
-    const CRun r = byEnvironment ? Kdctl({"connect"}, sim.DevicePath().toLocal8Bit())
-                                 : Kdctl({"connect", "--port", sim.DevicePath()});
+    // Blanks before, inside and after the name, as opening the port drops them.
+    const QString port = padded ? QStringLiteral("  /dev/ ") + sim.DevicePath().mid(5) + QStringLiteral(" ")
+                                : sim.DevicePath();
+    QVERIFY(sim.DevicePath().startsWith(QStringLiteral("/dev/")));
+    const CRun r = byEnvironment ? Kdctl({"connect"}, port.toLocal8Bit()) : Kdctl({"connect", "--port", port});
     QCOMPARE(r.status, status);
     if (status == 0)
         QCOMPARE(r.out, "connected: " + sim.DevicePath().toLocal8Bit() + "\n");
@@ -282,6 +295,94 @@ void TestKdctlDevice::learn()
     const CRun r = Kdctl({"learn", "--port", sim.DevicePath()});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, code.toHex() + "\n");
+}
+
+void TestKdctlDevice::unconfirmedClearFails_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("kdsim");
+    QTest::addColumn<QByteArray>("err");
+    // kdctl keeps the product's waits: 18 s for the upload's clear, 21 s for "Clear".
+    QTest::newRow("upload, one reply to the clear")
+        << "upload" << QStringList{"--one-clre"}
+        << QByteArray("kdctl: the keypad did not confirm the clear before the upload; it may still hold parts of "
+                      "its old program\n");
+    QTest::newRow("clear, no reply") << "clear" << QStringList{"--silent=clear"}
+                                     << QByteArray("kdctl: the keypad did not confirm the clear (0 of 2 replies)\n");
+}
+
+void TestKdctlDevice::unconfirmedClearFails()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, kdsim);
+    QFETCH(QByteArray, err);
+    CKdsimProcess sim;
+    QVERIFY(sim.Start(kdsim));
+    QStringList args{command, "--port", sim.DevicePath(), "--yes"};
+    if (command == QLatin1String("upload"))
+        args.insert(1, m_project);
+    const CRun r = Kdctl(args);
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(err), r.err.constData());
+    if (command == QLatin1String("upload")) {
+        // Every frame went out and was answered; the clear alone failed.
+        QVERIFY2(r.out.contains("clear confirmed: no"), r.out.constData());
+        QVERIFY(r.out.contains("frames not acknowledged: 0\n"));
+    }
+}
+
+void TestKdctlDevice::interrupted_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("kdsim");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("framesBefore");  // received by kdsim before the signal
+    QTest::addColumn<QByteArray>("err");
+    const QStringList slowKeypad{"--delay", "150"};
+    const QByteArray incomplete = "The keypad's program is incomplete; upload again.";
+    QTest::newRow("upload, SIGINT") << "upload" << slowKeypad << SIGINT << 6 << incomplete;
+    QTest::newRow("upload, SIGTERM") << "upload" << slowKeypad << SIGTERM << 6 << incomplete;
+    QTest::newRow("clear, SIGINT") << "clear" << QStringList{"--silent=clear"} << SIGINT << 2
+                                   << QByteArray("kdctl: interrupted before the keypad confirmed the clear");
+    QTest::newRow("learn, SIGINT") << "learn" << QStringList{"--silent=learn"} << SIGINT << 2
+                                   << QByteArray("kdctl: interrupted; no code was learned");
+}
+
+void TestKdctlDevice::interrupted()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, kdsim);
+    QFETCH(int, signal);
+    QFETCH(int, framesBefore);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start(kdsim + QStringList{"--received", received}));
+    QStringList args{command, "--port", sim.DevicePath(), "--yes"};
+    if (command == QLatin1String("upload"))
+        args.insert(1, m_project);
+    QProcess kdctl;
+    kdctl.setStandardInputFile(QProcess::nullDevice());
+    kdctl.start(QStringLiteral(KDCTL_PATH), args);
+    QVERIFY(kdctl.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ReadLines(received).size() >= framesBefore, 10000);
+    QCOMPARE(::kill(pid_t(kdctl.processId()), signal), 0);
+    QVERIFY(kdctl.waitForFinished(5000));
+    QCOMPARE(kdctl.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kdctl.exitCode(), 130);
+    const QByteArray errText = kdctl.readAllStandardError();
+    QVERIFY2(errText.contains(err), errText.constData());
+    if (command == QLatin1String("upload"))
+        QVERIFY2(errText.contains("kdctl: the upload was interrupted: "), errText.constData());
+
+    // Nothing more reached the keypad, and its port is free for the next command.
+    const qsizetype frames = ReadLines(received).size();
+    QTest::qWait(400);
+    QCOMPARE(ReadLines(received).size(), frames);
+    const CRun next = Kdctl({"connect", "--port", sim.DevicePath()});
+    QCOMPARE(next.status, 0);
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 }
 
 QTEST_GUILESS_MAIN(TestKdctlDevice)

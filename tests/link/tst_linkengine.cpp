@@ -41,6 +41,8 @@ private slots:
     void learn_data();
     void learn();
     void learnAssemblesBursts();
+    void learnReadsTheFrameItself_data();
+    void learnReadsTheFrameItself();
     void learnNeedsAnOpenPort();
     void lostPortWhileConnected();
 
@@ -165,11 +167,10 @@ void TestLinkEngine::clear_data()
     QTest::addColumn<QStringList>("kdsim");
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<int>("replies");
-    QTest::addColumn<int>("stateAfter");
-    QTest::newRow("two replies") << QStringList{} << true << 2 << int(kLinkIdle);
-    QTest::newRow("one reply") << QStringList{"--one-clre"} << false << 1 << int(kLinkClearing);
-    QTest::newRow("no reply") << QStringList{"--silent=clear"} << false << 0 << int(kLinkClearing);
-    QTest::newRow("both in one burst") << QStringList{"--clre-together"} << false << 1 << int(kLinkClearing);
+    QTest::newRow("two replies") << QStringList{} << true << 2;
+    QTest::newRow("one reply") << QStringList{"--one-clre"} << false << 1;
+    QTest::newRow("no reply") << QStringList{"--silent=clear"} << false << 0;
+    QTest::newRow("both in one burst") << QStringList{"--clre-together"} << false << 1;
 }
 
 void TestLinkEngine::clear()
@@ -177,7 +178,6 @@ void TestLinkEngine::clear()
     QFETCH(QStringList, kdsim);
     QFETCH(bool, confirmed);
     QFETCH(int, replies);
-    QFETCH(int, stateAfter);
     CKdsimProcess sim;
     QVERIFY(sim.Start(kdsim));
     CLinkEngine engine;
@@ -190,7 +190,8 @@ void TestLinkEngine::clear()
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.first().first().toBool(), confirmed);
     QCOMPARE(engine.ClearReplies(), replies);
-    QCOMPARE(engine.LinkState(), stateAfter);
+    // Confirmed or not, the link is idle once the dialog has closed.
+    QCOMPARE(engine.LinkState(), int(kLinkIdle));
     QCOMPARE(m_seam.Texts(), QStringList{"Clear all the parameters of the machine,\rare you sure ? "});
 
     // The "Clearing" bar: one step a tick from 0; 19 on the tick after the
@@ -211,11 +212,11 @@ void TestLinkEngine::clear()
     }
     QCOMPARE(positions, expected);
 
-    // A stuck clear refuses the next one until a connect resets the state.
+    // An unconfirmed clear leaves no stuck state: the next "Clear" asks again.
     m_seam.Clear();
-    QCOMPARE(engine.ClearDevice(), confirmed);
-    if (!confirmed)
-        QCOMPARE(m_seam.Texts(), QStringList{"the machine is being clear"});
+    m_seam.QueueAnswer(CMessageSeam::Answer::Cancel);
+    QVERIFY(!engine.ClearDevice());
+    QCOMPARE(m_seam.Texts(), QStringList{"Clear all the parameters of the machine,\rare you sure ? "});
 }
 
 void TestLinkEngine::clearRefused_data()
@@ -353,6 +354,46 @@ void TestLinkEngine::learnAssemblesBursts()
     peer.WriteSpaced({frame.left(40), frame.mid(40)}, 120);
     QVERIFY(codes.wait(3000));
     QCOMPARE(codes.first().first().toByteArray(), code.toHex());
+}
+
+void TestLinkEngine::learnReadsTheFrameItself_data()
+{
+    QTest::addColumn<QList<QByteArray>>("bursts");
+    QTest::addColumn<bool>("learned");
+    QTest::addColumn<int>("ignored");
+    const QByteArray code(99, '\x5a');
+    const QByteArray learnedFrame = FrameAround("03NONE" + code);
+    const QByteArray shortFrame = FrameAround("03NONE");
+    using L = QList<QByteArray>;
+    // Without its end, the code would be read from the bytes after the short frame.
+    QTest::newRow("short frame, other bytes after it") << L{shortFrame + QByteArray(120, '\x33')} << false << 1;
+    QTest::newRow("line noise, then the frame") << L{QByteArray("\xff\x00noise", 7), learnedFrame} << true << 0;
+    QTest::newRow("noise and the frame in one burst") << L{"\r\nZK?" + learnedFrame} << true << 0;
+    QTest::newRow("short frame and the frame in one burst") << L{shortFrame + learnedFrame} << true << 1;
+}
+
+void TestLinkEngine::learnReadsTheFrameItself()
+{
+    QFETCH(QList<QByteArray>, bursts);
+    QFETCH(bool, learned);
+    QFETCH(int, ignored);
+    CPtyPeer peer;
+    peer.SetResponder(AnswerHandshake);
+    CLinkEngine engine;
+    UseShortWaits(engine);
+    QCOMPARE(ConnectTo(engine, peer.DevicePath()), Outcome::Confirmed);
+    QSignalSpy codes(&engine, &CLinkEngine::LearnedCode);
+    QSignalSpy ignoredFrames(&engine, &CLinkEngine::LearnFrameIgnored);
+    QVERIFY(engine.StartLearn());
+    peer.WriteSpaced(bursts, 60);
+    QTRY_COMPARE_WITH_TIMEOUT(codes.size() + ignoredFrames.size(), int(learned) + ignored, 3000);
+    QTest::qWait(100);  // nothing more comes of the bytes
+    QCOMPARE(codes.size(), int(learned));
+    QCOMPARE(ignoredFrames.size(), ignored);
+    if (learned)
+        QCOMPARE(codes.first().first().toByteArray(), QByteArray(99, '\x5a').toHex());
+    if (ignored)
+        QVERIFY(ignoredFrames.first().first().toString().contains("too short"));
 }
 
 void TestLinkEngine::learnNeedsAnOpenPort()

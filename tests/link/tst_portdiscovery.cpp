@@ -81,24 +81,36 @@ void TestPortDiscovery::explicitPortReplacesTheSearch_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<QStringList>("searched");
     QTest::addColumn<QStringList>("expected");
     const QString existing = QStringLiteral("/dev/null");
     const QStringList found{"/dev/ttyACM0", "/dev/ttyACM1"};
-    QTest::newRow("the search") << QString() << QByteArray() << found;
-    QTest::newRow("option") << existing << QByteArray() << QStringList{existing};
-    QTest::newRow("environment") << QString() << existing.toLocal8Bit() << QStringList{existing};
-    QTest::newRow("option before environment") << existing << QByteArray("/dev/zero") << QStringList{existing};
-    QTest::newRow("named port missing") << QStringLiteral("/dev/kdconfig-none") << QByteArray() << QStringList{};
+    QTest::newRow("the search") << QString() << QByteArray() << found << found;
+    QTest::newRow("option") << existing << QByteArray() << found << QStringList{existing};
+    QTest::newRow("environment") << QString() << existing.toLocal8Bit() << found << QStringList{existing};
+    QTest::newRow("option before environment") << existing << QByteArray("/dev/zero") << found
+                                               << QStringList{existing};
+    QTest::newRow("named port missing") << QStringLiteral("/dev/kdconfig-none") << QByteArray() << found
+                                        << QStringList{};
+    // Blanks before, inside and after a name are dropped, as opening the port drops them.
+    QTest::newRow("option with blanks") << QStringLiteral("  /dev/ nu ll \t") << QByteArray() << found
+                                        << QStringList{existing};
+    QTest::newRow("environment with blanks") << QString() << QByteArray(" /dev /null  ") << found
+                                             << QStringList{existing};
+    QTest::newRow("option of blanks only") << QStringLiteral("   ") << QByteArray() << found << found;
+    QTest::newRow("searched names with blanks") << QString() << QByteArray()
+                                                << QStringList{" /dev/ttyACM0", "/dev/tty ACM1 "} << found;
 }
 
 void TestPortDiscovery::explicitPortReplacesTheSearch()
 {
     QFETCH(QString, option);
     QFETCH(QByteArray, environment);
+    QFETCH(QStringList, searched);
     QFETCH(QStringList, expected);
     CEnvironment env(environment);
     CPortDiscovery discovery;
-    discovery.SetSource([] { return std::optional<QStringList>({"/dev/ttyACM0", "/dev/ttyACM1"}); });
+    discovery.SetSource([searched] { return std::optional<QStringList>(searched); });
     discovery.SetExplicitPort(option);
     QCOMPARE(discovery.Candidates().value_or(QStringList{"(unreadable)"}), expected);
     QCOMPARE(discovery.IsUsbSerialPresent(), !expected.isEmpty());

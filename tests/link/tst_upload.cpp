@@ -93,6 +93,8 @@ private slots:
     void clearWithoutReplyEndsOnTheSixthTick();
     void cancelDuringTheSetupFrames();
     void reconnectWhileACancelledUploadEnds();
+    void commandsWaitForACancelledUpload_data();
+    void commandsWaitForACancelledUpload();
     void unansweredFramesAreCounted_data();
     void unansweredFramesAreCounted();
     void planMessagesAreShownBeforeTheFrame();
@@ -222,7 +224,11 @@ void TestUpload::clearWithoutReplyEndsOnTheSixthTick()
     CUploadRun run;
     QVERIFY(RunUpload(engine, FreshProject(1), &run));
     QVERIFY(!run.result.clearConfirmed);
-    QVERIFY(run.result.Succeeded());
+    // Every frame went out and was answered, but the old program may still
+    // be there: not a success.
+    QCOMPARE(run.result.framesSent, run.result.framesPlanned);
+    QCOMPARE(run.result.FramesNotAcknowledged(), 0);
+    QVERIFY(!run.result.Succeeded());
     QVERIFY(clock.elapsed() >= 6 * 60);
     // The clear timer moves the bar 1..5; the sixth tick lets the worker go.
     QCOMPARE(run.progress.mid(0, 7), (QList<int>{1, 1, 2, 3, 4, 5, 6}));
@@ -291,6 +297,75 @@ void TestUpload::reconnectWhileACancelledUploadEnds()
     QVERIFY(engine.Com().IsOpen());
     QCOMPARE(engine.LinkState(), int(kLinkIdle));
     QCOMPARE(m_seam.Texts(), QStringList{kUploadQuestion});
+}
+
+void TestUpload::commandsWaitForACancelledUpload_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("Unusual") << "unusual" << QByteArray(kUnusualFrame);
+    QTest::newRow("Learn") << "learn" << CZkrCmd::BuildLearnRequest();
+    QTest::newRow("Clear") << "clear" << QByteArray(kClearFrame);
+    QTest::newRow("Upload") << "upload" << QByteArray(kClearFrame);
+}
+
+void TestUpload::commandsWaitForACancelledUpload()
+{
+    // After Cancel the worker still waits for the reply to a set-up frame,
+    // then sends the rest of them: nothing of another command may come in
+    // between, nor may a command take the link state from the worker.
+    QFETCH(QString, command);
+    QFETCH(QByteArray, frame);
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--received", received, "--silent=SYSI"}));
+    CLinkEngine engine;
+    UseShortWaits(engine);
+    engine.SetSetupReplyWaitMs(600);
+    QCOMPARE(ConnectTo(engine, sim.DevicePath()), Outcome::Confirmed);
+    const CProject project = SampleProject();
+    const int setupFrames = int(BuildSetupFrames(project, ComputeGroupMask(project)).size());
+    QSignalSpy progress(&engine, &CLinkEngine::UploadProgress);
+    QSignalSpy finished(&engine, &CLinkEngine::UploadFinished);
+    QVERIFY(engine.StartUpload(project));
+    QTRY_VERIFY(Ints(progress).contains(7));  // SYSI waits for a reply that never comes
+    engine.CancelUpload();
+
+    const auto run = [&] {
+        if (command == QLatin1String("unusual"))
+            return engine.SendUnusual();
+        if (command == QLatin1String("learn"))
+            return engine.StartLearn();
+        if (command == QLatin1String("clear"))
+            return engine.ClearDevice();
+        return engine.StartUpload(project);
+    };
+    m_seam.Clear();
+    QVERIFY(!run());
+    const QString refusal = command == QLatin1String("upload") ? QStringLiteral("The machine is being clearing")
+                                                               : QStringLiteral("send data ing");
+    QCOMPARE(m_seam.Texts(), QStringList{refusal});
+    QVERIFY(!engine.IsLearning());
+
+    QVERIFY(finished.wait(10000));
+    const CUploadResult result = finished.first().first().value<CUploadResult>();
+    QVERIFY(result.cancelled);
+    QVERIFY(!result.stoppedByLink);
+    QCOMPARE(result.framesSent, setupFrames);
+    QCOMPARE(engine.LinkState(), int(kLinkIdle));
+    QTest::qWait(100);
+    // The handshake, the clear and the set-up frames, and nothing else.
+    const QList<QByteArray> lines = ReadLines(received);
+    QCOMPARE(lines.size(), 2 + setupFrames);
+
+    // Once the worker has ended the command runs.
+    m_seam.Clear();
+    QVERIFY(run());
+    QTRY_VERIFY(ReadLines(received).size() > lines.size());
+    QCOMPARE(ReadLines(received).at(lines.size()), frame.toHex());
+    engine.StopLearn();
+    engine.Disconnect();
 }
 
 void TestUpload::unansweredFramesAreCounted_data()
