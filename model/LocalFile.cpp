@@ -141,6 +141,12 @@ QByteArray LocalFileName(const QString& path)
     return bytes;
 }
 
+bool LocalPathExists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(LocalFileName(path).constData(), &info) == 0;
+}
+
 FileReadStatus ReadBoundedFile(const QString& path, QByteArray* bytes, QString* error)
 {
     const auto fail = [error](FileReadStatus status, const QString& why) {

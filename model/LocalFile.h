@@ -17,6 +17,9 @@ constexpr qint64 kMaxReadFileSize = 64 * 1024 * 1024;
 QString FileNameFromLocal(QByteArrayView bytes);
 QByteArray LocalFileName(const QString& path);
 
+// Whether anything, a dangling symbolic link included, has this name.
+bool LocalPathExists(const QString& path);
+
 enum class FileReadStatus {
     Read,
     Unreadable,  // missing, no permission, or not a regular file

@@ -134,7 +134,7 @@ void TestSettings::settingsFolderIsCreated()
     const CScopedEnv home("KDCONFIG_HOME", folder.toLocal8Bit());
     const CSettings s = ReadSettings(SettingsFilePath());
     QVERIFY(!s.existed);
-    QCOMPARE(ReadText(folder + QStringLiteral("/kdsetup.ini")), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\n"));
+    QCOMPARE(ReadText(folder + QStringLiteral("/kdsetup.ini")), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
 }
 
 void TestSettings::libraryFileExistsIsExact()

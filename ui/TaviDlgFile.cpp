@@ -2,6 +2,7 @@
 
 #include "ui/TaviDlg.h"
 
+#include "model/LocalFile.h"
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
@@ -83,8 +84,9 @@ void CTaviDlg::OpenProject()
 
 void CTaviDlg::OpenStartProject(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink()) {
+    // The name's own bytes decide, so a name that is not UTF-8 is found too.
+    if (!LocalPathExists(path)) {
+        const QFileInfo file(path);
         m_strCurPath = file.absoluteFilePath();
         m_strCurFolder = file.absolutePath();
         setWindowTitle(path);
