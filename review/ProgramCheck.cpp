@@ -223,7 +223,9 @@ private:
                 for (int dropped : frame.droppedActions)
                     positions << QString::number(dropped + 1);
                 Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action, note.messages.first(),
-                    QStringLiteral("the event frame is full: action %1 is not sent").arg(positions.join(QStringLiteral(", "))));
+                    (positions.size() == 1 ? QStringLiteral("the event frame is full: action %1 is not sent")
+                                           : QStringLiteral("the event frame is full: actions %1 are not sent"))
+                        .arg(positions.join(QStringLiteral(", "))));
                 break;
             }
             case UploadProblem::CodeCut:

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 bool WriteSheetPdf(const QString& html, const QString& path, QString* error, int* pages)
@@ -20,7 +20,10 @@ bool WriteSheetPdf(const QString& html, const QString& path, QString* error, int
     writer.setTitle(QStringLiteral("Program sheet"));
     writer.setCreator(QStringLiteral("kdconfig"));
     QTextDocument document;
+    // Laid out for the writer's pages, so that the page count is the PDF's.
+    document.documentLayout()->setPaintDevice(&writer);
     document.setHtml(html);
+    document.setPageSize(writer.pageLayout().paintRectPixels(writer.resolution()).size());
     document.print(&writer);
     if (pages)
         *pages = document.pageCount();

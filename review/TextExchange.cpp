@@ -437,12 +437,12 @@ CExchangeResult ImportDocument(const QByteArray& json)
                            .arg(parseError.offset);
         return result;
     }
-    CReader r;
-    const QJsonObject doc = r.Object(document.object(), {});
     if (!document.isObject()) {
-        result.error = r.Error();
+        result.error = QStringLiteral("(document): not an object");
         return result;
     }
+    CReader r;
+    const QJsonObject doc = document.object();
     const QJsonValue format = doc.value(QStringLiteral("format"));
     bool known = false;
     for (ExchangeKind kind : {ExchangeKind::Project, ExchangeKind::IrLibrary, ExchangeKind::Rs232Library}) {
