@@ -251,7 +251,7 @@ private:
             Add(CheckSeverity::Error, CheckKind::UnknownType, key, slot, position,
                 word.isEmpty() ? QStringLiteral("The action has no type word")
                                : QStringLiteral("Unknown action type \"%1\"").arg(FromCodePage(word)),
-                QStringLiteral("the keypad receives only its position number"));
+                QStringLiteral("it is sent as type 00 without fields, which the keypad does not carry out"));
             return;
         }
         const qsizetype bad = FirstUnshowable(action.Text());

@@ -86,7 +86,7 @@ void TestCheck::oneFindingPerKind_data()
                                   << CActionList{"RELY : 0 : 1"} << E << CheckKind::Unsplittable << 0
                                   << "Relay : Initialization failed" << "too few fields";
     QTest::newRow("unknown type") << 2 << 0 << 0 << QByteArray("1") << kSlotPress << CActionList{"BEEP : 1 : 2"} << E
-                                  << CheckKind::UnknownType << 0 << "Unknown action type \"BEEP\"" << "position number";
+                                  << CheckKind::UnknownType << 0 << "Unknown action type \"BEEP\"" << "type 00 without fields";
     QTest::newRow("IR port") << 1 << 0 << 0 << QByteArray("1") << kSlotPress
                              << CActionList{"INFR :  :  : 1 : 1 : 0 : 1 : 1 : c6 : 00"} << W << CheckKind::PortRule << 0
                              << "Port2 and port3 are unavailable in this setting,\rplease select port1" << "Port 2";
