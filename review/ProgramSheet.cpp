@@ -152,8 +152,8 @@ QString ProgramSheetHtml(const CProject& project, const QString& title)
             html += QStringLiteral("<h3>%1</h3>\n").arg(EventTitle(key, slot));
             const QString rows = ActionRows(key.m_events[slot]);
             html += rows.isEmpty() ? QStringLiteral("<p>No actions.</p>\n")
-                                   : QStringLiteral("<table>\n<tr><th>No.</th><th>Action</th><th>Description</th>"
-                                                    "<th>Details</th></tr>\n%1</table>\n").arg(rows);
+                                   : QStringLiteral("<table width=\"100%\">\n<tr><th width=\"6%\">No.</th><th width=\"10%\">Action</th>"
+                                                    "<th width=\"44%\">Description</th><th width=\"40%\">Details</th></tr>\n%1</table>\n").arg(rows);
         }
         if (!any)
             html += QStringLiteral("<p>No events.</p>\n");
