@@ -246,7 +246,7 @@ private:
     QString m_error;
 };
 
-QByteArray ReadProject(CReader& r, const QJsonObject& doc)
+QByteArray ReadProject(CReader& r, const QJsonObject& doc, const QList<CArchiveForm>& forms)
 {
     CProject p;
     const QJsonObject header = r.Object(r.Member(doc, {}, "header"), QStringLiteral("header"));
@@ -295,10 +295,10 @@ QByteArray ReadProject(CReader& r, const QJsonObject& doc)
                 key.m_events[slot] = list;
         }
     }
-    return p.ToBytes();
+    return p.ToBytes(forms);
 }
 
-QByteArray ReadIrLibrary(CReader& r, const QJsonObject& doc)
+QByteArray ReadIrLibrary(CReader& r, const QJsonObject& doc, const QList<CArchiveForm>& forms)
 {
     CIrLibSet set;
     set.m_strName = r.Bytes(doc, {}, "name");
@@ -306,11 +306,12 @@ QByteArray ReadIrLibrary(CReader& r, const QJsonObject& doc)
     for (qsizetype i = 0; i < functions.size() && r.Ok(); ++i)
         set.m_functions.append(r.Bytes(functions[i], CReader::Index(QStringLiteral("functions"), i)));
     CArchiveWriter ar;
+    ar.ReplayForms(forms);
     set.Write(ar);
     return ar.Data();
 }
 
-QByteArray ReadRs232Library(CReader& r, const QJsonObject& doc)
+QByteArray ReadRs232Library(CReader& r, const QJsonObject& doc, const QList<CArchiveForm>& forms)
 {
     CRS232LibSet set;
     set.m_strName = r.Bytes(doc, {}, "name");
@@ -337,8 +338,41 @@ QByteArray ReadRs232Library(CReader& r, const QJsonObject& doc)
         set.m_functions.append(f);
     }
     CArchiveWriter ar;
+    ar.ReplayForms(forms);
     set.Write(ar);
     return ar.Data();
+}
+
+// Strings and counts stored in another form than this program writes, so
+// that import writes them back the same: {"item": n, "bytes": "hex"}.
+void AddForms(QJsonObject* doc, const QList<CArchiveForm>& forms)
+{
+    if (forms.isEmpty())
+        return;
+    QJsonArray list;
+    for (const CArchiveForm& f : forms)
+        list.append(QJsonObject{{QStringLiteral("item"), double(f.item)},
+                                {QStringLiteral("bytes"), QString::fromLatin1(f.bytes.toHex())}});
+    doc->insert(QStringLiteral("archiveForms"), list);
+}
+
+QList<CArchiveForm> ReadForms(CReader& r, const QJsonObject& doc)
+{
+    QList<CArchiveForm> forms;
+    if (!doc.contains(QStringLiteral("archiveForms")))
+        return forms;
+    const QJsonArray list = r.Array(doc, {}, "archiveForms");
+    for (qsizetype i = 0; i < list.size() && r.Ok(); ++i) {
+        const QString path = CReader::Index(QStringLiteral("archiveForms"), i);
+        const QJsonObject o = r.Object(list[i], path);
+        const qint32 item = r.Int(o, path, "item");
+        const QByteArray bytes = r.Bytes(QJsonObject{{QStringLiteral("hex"), o.value(QStringLiteral("bytes"))}},
+                                         CReader::Join(path, "bytes"));
+        if (r.Ok() && (item < 0 || (!forms.isEmpty() && item <= forms.last().item)))
+            r.Fail(CReader::Join(path, "item"), QStringLiteral("items must increase from 0"));
+        forms.append({item, bytes});
+    }
+    return forms;
 }
 
 // Reads the file whole with its kind's reader; the canonical bytes and the
@@ -347,7 +381,8 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
 {
     if (kind == ExchangeKind::Project) {
         CProject project;
-        const CProjectLoadResult r = LoadProjectBytes(project, bytes);
+        QList<CArchiveForm> forms;
+        const CProjectLoadResult r = LoadProjectBytes(project, bytes, &forms);
         if (!r.complete) {
             *error = r.error;
             return false;
@@ -363,9 +398,12 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
                               &project.m_nMachineType})
             *field = header.ReadInt32();
         *doc = ProjectDocument(project);
+        AddForms(doc, forms);
         return true;
     }
     CArchiveReader ar(bytes);
+    QList<CArchiveForm> forms;
+    ar.RecordForms(&forms);
     if (kind == ExchangeKind::IrLibrary) {
         CIrLibSet set;
         set.Read(ar);
@@ -383,7 +421,22 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
         *error = QStringLiteral("%1 bytes follow the library").arg(ar.Remaining());
         return false;
     }
+    AddForms(doc, forms);
     return true;
+}
+
+// The file of a document body, with its stored forms.
+QByteArray BuildFile(ExchangeKind kind, CReader& r, const QJsonObject& doc, const QList<CArchiveForm>& forms)
+{
+    switch (kind) {
+    case ExchangeKind::Project:
+        return ReadProject(r, doc, forms);
+    case ExchangeKind::IrLibrary:
+        return ReadIrLibrary(r, doc, forms);
+    case ExchangeKind::Rs232Library:
+        return ReadRs232Library(r, doc, forms);
+    }
+    return {};
 }
 
 }  // namespace
@@ -412,14 +465,13 @@ CExchangeResult ExportFileBytes(ExchangeKind kind, const QByteArray& fileBytes)
     for (auto it = body.begin(); it != body.end(); ++it)
         doc.insert(it.key(), it.value());
     result.bytes = QJsonDocument(doc).toJson(QJsonDocument::Indented);
-    // The reader also takes forms of strings that this program never
-    // writes (wide characters, long length prefixes); such a file would
-    // not come back the same.
+    // Every file the reader takes comes back the same; a document that
+    // would not is never handed out.
     const CExchangeResult back = ImportDocument(result.bytes);
     if (!back.ok || back.bytes != fileBytes) {
         result.bytes.clear();
-        result.error = QStringLiteral("the file stores text in a form kdconfig does not write; "
-                                      "save it with kdconfig first");
+        result.error = QStringLiteral("the file would not come back the same from its text (%1)")
+                           .arg(back.ok ? QStringLiteral("different bytes") : back.error);
         return result;
     }
     result.ok = true;
@@ -459,23 +511,25 @@ CExchangeResult ImportDocument(const QByteArray& json)
     const qint32 version = r.Int(doc, {}, "version");
     if (r.Ok() && version != kVersion)
         r.Fail(QStringLiteral("version"), QStringLiteral("version %1 is not known (this program reads %2)").arg(version).arg(kVersion));
-    QByteArray bytes;
-    if (r.Ok()) {
-        switch (result.kind) {
-        case ExchangeKind::Project:
-            bytes = ReadProject(r, doc);
-            break;
-        case ExchangeKind::IrLibrary:
-            bytes = ReadIrLibrary(r, doc);
-            break;
-        case ExchangeKind::Rs232Library:
-            bytes = ReadRs232Library(r, doc);
-            break;
-        }
-    }
+    const QList<CArchiveForm> forms = r.Ok() ? ReadForms(r, doc) : QList<CArchiveForm>();
+    QByteArray bytes = r.Ok() ? BuildFile(result.kind, r, doc, {}) : QByteArray();
     if (!r.Ok()) {
         result.error = r.Error();
         return result;
+    }
+    if (!forms.isEmpty()) {
+        // The stored forms must hold exactly the document's values.
+        QJsonObject plain;
+        QJsonObject stored;
+        QString ignored;
+        const QByteArray withForms = BuildFile(result.kind, r, doc, forms);
+        if (!ReadFile(result.kind, bytes, &plain, &ignored) || !ReadFile(result.kind, withForms, &stored, &ignored) ||
+            stored.take(QStringLiteral("archiveForms")) != doc.value(QStringLiteral("archiveForms")) ||
+            stored != plain) {
+            result.error = QStringLiteral("archiveForms: the stored forms do not hold the document's values");
+            return result;
+        }
+        bytes = withForms;
     }
     result.ok = true;
     result.bytes = bytes;

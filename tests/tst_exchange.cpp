@@ -86,6 +86,28 @@ QByteArray OddIrLibrary()
     return LibraryBytes(set);
 }
 
+// Key 1's name in the 16-bit character form ("A" and the euro sign), key
+// 1's label "1" with a three-byte length prefix, and key 1's first event
+// list (empty) with a six-byte count.
+QByteArray ForeignFormsProject()
+{
+    QByteArray bytes = FreshProject(1).ToBytes();
+    // Header 20 bytes; name "1" (01 31), label "1" (01 31), then 12 integers
+    // (48 bytes) and the first list's count (00 00).
+    bytes.replace(72, 2, QByteArray("\xff\xff\x00\x00\x00\x00", 6));
+    bytes.replace(22, 2, QByteArray("\xff\x01\x00" "1", 4));
+    bytes.replace(20, 2, QByteArray("\xff\xfe\xff\x02" "A\x00\xac\x20", 8));
+    return bytes;
+}
+
+QByteArray WideIrLibrary()
+{
+    CArchiveWriter ar;
+    ar.WriteRaw(QByteArray("\xff\xfe\xff\x02" "T\x00V\x00", 8));
+    ar.WriteStringList({"Power : 00"});
+    return ar.Data();
+}
+
 QByteArray SampleFile(const QString& name)
 {
     QByteArray bytes;
@@ -124,7 +146,7 @@ private slots:
     void roundTripIsByteIdentical();
     void textThatIsNotUtf8IsEscaped();
     void projectDocumentCarriesDecodedActions();
-    void foreignStringFormsAreRefused();
+    void foreignFormsAreKept();
     void unreadableFilesAreRefused_data();
     void unreadableFilesAreRefused();
     void invalidDocumentsNameTheirPath_data();
@@ -147,6 +169,8 @@ void TestExchange::roundTripIsByteIdentical_data()
     QTest::newRow("odd RS232 library") << ExchangeKind::Rs232Library << OddRs232Library();
     QTest::newRow("odd IR library") << ExchangeKind::IrLibrary << OddIrLibrary();
     QTest::newRow("empty IR library") << ExchangeKind::IrLibrary << LibraryBytes(CIrLibSet());
+    QTest::newRow("foreign string forms") << ExchangeKind::Project << ForeignFormsProject();
+    QTest::newRow("wide IR library name") << ExchangeKind::IrLibrary << WideIrLibrary();
     QTest::newRow("empty RS232 library") << ExchangeKind::Rs232Library << LibraryBytes(CRS232LibSet());
 }
 
@@ -203,21 +227,22 @@ void TestExchange::projectDocumentCarriesDecodedActions()
     QVERIFY(r.bytes == DemoProject(1).ToBytes());
 }
 
-void TestExchange::foreignStringFormsAreRefused()
+void TestExchange::foreignFormsAreKept()
 {
-    // A key name stored in the wide form the reader also takes: export
-    // could not give these bytes back, so it says so instead.
-    QByteArray bytes = FreshProject(1).ToBytes();
-    const QByteArray wide("\xff\xfe\xff\x01" "A\0", 6);
-    bytes.replace(20, 2, wide);  // key 1's name "1" (length 1, '1')
+    // The wide form of a key name reads as the single-byte name; the
+    // document shows that name and keeps the stored bytes beside it.
+    const QByteArray bytes = ForeignFormsProject();
     CProject p;
     const CProjectLoadResult loaded = LoadProjectBytes(p, bytes);
     QVERIFY(loaded.complete && loaded.bytesRead == bytes.size());
-    QCOMPARE(p.m_keys[0].m_strName, QByteArray("A"));
-    const CExchangeResult r = ExportFileBytes(ExchangeKind::Project, bytes);
-    QVERIFY(!r.ok);
-    QVERIFY(r.bytes.isEmpty());
-    QVERIFY2(r.error.contains(QLatin1String("form kdconfig does not write")), qPrintable(r.error));
+    QCOMPARE(p.m_keys[0].m_strName, QByteArray("A?"));
+    const QJsonObject doc = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, bytes).bytes).object();
+    QCOMPARE(doc.value(QStringLiteral("keys")).toArray()[0].toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("A?"));
+    const QJsonArray forms = doc.value(QStringLiteral("archiveForms")).toArray();
+    QCOMPARE(forms.size(), 3);
+    QCOMPARE(forms[0].toObject().value(QStringLiteral("item")).toInt(), 0);
+    QCOMPARE(forms[0].toObject().value(QStringLiteral("bytes")).toString(), QStringLiteral("fffeff024100ac20"));
 }
 
 void TestExchange::unreadableFilesAreRefused_data()
@@ -283,6 +308,14 @@ void TestExchange::invalidDocumentsNameTheirPath_data()
     row("RS232 format", rs232, {f, 0, QStringLiteral("format")}, QStringLiteral("1"), "functions[0].format:");
     row("RS232 block short", rs232, {f, 2, QStringLiteral("dataBlock")}, QStringLiteral("00ff"), "functions[2].dataBlock:");
     row("RS232 block not hex", rs232, {f, 1, QStringLiteral("dataBlock")}, QString(66, QLatin1Char('x')), "functions[1].dataBlock:");
+    const QJsonObject foreign = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, ForeignFormsProject()).bytes).object();
+    QVERIFY(!foreign.isEmpty());
+    row("form of another value", foreign, {QStringLiteral("archiveForms"), 1, QStringLiteral("bytes")}, QStringLiteral("ff010032"),
+        "archiveForms: the stored forms do not hold");
+    row("forms out of order", foreign, {QStringLiteral("archiveForms"), 1, QStringLiteral("item")}, 0,
+        "archiveForms[1].item: items must increase");
+    row("form not hex", foreign, {QStringLiteral("archiveForms"), 0, QStringLiteral("bytes")}, QStringLiteral("xy"),
+        "archiveForms[0].bytes:");
     row("RS232 name", rs232, {f, 1, QStringLiteral("name")}, QJsonObject{{QStringLiteral("hex"), QStringLiteral("abc")}},
         "functions[1].name:");
 }
