@@ -4,7 +4,7 @@
 // choice.
 
 #include "actions/ActionPage.h"
-#include "actions/PortRules.h"
+#include "model/PortRules.h"
 
 #include <QByteArray>
 

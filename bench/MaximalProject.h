@@ -28,7 +28,7 @@ inline CProject MaximalProject()
             for (const QByteArray* action : {&ir, &uart, &relay}) {
                 for (;;) {
                     list.append(*action);
-                    if (BuildEventFrame(key, k, slot).actionsDropped > 0) {
+                    if (!BuildEventFrame(key, k, slot).droppedActions.isEmpty()) {
                         list.removeLast();
                         break;
                     }

@@ -14,6 +14,10 @@ struct CCliArgs
     QStringList positional;  // the arguments after the command
     QString port;            // --port DEV
     bool yes = false;        // --yes
+    bool json = false;       // --json
+    QString output;          // -o FILE
+    QString html;            // --html FILE
+    QString pdf;             // --pdf FILE
 };
 
 // Writes a line to stderr / stdout (text as UTF-8).

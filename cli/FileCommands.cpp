@@ -117,7 +117,7 @@ int RunFrames(const CCliArgs& args)
         return kExitFailure;
     QByteArray out;
     for (const CUploadFrame& frame : BuildUploadFrames(project)) {
-        for (const QString& message : frame.messages)
+        for (const QString& message : frame.Messages())
             PrintError(message);
         out += frame.bytes.toHex() + '\n';
     }

@@ -5,6 +5,7 @@
 #include "cli/CliArgs.h"
 #include "cli/DeviceCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/ReviewCommands.h"
 #include "cli/TerminalSeam.h"
 #include "model/LocalFile.h"
 
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -35,6 +37,15 @@ const CCommand kCommands[] = {
     {"upload", "upload FILE.kdp [--port DEV] [--yes]\n"
                "                       clear the keypad and upload the project to it", RunUpload},
     {"learn", "learn [--port DEV]   learn an IR code through the keypad; prints its 198 hex digits", RunLearn},
+    {"check", "check FILE.kdp [--json]\n"
+              "                       check the program before an upload: exit 0 without errors,\n"
+              "                       1 with errors (warnings alone do not fail)", RunCheck},
+    {"sheet", "sheet FILE.kdp [--html OUT.html] [--pdf OUT.pdf]\n"
+              "                       write the program sheet (HTML to stdout without either)", RunSheet},
+    {"export", "export FILE [-o OUT.json]\n"
+               "                       a project or library as JSON text (stdout without -o)", RunExport},
+    {"import", "import FILE.json -o OUT.kdp|OUT.irr|OUT.rss\n"
+               "                       the file of an exported JSON document", RunImport},
 };
 
 QByteArray UsageText()
@@ -46,6 +57,18 @@ QByteArray UsageText()
             "  --help               show this text\n"
             "  --version            show the version\n";
     return text;
+}
+
+// The field of an option that names a file (-o, --html, --pdf), or null.
+QString* FileOption(const QString& option, CCliArgs* args)
+{
+    if (option == QLatin1String("-o") || option == QLatin1String("--output"))
+        return &args->output;
+    if (option == QLatin1String("--html"))
+        return &args->html;
+    if (option == QLatin1String("--pdf"))
+        return &args->pdf;
+    return nullptr;
 }
 
 // Returns false for an option it does not know or one that lacks its value.
@@ -61,6 +84,12 @@ bool ParseArgs(const QStringList& argv, CCliArgs* args)
             args->port = a.mid(7);
         } else if (a == QLatin1String("--yes") || a == QLatin1String("-y")) {
             args->yes = true;
+        } else if (a == QLatin1String("--json")) {
+            args->json = true;
+        } else if (QString* file = FileOption(a, args)) {
+            if (++i >= argv.size())
+                return false;
+            *file = argv[i];
         } else if (a.startsWith(QLatin1String("-")) && a != QLatin1String("-")) {
             return false;
         } else if (args->command.isEmpty()) {
@@ -106,7 +135,7 @@ void PrintOut(const QByteArray& bytes)
 int main(int argc, char** argv)
 {
     IgnoreFileSizeSignal();
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = CreateApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kdconfig"));
     // File names keep every byte, also those that are not UTF-8.
     QStringList arguments;

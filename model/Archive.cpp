@@ -26,8 +26,19 @@ void CArchiveWriter::WriteRaw(QByteArrayView bytes)
     m_data.append(bytes.data(), bytes.size());
 }
 
+bool CArchiveWriter::ReplayNext()
+{
+    const qsizetype item = m_items++;
+    if (m_nextForm >= m_forms.size() || m_forms[m_nextForm].item != item)
+        return false;
+    m_data.append(m_forms[m_nextForm++].bytes);
+    return true;
+}
+
 void CArchiveWriter::WriteString(QByteArrayView text)
 {
+    if (ReplayNext())
+        return;
     const qsizetype n = text.size();
     if (n < 0xFF) {
         WriteUInt8(quint8(n));
@@ -42,20 +53,37 @@ void CArchiveWriter::WriteString(QByteArrayView text)
     WriteRaw(text);
 }
 
+QByteArray CArchiveWriter::CountBytes(qsizetype n)
+{
+    CArchiveWriter w;
+    if (n < 0xFFFF) {
+        w.WriteUInt16(quint16(n));
+    } else {
+        w.WriteUInt16(0xFFFF);
+        w.WriteInt32(qint32(n));
+    }
+    return w.m_data;
+}
+
 void CArchiveWriter::WriteStringList(const QList<QByteArray>& list)
 {
-    const qsizetype n = list.size();
-    if (n < 0xFFFF) {
-        WriteUInt16(quint16(n));
-    } else {
-        WriteUInt16(0xFFFF);
-        WriteInt32(qint32(n));
-    }
+    if (!ReplayNext())
+        m_data.append(CountBytes(list.size()));
     for (const QByteArray& s : list)
         WriteString(s);
 }
 
 CArchiveReader::CArchiveReader(QByteArrayView data) : m_data(data) {}
+
+void CArchiveReader::Record(qsizetype start, const QByteArray& canonical)
+{
+    const qsizetype item = m_items++;
+    if (!m_forms || !Ok())
+        return;
+    const QByteArrayView stored = m_data.sliced(start, m_pos - start);
+    if (stored != canonical)
+        m_forms->append({item, stored.toByteArray()});
+}
 
 void CArchiveReader::Fail(const QString& message)
 {
@@ -148,14 +176,25 @@ QByteArray CArchiveReader::ReadString()
                  .arg(m_data.size()));
         return {};
     }
-    if (!wide)
-        return ReadRaw(length);
-    QString text(length, Qt::Uninitialized);
-    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
-    for (qsizetype i = 0; i < length; ++i)
-        text[i] = QChar(char16_t(p[2 * i] | (p[2 * i + 1] << 8)));
-    m_pos += bytes;
-    return ToCodePage(text);
+    QByteArray result;
+    if (!wide) {
+        result = ReadRaw(length);
+    } else {
+        QString text(length, Qt::Uninitialized);
+        const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
+        for (qsizetype i = 0; i < length; ++i)
+            text[i] = QChar(char16_t(p[2 * i] | (p[2 * i + 1] << 8)));
+        m_pos += bytes;
+        result = ToCodePage(text);
+    }
+    if (m_forms) {
+        CArchiveWriter canonical;
+        canonical.WriteString(result);
+        Record(start, canonical.Data());
+    } else {
+        ++m_items;
+    }
+    return result;
 }
 
 QList<QByteArray> CArchiveReader::ReadStringList()
@@ -168,6 +207,10 @@ QList<QByteArray> CArchiveReader::ReadStringList()
         count = qsizetype(quint32(ReadInt32()));
     if (!Ok())
         return {};
+    if (m_forms)
+        Record(start, CArchiveWriter::CountBytes(count));
+    else
+        ++m_items;
     // Every string takes at least its one-byte length prefix.
     if (count > Remaining()) {
         Fail(QStringLiteral("the list at byte %1 claims %2 entries, but the data ends at byte %3")

@@ -12,9 +12,24 @@
 #include <QList>
 #include <QString>
 
+// A string or string-list count that a file stores in another form than
+// this writer's own (the 16-bit character form, a longer length prefix):
+// its position among the strings and counts of the archive, in order, and
+// its exact bytes (for a count: the count's bytes only).
+struct CArchiveForm
+{
+    qsizetype item = 0;
+    QByteArray bytes;
+    friend bool operator==(const CArchiveForm&, const CArchiveForm&) = default;
+};
+
 class CArchiveWriter
 {
 public:
+    // Writes the strings and counts these forms name in their stored form,
+    // so that a file read with its forms recorded is written back the same.
+    void ReplayForms(QList<CArchiveForm> forms) { m_forms = std::move(forms); }
+
     void WriteInt32(qint32 value);
     void WriteUInt16(quint16 value);
     void WriteUInt8(quint8 value);
@@ -27,8 +42,16 @@ public:
 
     const QByteArray& Data() const { return m_data; }
 
+    // The count prefix of a string list of n entries.
+    static QByteArray CountBytes(qsizetype n);
+
 private:
+    bool ReplayNext();
+
     QByteArray m_data;
+    QList<CArchiveForm> m_forms;
+    qsizetype m_items = 0;
+    qsizetype m_nextForm = 0;
 };
 
 class CArchiveReader
@@ -51,6 +74,10 @@ public:
     qsizetype Remaining() const { return m_data.size() - m_pos; }
     bool AtEnd() const { return m_pos >= m_data.size(); }
 
+    // Records every string and count stored in another form than the
+    // writer's own.
+    void RecordForms(QList<CArchiveForm>* forms) { m_forms = forms; }
+
     // Names what is being read, for the error text ("key 3").
     void SetContext(const QString& what) { m_context = what; }
     // Puts the reader into the error state with a message of the caller's.
@@ -59,11 +86,14 @@ public:
 private:
     bool Need(qsizetype count, const char* what);
     qsizetype ReadLengthPrefix(bool* wide);
+    void Record(qsizetype start, const QByteArray& canonical);
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
     QString m_context;
     QString m_error;
+    QList<CArchiveForm>* m_forms = nullptr;
+    qsizetype m_items = 0;
 };
 
 // Reads an object that has Read(CArchiveReader&) from bytes; false, with the

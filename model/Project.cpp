@@ -38,9 +38,10 @@ void CProject::ClearAllEvents()
         key.ClearAllEvents();
 }
 
-QByteArray CProject::ToBytes() const
+QByteArray CProject::ToBytes(const QList<CArchiveForm>& forms) const
 {
     CArchiveWriter ar;
+    ar.ReplayForms(forms);
     ar.WriteInt32(m_nIdNo);
     ar.WriteInt32(m_nOutputPort);
     ar.WriteInt32(m_nCurKey);
@@ -58,11 +59,12 @@ const char* OutputPortItemText(int choice)
     return choice >= 0 && choice < kOutputPortChoiceCount ? kItems[choice] : "";
 }
 
-CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes)
+CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QList<CArchiveForm>* forms)
 {
     CProjectLoadResult result;
     result.opened = true;
     CArchiveReader ar(bytes);
+    ar.RecordForms(forms);
     ar.SetContext(QStringLiteral("the project header"));
     // Header values go straight into the project, as far as they were read.
     qint32* header[5] = {&project.m_nIdNo, &project.m_nOutputPort, &project.m_nCurKey,

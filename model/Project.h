@@ -2,6 +2,7 @@
 // A whole keypad program: the five header values of the main window and
 // the 36 keys, as one object that the project file code reads and writes.
 
+#include "model/Archive.h"
 #include "model/KeyData.h"
 #include "model/LocalFile.h"
 
@@ -26,7 +27,8 @@ public:
     void RemoveEmptyEvents();
     void ClearAllEvents();
 
-    QByteArray ToBytes() const;
+    // `forms`: strings and counts to write in the form a file stored them.
+    QByteArray ToBytes(const QList<CArchiveForm>& forms = {}) const;
 
     friend bool operator==(const CProject&, const CProject&) = default;
 };
@@ -48,7 +50,9 @@ struct CProjectLoadResult
 // machine type read, then the stored key records replace them. A damaged
 // file stops at its first error; what was read up to there stays. Each
 // key's repeat delay is not in the file and keeps its value.
-CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes);
+// `forms`, when given, receives the strings and counts stored in another
+// form than this program writes.
+CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QList<CArchiveForm>* forms = nullptr);
 CProjectLoadResult LoadProjectFile(CProject& project, const QString& path);
 
 // Writes beside the target and renames into place, so a failed write

@@ -124,15 +124,18 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
         if (IsBlankAction(actions[l]))
             continue;
         CZkrEventStr action(actions[l], record, 0);
+        const bool unsplittable = !action.Messages().isEmpty();
         const int length = action.EncodeAction();
-        frame.messages += action.Messages();
+        // The parse failure is reported before the encoder runs, a cut code after it.
+        for (const QString& message : action.Messages())
+            frame.notes.append({unsplittable ? UploadProblem::Unsplittable : UploadProblem::CodeCut, l, {message}});
         // Position number plus record must stay below the frame limit.
         if (cmd.Length() + 2 + length >= kEventFrameLimit) {
-            frame.messages += QStringLiteral("too more events");
-            frame.messages += QStringLiteral("event no success=%1").arg(0);
+            frame.notes.append({UploadProblem::Overflow, l,
+                                {QStringLiteral("too more events"), QStringLiteral("event no success=%1").arg(0)}});
             for (int rest = l; rest < count; ++rest)
                 if (!IsBlankAction(actions[rest]))
-                    ++frame.actionsDropped;
+                    frame.droppedActions.append(rest);
             break;
         }
         cmd.Append(Digits(l + 1, 2));
@@ -142,6 +145,14 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
     cmd.FinishFrame();
     frame.bytes = cmd.Bytes();
     return frame;
+}
+
+QStringList CUploadFrame::Messages() const
+{
+    QStringList all;
+    for (const CUploadNote& note : notes)
+        all += note.messages;
+    return all;
 }
 
 QList<CUploadFrame> BuildUploadFrames(const CProject& project)

@@ -15,17 +15,33 @@ constexpr int kEventReplyWaitMs = 30000;
 // An event frame holds at most this many bytes before its checksum.
 constexpr int kEventFrameLimit = 2039;
 
+// Why an action is not sent as the lists show it.
+enum class UploadProblem {
+    Unsplittable,  // too few separators: encoded from empty fields
+    CodeCut,       // an IR code beyond 198 digits: cut
+    Overflow,      // this action and the rest do not fit the event frame
+};
+
+struct CUploadNote
+{
+    UploadProblem problem;
+    int action = -1;       // position in the event's action list
+    QStringList messages;  // the message boxes the upload shows for it, in order
+};
+
 struct CUploadFrame
 {
     QByteArray bytes;
-    // Messages to show before the frame is sent (parse failures, a cut IR
-    // code, an overflowing frame), in order.
-    QStringList messages;
+    // What the upload reports before the frame is sent, in order.
+    QList<CUploadNote> notes;
     bool isEvent = false;
     int key = -1;
     int slot = -1;
-    int actionsSent = 0;    // action records in an event frame
-    int actionsDropped = 0; // actions that did not fit
+    int actionsSent = 0;         // action records in an event frame
+    QList<int> droppedActions;   // positions of the actions that did not fit
+
+    // Every message of the notes, in order.
+    QStringList Messages() const;
 };
 
 // Bit g - 1 is set when key group g (1..32) is used by a normal key of the

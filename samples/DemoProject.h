@@ -3,6 +3,8 @@
 // that switches a projector, a screen, the lights and a television, for
 // each machine type.
 
+#include "library/IrLibSet.h"
+#include "library/Rs232Lib.h"
 #include "model/KeyData.h"
 #include "model/MachineType.h"
 #include "model/Project.h"
@@ -50,6 +52,27 @@ inline void Press(CProject& p, int index, std::initializer_list<QByteArray> acti
 }
 
 }  // namespace Demo
+
+// The libraries the demonstration project's RS232 and IR actions come from:
+// "Beamer.rss" and "Meeting TV.irr" of the Library folder.
+inline CRS232LibSet DemoRs232Library()
+{
+    CRS232LibSet set;
+    set.m_strName = "Beamer";
+    set.m_functions.append(BuildRs232Function("On", "9600", "8", "1", "NONE", 0, 1, "PWR ON"));
+    set.m_functions.append(BuildRs232Function("Off", "9600", "8", "1", "NONE", 0, 1, "PWR OFF"));
+    return set;
+}
+
+inline CIrLibSet DemoIrLibrary()
+{
+    CIrLibSet set;
+    set.m_strName = "Meeting TV";
+    int seed = 1;
+    for (const char* f : {"Power", "Volume up", "Volume down", "Menu", "Left", "Right", "Enter"})
+        set.m_functions.append(CIrLibSet::MakeEntry(f, Demo::IrCode(seed++)));
+    return set;
+}
 
 inline CProject DemoProject(int machineType)
 {

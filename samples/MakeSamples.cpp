@@ -1,7 +1,10 @@
 // make_samples FOLDER: writes the demonstration projects demo-type0.kdp,
-// demo-type1.kdp and demo-type2.kdp into FOLDER.
+// demo-type1.kdp and demo-type2.kdp into FOLDER, and the libraries their
+// actions come from, Beamer.rss and "Meeting TV.irr".
 
 #include "DemoProject.h"
+
+#include "library/LibraryFile.h"
 
 #include <QDir>
 
@@ -21,6 +24,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
             return 1;
         }
+    }
+    QString error;
+    const QString rs232 = QDir(folder).filePath(QStringLiteral("Beamer.rss"));
+    const QString ir = QDir(folder).filePath(QStringLiteral("Meeting TV.irr"));
+    if (!SaveLibraryFile(DemoRs232Library(), rs232, &error) || !SaveLibraryFile(DemoIrLibrary(), ir, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
     return 0;
 }

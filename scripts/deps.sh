@@ -14,7 +14,7 @@ run=(
   qt6-base-dev qt6-serialport-dev libgl-dev libudev-dev
   qt6-qpa-plugins fonts-dejavu-core
 )
-test=(clang libclang-rt-14-dev desktop-file-utils appstream)
+test=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils clang-format)
 screenshots=(xvfb xauth x11-utils xdotool imagemagick)
 package=(file dpkg-dev fakeroot lintian desktop-file-utils appstream)
 

@@ -49,7 +49,7 @@ void CUploadWorker::Run()
             result.cancelled = true;
             break;
         }
-        for (const QString& message : frame.messages)
+        for (const QString& message : frame.Messages())
             Show(message);
         if (Stopping())
             break;

@@ -7,6 +7,11 @@
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"
+#include "review/TextExchange.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QProcess>
 #include <QtTest>
@@ -71,6 +76,13 @@ private slots:
     void outputErrors();
     void nonUtf8FileNames_data();
     void nonUtf8FileNames();
+    void checkExitStatus_data();
+    void checkExitStatus();
+    void checkAsJson();
+    void sheetWritesHtmlAndPdf();
+    void exportImportGivesTheFileBack();
+    void importRefusesAndWritesNothing_data();
+    void importRefusesAndWritesNothing();
 
 private:
     CTestHome m_home;
@@ -95,6 +107,12 @@ void TestKdctl::usage_data()
     QTest::newRow("unknown option") << QStringList{"dump", "--fast", "x"} << 2 << QByteArray() << QByteArray("usage:");
     QTest::newRow("dump without file") << QStringList{"dump"} << 2 << QByteArray() << QByteArray("usage: kdctl dump");
     QTest::newRow("frames, two files") << QStringList{"frames", "a", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl frames");
+    QTest::newRow("check without file") << QStringList{"check"} << 2 << QByteArray() << QByteArray("usage: kdctl check");
+    QTest::newRow("check with -o") << QStringList{"check", "a.kdp", "-o", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl check");
+    QTest::newRow("sheet --json") << QStringList{"sheet", "a.kdp", "--json"} << 2 << QByteArray() << QByteArray("usage: kdctl sheet");
+    QTest::newRow("--pdf without file") << QStringList{"sheet", "a.kdp", "--pdf"} << 2 << QByteArray() << QByteArray("usage:");
+    QTest::newRow("import without -o") << QStringList{"import", "a.json"} << 2 << QByteArray() << QByteArray("usage: kdctl import");
+    QTest::newRow("export, two files") << QStringList{"export", "a", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl export");
 }
 
 void TestKdctl::usage()
@@ -370,6 +388,146 @@ void TestKdctl::nonUtf8FileNames()
     QVERIFY2(out.startsWith(stdoutStart), out.constData());
     QVERIFY2(err.startsWith(stderrStart), err.constData());
     QCOMPARE(err.isEmpty(), stderrStart.isEmpty());
+}
+
+void TestKdctl::checkExitStatus_data()
+{
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("stdoutPart");
+    CProject overflowing = FreshProject(2);
+    for (int i = 0; i < 17; ++i)
+        overflowing.m_keys[0].AppendAction(kSlotPress, "INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : 00");
+    QTest::newRow("clean") << FreshProject(1).ToBytes() << 0 << QByteArray();
+    // The sample's RS232 action names a library the folder does not hold.
+    QTest::newRow("warnings only") << SampleProject().ToBytes() << 0
+                                   << QByteArray("warning: key 35 (Time), Time Time 2, 015min, action 1: No Such Lib (");
+    QTest::newRow("an error") << overflowing.ToBytes() << 1
+                              << QByteArray("error: key 1 (1), Press, action 17: too more events "
+                                            "(the event frame is full: action 17 is not sent)\n");
+    QTest::newRow("a port refusal on one line")
+        << [] {
+               CProject p = FreshProject(1);
+               p.m_keys[0].AppendAction(kSlotPress, "RELY : 2 : 0 : 0");
+               return p.ToBytes();
+           }()
+        << 0 << QByteArray("the type of the machine only suppotr port 1 and 2, please select port 1 or 2 (");
+}
+
+void TestKdctl::checkExitStatus()
+{
+    QFETCH(QByteArray, project);
+    QFETCH(int, status);
+    QFETCH(QByteArray, stdoutPart);
+    const QString path = m_home.File(QStringLiteral("check.kdp"));
+    WriteBytes(path, project);
+    const CRun r = Kdctl({QStringLiteral("check"), path});
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+    if (stdoutPart.isEmpty())
+        QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.out.contains(stdoutPart), r.out.constData());
+}
+
+void TestKdctl::checkAsJson()
+{
+    CProject p = FreshProject(1);
+    p.m_keys[2].AppendAction(kSlotRelease, "GPIO : x : 0 : 1 : 0 : 0");
+    p.m_keys[2].AppendAction(kSlotRelease, "TONE : 1");
+    const QString path = m_home.File(QStringLiteral("json.kdp"));
+    WriteBytes(path, p.ToBytes());
+    const CRun r = Kdctl({QStringLiteral("check"), path, QStringLiteral("--json")});
+    QCOMPARE(r.status, 1);
+    const QJsonArray findings = QJsonDocument::fromJson(r.out).array();
+    QCOMPARE(findings.size(), 2);
+    const QJsonObject io = findings[0].toObject();
+    QCOMPARE(io.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    QCOMPARE(io.value(QStringLiteral("kind")).toString(), QStringLiteral("io-unavailable"));
+    QCOMPARE(io.value(QStringLiteral("key")).toInt(), 3);
+    QCOMPARE(io.value(QStringLiteral("slot")).toInt(), kSlotRelease);
+    QCOMPARE(io.value(QStringLiteral("action")).toInt(), 1);
+    QCOMPARE(io.value(QStringLiteral("message")).toString(), QStringLiteral("I/O is unavailable in this model."));
+    const QJsonObject unknown = findings[1].toObject();
+    QCOMPARE(unknown.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
+    QCOMPARE(unknown.value(QStringLiteral("kind")).toString(), QStringLiteral("unknown-type"));
+    QCOMPARE(unknown.value(QStringLiteral("action")).toInt(), 2);
+}
+
+void TestKdctl::sheetWritesHtmlAndPdf()
+{
+    const QString project = m_home.File(QStringLiteral("sample.kdp"));
+    const QString html = m_home.File(QStringLiteral("sheet.html"));
+    const QString pdf = m_home.File(QStringLiteral("sheet.pdf"));
+    const CRun r = Kdctl({QStringLiteral("sheet"), project, QStringLiteral("--html"), html, QStringLiteral("--pdf"), pdf});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.isEmpty());
+    QByteArray text;
+    QVERIFY(ReadWholeFile(html, &text));
+    QVERIFY(text.contains("<h1>sample</h1>"));
+    QVERIFY(text.contains("Key 1: Door"));
+    QByteArray pdfBytes;
+    QVERIFY(ReadWholeFile(pdf, &pdfBytes));
+    QVERIFY(pdfBytes.startsWith("%PDF-"));
+    // Without a file option the HTML goes to stdout.
+    const CRun out = Kdctl({QStringLiteral("sheet"), project});
+    QCOMPARE(out.status, 0);
+    QCOMPARE(out.out, text);
+}
+
+void TestKdctl::exportImportGivesTheFileBack()
+{
+    CIrLibSet ir;
+    ir.m_strName = "TV \xe9";
+    ir.m_functions = {"Power : 00ff", "Mute : \x80"};
+    const QString irPath = m_home.File(QStringLiteral("tv"));  // no extension: told by its content
+    QVERIFY(ir.SaveObject(irPath));
+    for (const QString& file : {m_home.File(QStringLiteral("sample.kdp")), irPath}) {
+        QByteArray original;
+        QVERIFY(ReadWholeFile(file, &original));
+        const CRun exported = Kdctl({QStringLiteral("export"), file});
+        QCOMPARE(exported.status, 0);
+        QVERIFY(exported.out.startsWith("{"));
+        const QString json = m_home.File(QStringLiteral("doc.json"));
+        QCOMPARE(Kdctl({QStringLiteral("export"), file, QStringLiteral("-o"), json}).status, 0);
+        QByteArray written;
+        QVERIFY(ReadWholeFile(json, &written));
+        QCOMPARE(written, exported.out);
+        const QString back = m_home.File(QStringLiteral("back"));
+        const CRun imported = Kdctl({QStringLiteral("import"), json, QStringLiteral("-o"), back});
+        QVERIFY2(imported.status == 0, imported.err.constData());
+        QByteArray result;
+        QVERIFY(ReadWholeFile(back, &result));
+        QVERIFY(result == original);
+    }
+}
+
+void TestKdctl::importRefusesAndWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("stderrPart");
+    const QByteArray project = ExportFileBytes(ExchangeKind::Project, SampleProject().ToBytes()).bytes;
+    QVERIFY(!project.isEmpty());
+    QByteArray badAction = project;
+    badAction.replace("\"RELY : 0 : 0 : 0\"", "[]");
+    QTest::newRow("bad action") << badAction << "out.kdp" << QByteArray(": keys[0].events[0].actions[0]: not a string");
+    QTest::newRow("not JSON") << QByteArray("hello") << "out.kdp" << QByteArray(": not a JSON document");
+    QTest::newRow("project as .irr") << project << "out.irr" << QByteArray("the document is a .kdp file, not .irr");
+}
+
+void TestKdctl::importRefusesAndWritesNothing()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, stderrPart);
+    const QString json = m_home.File(QStringLiteral("bad.json"));
+    WriteBytes(json, document);
+    const QString out = m_home.File(output);
+    QFile::remove(out);
+    const CRun r = Kdctl({QStringLiteral("import"), json, QStringLiteral("-o"), out});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(stderrPart), r.err.constData());
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(TestKdctl)

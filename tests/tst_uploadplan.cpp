@@ -183,10 +183,10 @@ void TestUploadPlan::overflowDropsTheRestWithWholeRecords()
     const CUploadFrame f = BuildEventFrame(key, 0, kSlotPress);
     // 16 infrared actions fit (19 + 16 x 119 = 1923 bytes before the checksum).
     QCOMPARE(f.actionsSent, 16);
-    QCOMPARE(f.actionsDropped, 2);
+    QCOMPARE(f.droppedActions, (QList<int>{16, 17}));
     QCOMPARE(f.bytes.size(), 1923 + 6);
     QCOMPARE(f.bytes.mid(17, 2), QByteArray("18"));
-    QCOMPARE(f.messages, (QStringList{QStringLiteral("too more events"), QStringLiteral("event no success=0")}));
+    QCOMPARE(f.Messages(), (QStringList{QStringLiteral("too more events"), QStringLiteral("event no success=0")}));
     // The last record is whole: the checksum follows the 16th record.
     QCOMPARE(f.bytes.mid(19 + 15 * 119, 2), QByteArray("16"));
     QVERIFY(CZkrCmd::IsChecksumOk(f.bytes));
@@ -198,7 +198,7 @@ void TestUploadPlan::overflowDropsTheRestWithWholeRecords()
         full.m_events[kSlotPress].append("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
     const CUploadFrame g = BuildEventFrame(full, 0, kSlotPress);
     QCOMPARE(g.actionsSent, 38);
-    QVERIFY(g.messages.isEmpty());
+    QVERIFY(g.Messages().isEmpty());
     QCOMPARE(g.bytes.size(), 19 + 38 * 52 + 6);
 }
 
@@ -207,7 +207,7 @@ void TestUploadPlan::parseFailureMessagesTravelWithTheFrame()
     CKeyData key;
     key.m_events[kSlotPress] = {"GPIO : x", "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0')};
     const CUploadFrame f = BuildEventFrame(key, 0, kSlotPress);
-    QCOMPARE(f.messages, (QStringList{QStringLiteral("GPIO : Initialization failed"), QStringLiteral("rs232 data over")}));
+    QCOMPARE(f.Messages(), (QStringList{QStringLiteral("GPIO : Initialization failed"), QStringLiteral("rs232 data over")}));
     QCOMPARE(f.actionsSent, 2);
 }
 

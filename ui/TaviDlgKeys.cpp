@@ -3,7 +3,7 @@
 
 #include "ui/TaviDlg.h"
 
-#include "actions/PortRules.h"
+#include "model/PortRules.h"
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "ui/BaseButton.h"

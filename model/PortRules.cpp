@@ -1,4 +1,4 @@
-#include "actions/PortRules.h"
+#include "model/PortRules.h"
 
 namespace {
 

@@ -1,0 +1,66 @@
+#include "cli/ReviewCommands.h"
+
+#include "model/Paths.h"
+#include "model/Project.h"
+#include "review/ProgramCheck.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Messages may break their line with a carriage return; one finding, one line.
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+QJsonObject FindingJson(const CProject& project, const CCheckFinding& f)
+{
+    QJsonObject o{{QStringLiteral("severity"), QLatin1String(SeverityWord(f.severity))},
+                  {QStringLiteral("kind"), QLatin1String(CheckKindName(f.kind))},
+                  {QStringLiteral("location"), FindingLocation(project, f)},
+                  {QStringLiteral("message"), f.message},
+                  {QStringLiteral("detail"), f.detail}};
+    // Numbers as the window shows them, from 1; the slot as the export has it.
+    if (f.key >= 0)
+        o.insert(QStringLiteral("key"), f.key + 1);
+    if (f.slot >= 0)
+        o.insert(QStringLiteral("slot"), f.slot);
+    if (f.action >= 0)
+        o.insert(QStringLiteral("action"), f.action + 1);
+    return o;
+}
+
+}  // namespace
+
+int RunCheck(const CCliArgs& args)
+{
+    if (args.positional.size() != 1 || !args.output.isEmpty() || !args.html.isEmpty() || !args.pdf.isEmpty())
+        return -1;
+    const QString& path = args.positional.first();
+    CProject project;
+    const CProjectLoadResult loaded = LoadProjectFile(project, path);
+    if (!loaded.complete) {
+        PrintError(QStringLiteral("%1: %2").arg(path, loaded.opened ? QStringLiteral("damaged project: ") + loaded.error
+                                                                    : QStringLiteral("cannot open: ") + loaded.error));
+        return kExitFailure;
+    }
+    const QList<CCheckFinding> findings = ProgramCheck(project, LibraryFolder());
+    if (args.json) {
+        QJsonArray list;
+        for (const CCheckFinding& f : findings)
+            list.append(FindingJson(project, f));
+        PrintOut(QJsonDocument(list).toJson(QJsonDocument::Indented));
+    } else {
+        QByteArray text;
+        for (const CCheckFinding& f : findings)
+            text += QStringLiteral("%1: %2: %3 (%4)\n")
+                        .arg(QLatin1String(SeverityWord(f.severity)), FindingLocation(project, f), OneLine(f.message),
+                             OneLine(f.detail))
+                        .toUtf8();
+        PrintOut(text);
+    }
+    return HasErrors(findings) ? kExitFailure : kExitOk;
+}

@@ -1,0 +1,409 @@
+#include "review/ProgramCheck.h"
+
+#include "library/IrLibSet.h"
+#include "library/LibraryFile.h"
+#include "library/Rs232Lib.h"
+#include "model/MachineType.h"
+#include "model/PortRules.h"
+#include "model/Project.h"
+#include "model/TextUtil.h"
+#include "protocol/UploadPlan.h"
+#include "protocol/ZkrEventStr.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <optional>
+
+namespace {
+
+// Bytes a frame can carry as text: printable ASCII.
+bool IsShowable(char c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
+
+// The first byte the keypad cannot show, or -1.
+qsizetype FirstUnshowable(const QByteArray& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!IsShowable(text[i]))
+            return i;
+    return -1;
+}
+
+// Libraries of the library folder, each read once per check.
+template <typename Set>
+class CLibraryCache
+{
+public:
+    CLibraryCache(QString folder, QString suffix) : m_folder(std::move(folder)), m_suffix(std::move(suffix)) {}
+
+    // The library of that stored name, or nothing when there is no such
+    // file (matched exactly, as the action pages do) or it is damaged.
+    const Set* Find(const QByteArray& name)
+    {
+        auto it = m_sets.find(name);
+        if (it == m_sets.end())
+            it = m_sets.insert(name, Load(name));
+        return it->has_value() ? &**it : nullptr;
+    }
+
+private:
+    std::optional<Set> Load(const QByteArray& name) const
+    {
+        const QString file = FromCodePage(name) + QLatin1Char('.') + m_suffix;
+        if (file.contains(QLatin1Char('/')))
+            return std::nullopt;
+        const QFileInfo info(QDir(m_folder).filePath(file));
+        if (!info.exists() || info.fileName() != file)
+            return std::nullopt;
+        Set set;
+        QString error;
+        if (!LoadLibraryFile(set, info.filePath(), &error))
+            return std::nullopt;
+        return set;
+    }
+
+    QString m_folder;
+    QString m_suffix;
+    QHash<QByteArray, std::optional<Set>> m_sets;
+};
+
+// Hex data as digits only, upper case, for comparing.
+QByteArray HexDigitsOnly(QByteArrayView text)
+{
+    QByteArray digits;
+    for (char c : text)
+        if (!IsBlankChar(c))
+            digits += c;
+    return digits.toUpper();
+}
+
+// The RS232 page's codes for a library function's settings.
+QByteArray ItemCode(const QByteArray& text, std::initializer_list<const char*> items)
+{
+    int i = 0;
+    for (const char* item : items) {
+        if (text == item)
+            return Dec(i);
+        ++i;
+    }
+    return {};
+}
+
+// Where an RS232 action's stored settings or data differ from the function's.
+QStringList Rs232Differences(const CZkrEventStr& a, const CRS232LibFun& f)
+{
+    QStringList diffs;
+    if (a.GetUartBaud() != f.m_strBaud)
+        diffs << QStringLiteral("baud rate");
+    if (a.GetUartDataBits() != ItemCode(f.m_strDataBits, {"7", "8"}))
+        diffs << QStringLiteral("data bits");
+    if (a.GetUartStopBits() != ItemCode(f.m_strStopBits, {"1", "1.5", "2"}))
+        diffs << QStringLiteral("stop bits");
+    if (a.GetUartParity() != ItemCode(f.m_strParity, {"NONE", "ODD", "EVEN"}))
+        diffs << QStringLiteral("parity");
+    if (ToInt(a.GetUartFormat()) != f.m_nFormat)
+        diffs << QStringLiteral("format");
+    if (ToInt(a.GetUartEnd()) != f.m_nEndChar)
+        diffs << QStringLiteral("end character");
+    const QByteArray data = a.GetUartData();
+    const QByteArray libData = DataText(f);
+    if (f.m_nFormat == 1 ? HexDigitsOnly(data) != HexDigitsOnly(libData) : data != libData)
+        diffs << QStringLiteral("data");
+    return diffs;
+}
+
+// The slots a key of this kind can hold events in.
+bool KeyCanHold(int machineType, int keyIndex, int slot)
+{
+    switch (KeyKindFor(machineType, keyIndex)) {
+    case kKindNormal:
+        return slot < kSlotIoLow;
+    case kKindVirtual:
+        return slot == kSlotVirtual;
+    default:
+        break;
+    }
+    switch (keyIndex) {
+    case 32:
+        return slot >= kSlotIoLow && slot < kSlotIoHigh;
+    case 33:
+        return slot >= kSlotIoHigh && slot < kSlotTime;
+    case 34:
+        return slot >= kSlotTime && slot < kSlotStart;
+    default:
+        return slot == kSlotStart;
+    }
+}
+
+QString KindOfKey(int machineType, int keyIndex)
+{
+    switch (KeyKindFor(machineType, keyIndex)) {
+    case kKindNormal:
+        return QStringLiteral("a normal key");
+    case kKindVirtual:
+        return QStringLiteral("a virtual key");
+    default:
+        return QStringLiteral("the system key %1").arg(QLatin1String(SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
+    }
+}
+
+class CChecker
+{
+public:
+    CChecker(const CProject& project, const QString& libraryFolder)
+        : m_project(project), m_rs232(libraryFolder, QStringLiteral("rss")), m_ir(libraryFolder, QStringLiteral("irr"))
+    {
+    }
+
+    QList<CCheckFinding> Run()
+    {
+        for (int key = 0; key < kKeyCount; ++key) {
+            CheckKeyName(key);
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                if (m_project.m_keys[key].EventExists(slot))
+                    CheckEvent(key, slot);
+        }
+        return m_findings;
+    }
+
+private:
+    void Add(CheckSeverity severity, CheckKind kind, int key, int slot, int action, QString message, QString detail)
+    {
+        m_findings.append({severity, kind, key, slot, action, std::move(message), std::move(detail)});
+    }
+
+    void CheckKeyName(int key)
+    {
+        if (key >= 32)  // the names of the system keys are not sent
+            return;
+        const QByteArray& name = m_project.m_keys[key].m_strName;
+        const qsizetype bad = FirstUnshowable(name.left(4));
+        if (bad >= 0)
+            Add(CheckSeverity::Warning, CheckKind::Unshowable, key, -1, -1,
+                QStringLiteral("The key name holds a character the keypad cannot show"),
+                QStringLiteral("byte 0x%1 at character %2 of the name").arg(uchar(name[bad]), 2, 16, QLatin1Char('0')).arg(bad + 1));
+        if (name.size() > 4)
+            Add(CheckSeverity::Warning, CheckKind::Unshowable, key, -1, -1,
+                QStringLiteral("The key name is longer than 4 characters"),
+                QStringLiteral("the keypad shows \"%1\"").arg(FromCodePage(name.left(4))));
+    }
+
+    void CheckEvent(int key, int slot)
+    {
+        const CKeyData& data = m_project.m_keys[key];
+        const CActionList& actions = data.m_events[slot];
+        if (!KeyCanHold(m_project.m_nMachineType, key, slot))
+            Add(CheckSeverity::Warning, CheckKind::EventNotForKey, key, slot, -1,
+                QStringLiteral("%1 cannot hold a %2 event").arg(KindOfKey(m_project.m_nMachineType, key),
+                                                                 QLatin1String(SlotDisplayWord(slot))),
+                QStringLiteral("the keypad never triggers it"));
+        if (std::all_of(actions.begin(), actions.end(), IsBlankAction)) {
+            Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1, QStringLiteral("The event has no actions"),
+                data.IsEventEmpty(slot) ? QStringLiteral("it is not uploaded")
+                                        : QStringLiteral("it is uploaded without actions"));
+            return;
+        }
+        CheckUploadNotes(BuildEventFrame(data, key, slot));
+        for (int position = 0; position < actions.size(); ++position)
+            if (!IsBlankAction(actions[position]))
+                CheckAction(key, slot, position, actions[position]);
+    }
+
+    // The upload's own report on the event frame.
+    void CheckUploadNotes(const CUploadFrame& frame)
+    {
+        for (const CUploadNote& note : frame.notes) {
+            switch (note.problem) {
+            case UploadProblem::Overflow: {
+                QStringList positions;
+                for (int dropped : frame.droppedActions)
+                    positions << QString::number(dropped + 1);
+                Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action, note.messages.first(),
+                    (positions.size() == 1 ? QStringLiteral("the event frame is full: action %1 is not sent")
+                                           : QStringLiteral("the event frame is full: actions %1 are not sent"))
+                        .arg(positions.join(QStringLiteral(", "))));
+                break;
+            }
+            case UploadProblem::CodeCut:
+                Add(CheckSeverity::Error, CheckKind::CodeCut, frame.key, frame.slot, note.action, note.messages.first(),
+                    QStringLiteral("the IR code is longer than %1 digits and is cut").arg(kIrCodeDigits));
+                break;
+            case UploadProblem::Unsplittable:
+                Add(CheckSeverity::Error, CheckKind::Unsplittable, frame.key, frame.slot, note.action,
+                    note.messages.first(), QStringLiteral("the action has too few fields and is sent empty"));
+                break;
+            }
+        }
+    }
+
+    void CheckAction(int key, int slot, int position, const QByteArray& text)
+    {
+        const CZkrEventStr action(text);
+        auto warn = [&](CheckKind kind, QString message, QString detail) {
+            Add(CheckSeverity::Warning, kind, key, slot, position, std::move(message), std::move(detail));
+        };
+        if (action.Type() == kActionNone) {
+            const QByteArray word = ActionTypeWord(text);
+            Add(CheckSeverity::Error, CheckKind::UnknownType, key, slot, position,
+                word.isEmpty() ? QStringLiteral("The action has no type word")
+                               : QStringLiteral("Unknown action type \"%1\"").arg(FromCodePage(word)),
+                QStringLiteral("it is sent as type 00 without fields, which the keypad does not carry out"));
+            return;
+        }
+        const qsizetype bad = FirstUnshowable(action.Text());
+        if (bad >= 0)
+            warn(CheckKind::Unshowable, QStringLiteral("The action holds a character the keypad cannot show"),
+                 QStringLiteral("byte 0x%1 at character %2").arg(uchar(action.Text()[bad]), 2, 16, QLatin1Char('0')).arg(bad + 1));
+        if (!action.Messages().isEmpty())  // unsplittable: no fields to look at
+            return;
+
+        const int type = m_project.m_nMachineType;
+        const int output = m_project.m_nOutputPort;
+        auto port = [&](PortRule rule, const QByteArray& field) {
+            const QString refusal = PortRefusal(rule, type, output, ToInt(field));
+            if (!refusal.isEmpty())
+                warn(CheckKind::PortRule, refusal,
+                     QStringLiteral("Port %1 with \"%2\" on machine type %3")
+                         .arg(PlusOne(ToInt(field)))
+                         .arg(QLatin1String(OutputPortItemText(output)))
+                         .arg(type));
+        };
+        switch (action.Type()) {
+        case kActionUart:
+            port(PortRule::Rs232, action.GetUartPort());
+            CheckRs232Library(action, warn);
+            break;
+        case kActionInfr:
+            port(PortRule::Ir, action.GetIrPort());
+            CheckIrLibrary(action, warn);
+            break;
+        case kActionUcmp:
+            port(PortRule::Compare, action.GetCmpPort());
+            break;
+        case kActionRely:
+            port(PortRule::Relay, action.GetRelayPort());
+            break;
+        case kActionGpio: {
+            const QString refusal = IoRefusal(type);
+            if (!refusal.isEmpty())
+                warn(CheckKind::IoUnavailable, refusal, QStringLiteral("machine type %1 has no I/O lines").arg(type));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    template <typename Warn>
+    void CheckRs232Library(const CZkrEventStr& action, Warn& warn)
+    {
+        const QByteArray lib = action.GetUartLib().trimmed();
+        if (lib.isEmpty())  // typed in without a library
+            return;
+        const CRS232LibSet* set = m_rs232.Find(lib);
+        if (!set) {
+            warn(CheckKind::LibraryMissing, QStringLiteral("No Such Lib"),
+                 QStringLiteral("the RS232 library \"%1\" is not in the Library folder or cannot be read").arg(FromCodePage(lib)));
+            return;
+        }
+        const QByteArray function = action.GetUartFunc().trimmed();
+        const int position = set->FindFunction(function);
+        if (position < 0) {
+            warn(CheckKind::FunctionMissing, QStringLiteral("No Such Function"),
+                 QStringLiteral("the RS232 library \"%1\" has no function \"%2\"").arg(FromCodePage(lib), FromCodePage(function)));
+            return;
+        }
+        const QStringList diffs = Rs232Differences(action, set->m_functions[position]);
+        if (!diffs.isEmpty())
+            warn(CheckKind::CodeDiffers, QStringLiteral("The action differs from its library function"),
+                 QStringLiteral("%1 of \"%2\" in \"%3\"").arg(diffs.join(QStringLiteral(", ")), FromCodePage(function), FromCodePage(lib)));
+    }
+
+    template <typename Warn>
+    void CheckIrLibrary(const CZkrEventStr& action, Warn& warn)
+    {
+        const QByteArray lib = action.GetIrLib().trimmed();
+        if (lib.isEmpty())
+            return;
+        const CIrLibSet* set = m_ir.Find(lib);
+        if (!set) {
+            warn(CheckKind::LibraryMissing, QStringLiteral("No Such Lib"),
+                 QStringLiteral("the IR library \"%1\" is not in the Library folder or cannot be read").arg(FromCodePage(lib)));
+            return;
+        }
+        const QByteArray function = action.GetIrFunc().trimmed();
+        const int position = set->FindFunction(function);
+        if (position < 0) {
+            warn(CheckKind::FunctionMissing, QStringLiteral("No Such Function"),
+                 QStringLiteral("the IR library \"%1\" has no function \"%2\"").arg(FromCodePage(lib), FromCodePage(function)));
+            return;
+        }
+        if (action.GetIrCode().toUpper() != set->FunctionData(position).toUpper())
+            warn(CheckKind::CodeDiffers, QStringLiteral("The action differs from its library function"),
+                 QStringLiteral("the IR code of \"%1\" in \"%2\"").arg(FromCodePage(function), FromCodePage(lib)));
+    }
+
+    const CProject& m_project;
+    CLibraryCache<CRS232LibSet> m_rs232;
+    CLibraryCache<CIrLibSet> m_ir;
+    QList<CCheckFinding> m_findings;
+};
+
+}  // namespace
+
+QList<CCheckFinding> ProgramCheck(const CProject& project, const QString& libraryFolder)
+{
+    return CChecker(project, libraryFolder).Run();
+}
+
+bool HasErrors(const QList<CCheckFinding>& findings)
+{
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const CCheckFinding& f) { return f.severity == CheckSeverity::Error; });
+}
+
+QString FindingLocation(const CProject& project, const CCheckFinding& finding)
+{
+    if (finding.key < 0 || finding.key >= kKeyCount)
+        return QStringLiteral("program");
+    const QByteArray& name = project.m_keys[finding.key].m_strName;
+    QString where = QStringLiteral("key %1").arg(finding.key + 1);
+    if (!name.isEmpty())
+        where += QStringLiteral(" (%1)").arg(FromCodePage(name));
+    if (finding.slot >= 0)
+        where += QStringLiteral(", %1").arg(QLatin1String(SlotDisplayWord(finding.slot)));
+    const QByteArray data = finding.slot >= 0 ? EventDataText(project.m_keys[finding.key], finding.slot) : QByteArray();
+    if (!data.isEmpty() && finding.slot != kSlotPress)
+        where += QStringLiteral(" %1").arg(FromCodePage(data));
+    if (finding.action >= 0)
+        where += QStringLiteral(", action %1").arg(finding.action + 1);
+    return where;
+}
+
+const char* SeverityWord(CheckSeverity severity)
+{
+    return severity == CheckSeverity::Error ? "error" : "warning";
+}
+
+const char* CheckKindName(CheckKind kind)
+{
+    switch (kind) {
+    case CheckKind::Overflow: return "overflow";
+    case CheckKind::CodeCut: return "code-cut";
+    case CheckKind::Unsplittable: return "unsplittable";
+    case CheckKind::UnknownType: return "unknown-type";
+    case CheckKind::PortRule: return "port-rule";
+    case CheckKind::IoUnavailable: return "io-unavailable";
+    case CheckKind::Unshowable: return "unshowable";
+    case CheckKind::LibraryMissing: return "library-missing";
+    case CheckKind::FunctionMissing: return "function-missing";
+    case CheckKind::CodeDiffers: return "code-differs";
+    case CheckKind::EmptyEvent: return "empty-event";
+    case CheckKind::EventNotForKey: return "event-not-for-key";
+    }
+    return "";
+}
