@@ -209,6 +209,7 @@ void CTaviDlg::CreateMenus()
     connect(open, &QAction::triggered, this, &CTaviDlg::OpenProject);
     connect(save, &QAction::triggered, this, &CTaviDlg::SaveProject);
     connect(saveAs, &QAction::triggered, this, &CTaviDlg::SaveProjectAs);
+    AddReviewItems(file);
 
     QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
     m_actModel = AddMenuItem(system, "ORV-MK1,ORV-MK1B", 32781);

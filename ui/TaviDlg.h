@@ -9,6 +9,7 @@
 #include "actions/ActionPages.h"
 #include "model/MessageSeam.h"
 #include "model/Project.h"
+#include "review/TextExchange.h"
 #include "serial/LinkEngine.h"
 #include "serial/PortWatch.h"
 
@@ -18,6 +19,7 @@
 
 class CBaseButton;
 class CDialogUnits;
+class CDlgCheckProgram;
 class CDlgProgress;
 class CZkrBimpButton;
 class CZkrView2ListCtrl;
@@ -102,6 +104,19 @@ public:
     // Refills the event list from all keys; selects row 0 when there is one.
     void RefreshEventList();
 
+    // Reviewing the program: "Check Program" and its findings, the program
+    // sheet, and the program and libraries as JSON text.
+    void CheckProgram();
+    CDlgCheckProgram* CheckDialog() const { return m_dlgCheck; }
+    // Selects the event row of a key's event and the action row of one of
+    // its actions (-1: the key's first event, no action).
+    void SelectFinding(int key, int slot, int action);
+    void ExportSheet();
+    void PrintSheet();
+    void ExportProjectText();
+    void ExportLibraryText();
+    void ImportText();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +126,7 @@ private:
     static QAction* AddMenuItem(QMenu* menu, const char* text, int id);
     void CreateMenus();
     void CreateConnectionMenu();
+    void AddReviewItems(QMenu* file);
     void InitDevice();
     void CreateActionArea(const QRect& area);
     void FillCombos();
@@ -148,6 +164,17 @@ private:
     // else a new project under that name.
     void OpenStartProject(const QString& path);
     bool WriteProject(const QString& path);
+    // The key panel and the lists for the project just read.
+    void ShowLoadedProject();
+    // The project's name on the program sheet and in file names offered.
+    QString ProjectTitle() const;
+    QString AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
+                    const QString& filter, const QString& suffix);
+    // With errors found, asks "Upload anyway?"; true when there are none
+    // or the user answered Yes.
+    bool ConfirmUploadDespiteErrors();
+    void ShowImportedProject(const QByteArray& bytes);
+    void SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind);
     QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
     void ShowConnectionStatus();
@@ -159,6 +186,7 @@ private:
     CLinkEngine m_link;
     CPortWatch m_portWatch{m_link.Discovery()};
     CDlgProgress* m_dlgUpload = nullptr;
+    CDlgCheckProgram* m_dlgCheck = nullptr;
     std::array<CBaseButton*, kKeyCount> m_keys{};
     QString m_strCurFolder;
     QString m_strCurPath;

@@ -23,6 +23,7 @@ void CTaviDlg::CreateConnectionMenu()
     connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
     connect(AddMenuItem(connection, "Disconnect", 32778), &QAction::triggered, this, &CTaviDlg::Disconnect);
     connection->addSeparator();
+    connect(AddMenuItem(connection, "Check Program", 32795), &QAction::triggered, this, &CTaviDlg::CheckProgram);
     connect(AddMenuItem(connection, "Upload", 32777), &QAction::triggered, this, &CTaviDlg::StartUpload);
     connect(AddMenuItem(connection, "Clear", 32780), &QAction::triggered, this, &CTaviDlg::ClearDevice);
     connect(AddMenuItem(connection, "Unusual", 32786), &QAction::triggered, this, &CTaviDlg::SendUnusual);
@@ -94,6 +95,10 @@ void CTaviDlg::SetDeviceBusy(bool busy)
 
 void CTaviDlg::StartUpload()
 {
+    // Checked only when the upload can start, so a refused one asks nothing.
+    if (m_link.IsConnected() && m_link.LinkState() == kLinkIdle && !m_link.IsUploading() &&
+        !ConfirmUploadDespiteErrors())
+        return;
     if (!m_link.StartUpload(m_project, EventRowCount()))
         return;
     // The engine has set the dialog's range; the dialog closes when the

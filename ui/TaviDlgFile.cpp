@@ -109,6 +109,16 @@ bool CTaviDlg::LoadProject(const QString& path, bool* complete)
         ShowMessage(QStringLiteral("The File is Destroy"));
         return false;
     }
+    ShowLoadedProject();
+    if (!result.complete)
+        ShowMessage(QStringLiteral("The project file %1 is damaged: %2.\rLoading stopped there; what follows in the "
+                                   "file is missing from the program shown.")
+                        .arg(QDir::toNativeSeparators(path), result.error));
+    return true;
+}
+
+void CTaviDlg::ShowLoadedProject()
+{
     UpdateControls();
     // The keys' events were cleared and the keys laid out for the machine
     // type read; their buttons follow.
@@ -119,11 +129,6 @@ bool CTaviDlg::LoadProject(const QString& path, bool* complete)
         DeleteKeyButtons();
     ApplyMachineType(m_project.m_nMachineType, m_project.m_nOutputPort);
     RefreshEventList();
-    if (!result.complete)
-        ShowMessage(QStringLiteral("The project file %1 is damaged: %2.\rLoading stopped there; what follows in the "
-                                   "file is missing from the program shown.")
-                        .arg(QDir::toNativeSeparators(path), result.error));
-    return true;
 }
 
 bool CTaviDlg::ConfirmClose()

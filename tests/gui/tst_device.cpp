@@ -13,6 +13,7 @@
 
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"
+#include "review/ProgramCheck.h"
 #include "protocol/ZkrCmd.h"
 #include "ui/DlgClearAll.h"
 #include "ui/DlgProgress.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+
+Q_DECLARE_METATYPE(CMessageSeam::Answer)
 
 namespace {
 
@@ -164,6 +167,8 @@ private slots:
     void connect();
     void upload_data();
     void upload();
+    void uploadChecksFirst_data();
+    void uploadChecksFirst();
     void uploadReportsUnacknowledgedFrames();
     void uploadReportsAnUnconfirmedClear();
     void cancel();
@@ -291,6 +296,69 @@ void TestDevice::upload()
     QVERIFY(!f.L().IsUploading());
     QCOMPARE(f.StatusText(), QStringLiteral("Connect SUCCESS"));
     QVERIFY(QFileInfo(UploadLogPath()).size() > 0);
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+}
+
+void TestDevice::uploadChecksFirst_data()
+{
+    QTest::addColumn<bool>("errors");
+    QTest::addColumn<CMessageSeam::Answer>("answer");
+    QTest::addColumn<bool>("uploads");
+    QTest::newRow("errors, not uploaded") << true << CMessageSeam::Answer::No << false;
+    QTest::newRow("errors, uploaded anyway") << true << CMessageSeam::Answer::Yes << true;
+    QTest::newRow("warnings only") << false << CMessageSeam::Answer::No << true;
+}
+
+void TestDevice::uploadChecksFirst()
+{
+    QFETCH(bool, errors);
+    QFETCH(CMessageSeam::Answer, answer);
+    QFETCH(bool, uploads);
+    // 18 actions overflow the event frame (an error); an empty event and a
+    // library that is not there are warnings.
+    CProject project = FreshProject(2);
+    project.m_keys[0].AddEvent(kEventPressRelease, 0, 0);
+    project.m_keys[1].AppendAction(kSlotPress, "INFR : Hall TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : 00");
+    for (int i = 0; i < (errors ? 18 : 1); ++i)
+        project.m_keys[2].AppendAction(kSlotPress, "INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : 0011");
+    CRecordingKdsim sim;
+    QVERIFY(sim.Start());
+    CDeviceWindow f(2);
+    const QList<CCheckFinding> findings = ProgramCheck(project, LibraryFolder());
+    QCOMPARE(HasErrors(findings), errors);
+    QVERIFY(findings.size() >= 3);
+    const QString path = f.home.File(QStringLiteral("checked.kdp"));
+    QVERIFY(SaveProjectFile(project, path));
+    QVERIFY(f.W().LoadProject(path));
+    const CProgramRun frames = RunProgram(QStringLiteral(KDCTL_PATH), {"frames", path});
+    QCOMPARE(frames.status, 0);
+    QVERIFY(f.Connect(sim.DevicePath()));
+
+    if (errors)
+        f.seam.QueueAnswer(answer);  // to "Upload anyway?"
+    if (uploads) {
+        QVERIFY(f.Upload());
+    } else {
+        f.Trigger(32777);
+        QTest::qWait(200);  // time for a frame to arrive if one were sent
+    }
+    QStringList expected;
+    if (errors)
+        expected << QStringLiteral("The program check found 1 error(s): the keypad would receive something other "
+                                   "than the lists show.\rkey 3 (3), Press, action 17: too more events (the event "
+                                   "frame is full: actions 17, 18 are not sent)\r\rUpload anyway?");
+    if (uploads)
+        expected << kUploadQuestion;
+    // The upload's own messages name the error the check found.
+    if (errors && uploads)
+        expected << QStringLiteral("too more events") << QStringLiteral("event no success=0");
+    QCOMPARE(f.seam.Texts(), expected);
+    if (errors)
+        QCOMPARE(f.seam.Captions().first(), QStringLiteral("Check Program"));
+    QList<QByteArray> sent{QByteArray(kConnectFrame).toHex()};
+    if (uploads)
+        sent += QList<QByteArray>{QByteArray(kClearFrame).toHex()} + Lines(frames.out);
+    QCOMPARE(sim.Received(), sent);
     QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 }
 

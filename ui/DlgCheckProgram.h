@@ -1,0 +1,37 @@
+#pragma once
+// "Check Program": the findings of the program check in a list, one row
+// each with its severity, where it is and what is wrong. Double-clicking a
+// row asks the window to select that key, event and action. The dialog is
+// modeless, so the lists stay usable while it is open; "Check Again" runs
+// the check once more on the program as it is then.
+
+#include "review/ProgramCheck.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+class CDlgCheckProgram : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CDlgCheckProgram(QWidget* parent = nullptr);
+
+    void ShowFindings(const CProject& project, const QList<CCheckFinding>& findings);
+    QTableWidget* List() const { return m_list; }
+    QString Summary() const;
+
+signals:
+    // A row was double-clicked; -1 for a part the finding does not name.
+    void FindingChosen(int key, int slot, int action);
+    void CheckAgain();
+
+private:
+    void OnRowActivated(int row);
+
+    QLabel* m_summary = nullptr;
+    QTableWidget* m_list = nullptr;
+    QList<CCheckFinding> m_findings;
+};
