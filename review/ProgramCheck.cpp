@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -207,10 +208,15 @@ private:
                                         : QStringLiteral("it is uploaded without actions"));
             return;
         }
+        const qsizetype first = m_findings.size();
         CheckUploadNotes(BuildEventFrame(data, key, slot));
         for (int position = 0; position < actions.size(); ++position)
             if (!IsBlankAction(actions[position]))
                 CheckAction(key, slot, position, actions[position]);
+        // The frame's notes come before the actions' own findings: put the
+        // event's findings in action order.
+        std::stable_sort(m_findings.begin() + first, m_findings.end(),
+                         [](const CCheckFinding& a, const CCheckFinding& b) { return a.action < b.action; });
     }
 
     // The upload's own report on the event frame.

@@ -15,7 +15,7 @@ run=(
   qt6-qpa-plugins fonts-dejavu-core
 )
 test=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils clang-format)
-screenshots=(xvfb xauth x11-utils xdotool imagemagick)
+screenshots=(xvfb xauth x11-utils xdotool imagemagick poppler-utils)
 package=(file dpkg-dev fakeroot lintian desktop-file-utils appstream)
 
 [ $# -eq 0 ] && set -- run

@@ -5,6 +5,10 @@
 # (kdsim), connects through Connection > USB and saves
 # docs/screenshot-connected.png, and starts Connection > Upload and saves
 # docs/screenshot-uploading.png with the "Uploading" dialog over the window.
+# For the checking section: Connection > "Check Program" on a copy of the
+# type 1 demonstration with faults put in (docs/screenshot-check.png), and
+# the first page of the demonstration's program sheet as PDF, rendered by
+# pdftoppm (docs/sheet-page1.png).
 # The menus are driven from the keyboard with xdotool.
 #   bash scripts/screenshots.sh [BUILD_FOLDER]   (default: build)
 set -euo pipefail
@@ -77,6 +81,36 @@ for type in 0 1 2; do
   echo "docs/screenshot-type$type.png"
 done
 
+# The check list. The faults go in through the JSON text: an unknown type
+# word, a delay without its fields and an IR library that is not there.
+mkdir -p "$work/home-check/Library"
+cp "$root/samples/Beamer.rss" "$root/samples/Meeting TV.irr" "$work/home-check/Library/"
+"$root/$build/cli/kdctl" export "$root/samples/demo-type1.kdp" \
+  | sed -e '0,/"RELY : 1 : 0 : 0"/s//"BEEP : 1 : 0 : 0"/' \
+        -e '0,/"DELY : 0 : 0 : 30 : 0 : 0000300"/s//"DELY : 0 : 0 : 30"/' \
+        -e '0,/"INFR : Meeting TV : Volume up/s//"INFR : Hall TV : Volume up/' >"$work/review.json"
+"$root/$build/cli/kdctl" import "$work/review.json" -o "$work/review.kdp"
+start_kdconfig "$work/review.kdp" check
+xdotool windowfocus --sync "$id"
+xdotool key --delay 150 alt Right Right Return Down Down Return  # "Check Program"
+check=$(window_id "Check Program")
+if [ -z "$check" ]; then
+  echo "the Check Program dialog did not open" >&2
+  cat "$work/check.log" >&2
+  exit 1
+fi
+sleep 1
+import -window "$check" "$root/docs/screenshot-check.png"
+echo "docs/screenshot-check.png"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=""
+
+# The first page of the program sheet.
+QT_QPA_PLATFORM=offscreen "$root/$build/cli/kdctl" sheet "$root/samples/demo-type1.kdp" --pdf "$work/sheet.pdf"
+pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$work/sheet.pdf" "$root/docs/sheet-page1"
+echo "docs/sheet-page1.png"
+
 # Connected to the simulated keypad. kdsim answers 150 ms late, so that the
 # upload lasts long enough to be seen.
 "$root/$build/sim/kdsim" --delay 150 --received "$work/received.txt" >"$work/kdsim.out" 2>"$work/kdsim.err" &
@@ -98,7 +132,7 @@ sleep 1  # the answer, and "Connect SUCCESS"
 import -window "$id" "$root/docs/screenshot-connected.png"
 echo "docs/screenshot-connected.png"
 
-xdotool key --delay 150 alt Right Right Return Down Down Return  # "Upload"
+xdotool key --delay 150 alt Right Right Return Down Down Down Return  # "Upload"
 sleep 0.5
 xdotool key Return  # OK to "Clear all data?"
 if [ -z "$(window_id Uploading)" ]; then

@@ -234,10 +234,14 @@ void TestCheck::findingsAreInProgramOrder()
     CProject p = FreshProject(1);
     p.m_keys[5].m_events[kSlotRelease] = {"GPIO : a : 0 : 1 : 0 : 0"};
     p.m_keys[2].m_events[kSlotPress] = {"RELY : 0 : 0 : 0", "GPIO : b : 0 : 1 : 0 : 0"};
+    // An action's own finding before a later one the event frame reports.
+    p.m_keys[7].m_events[kSlotPress] = {"BEEP : 1", "DELY : 0 : 0 : 30"};
     const QList<CCheckFinding> findings = ProgramCheck(p, LibraryFolder());
-    QCOMPARE(findings.size(), 2);
+    QCOMPARE(findings.size(), 4);
     QCOMPARE(FindingLocation(p, findings[0]), QStringLiteral("key 3 (3), Press, action 2"));
     QCOMPARE(FindingLocation(p, findings[1]), QStringLiteral("key 6 (6), Release, action 1"));
+    QCOMPARE(FindingLocation(p, findings[2]), QStringLiteral("key 8 (8), Press, action 1"));
+    QCOMPARE(FindingLocation(p, findings[3]), QStringLiteral("key 8 (8), Press, action 2"));
 }
 
 QTEST_GUILESS_MAIN(TestCheck)

@@ -36,9 +36,12 @@ CDlgCheckProgram::CDlgCheckProgram(QWidget* parent) : QDialog(parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setWordWrap(false);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
+    // The detail is a sentence: it wraps in the widest column.
+    // Queued: once the header has its final widths.
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, m_list, &QTableWidget::resizeRowsToContents,
+            Qt::QueuedConnection);
     m_summary->setBuddy(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -52,7 +55,7 @@ CDlgCheckProgram::CDlgCheckProgram(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    resize(760, 320);
+    resize(820, 360);
 
     // Activated: double-clicked, or Enter pressed on it.
     connect(m_list, &QTableWidget::cellActivated, this, [this](int row) { OnRowActivated(row); });
@@ -78,7 +81,9 @@ void CDlgCheckProgram::ShowFindings(const CProject& project, const QList<CCheckF
             m_list->setItem(row, column, item);
         }
     }
-    m_list->resizeColumnsToContents();
+    for (int column = 0; column < kDetail; ++column)
+        m_list->resizeColumnToContents(column);
+    m_list->resizeRowsToContents();
     const int warnings = int(findings.size()) - errors;
     if (findings.isEmpty())
         m_summary->setText(tr("No findings: the keypad receives the program as the lists show it."));
