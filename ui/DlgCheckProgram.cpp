@@ -31,7 +31,8 @@ CDlgCheckProgram::CDlgCheckProgram(QWidget* parent) : QDialog(parent)
     m_list = new QTableWidget(0, kColumnCount, this);
     m_list->setObjectName(QStringLiteral("CheckFindings"));
     m_list->setAccessibleName(tr("Findings"));
-    m_list->setAccessibleDescription(tr("Double-click a finding, or press Enter on it, to select its key, event and action"));
+    m_list->setAccessibleDescription(
+        tr("Double-click a finding, or press Enter on it, to select its key, event and action"));
     m_list->setHorizontalHeaderLabels({tr("Severity"), tr("Location"), tr("Message"), tr("Detail")});
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,8 +74,8 @@ void CDlgCheckProgram::ShowFindings(const CProject& project, const QList<CCheckF
         const CCheckFinding& f = findings[row];
         if (f.severity == CheckSeverity::Error)
             ++errors;
-        const QString texts[kColumnCount] = {QString::fromLatin1(SeverityWord(f.severity)),
-                                             FindingLocation(project, f), OneLine(f.message), OneLine(f.detail)};
+        const QString texts[kColumnCount] = {QString::fromLatin1(SeverityWord(f.severity)), FindingLocation(project, f),
+                                             OneLine(f.message), OneLine(f.detail)};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(OneLine(f.detail));

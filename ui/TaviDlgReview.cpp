@@ -147,12 +147,13 @@ bool CTaviDlg::ConfirmUploadDespiteErrors()
     QStringList errors;
     for (const CCheckFinding& f : ProgramCheck(m_project, LibraryFolder()))
         if (f.severity == CheckSeverity::Error)
-            errors << QStringLiteral("%1: %2 (%3)").arg(FindingLocation(m_project, f), OneLine(f.message),
-                                                       OneLine(f.detail));
+            errors << QStringLiteral("%1: %2 (%3)")
+                          .arg(FindingLocation(m_project, f), OneLine(f.message), OneLine(f.detail));
     if (errors.isEmpty())
         return true;
-    QString text = QStringLiteral("The program check found %1 error(s): the keypad would receive something other "
-                                  "than the lists show.\r")
+    QString text = QStringLiteral(
+                       "The program check found %1 error(s): the keypad would receive something other "
+                       "than the lists show.\r")
                        .arg(errors.size());
     text += errors.mid(0, kErrorsListed).join(QLatin1Char('\r'));
     if (errors.size() > kErrorsListed)
@@ -259,7 +260,8 @@ void CTaviDlg::ImportText()
     }
     const CExchangeResult result = ImportDocument(json);
     if (!result.ok) {
-        ShowMessage(QStringLiteral("%1 cannot be imported:\r%2\rNothing has been changed.").arg(Native(path), result.error));
+        ShowMessage(
+            QStringLiteral("%1 cannot be imported:\r%2\rNothing has been changed.").arg(Native(path), result.error));
         return;
     }
     if (result.kind == ExchangeKind::Project)
@@ -274,8 +276,8 @@ void CTaviDlg::ShowImportedProject(const QByteArray& bytes)
     CProject imported = m_project;
     const CProjectLoadResult loaded = LoadProjectBytes(imported, bytes);
     if (!loaded.complete) {
-        ShowMessage(QStringLiteral("The imported program cannot be read: %1\rNothing has been changed.")
-                        .arg(loaded.error));
+        ShowMessage(
+            QStringLiteral("The imported program cannot be read: %1\rNothing has been changed.").arg(loaded.error));
         return;
     }
     m_project = imported;

@@ -287,10 +287,14 @@ void TestReview::exportSheet_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("kind");  // "pdf", "html" or "" (refused)
-    QTest::newRow("PDF") << "sheet.pdf" << "pdf";
-    QTest::newRow("HTML") << "sheet.html" << "html";
-    QTest::newRow("HTM in capitals") << "SHEET.HTM" << "html";
-    QTest::newRow("another suffix") << "sheet.txt" << "";
+    QTest::newRow("PDF") << "sheet.pdf"
+                         << "pdf";
+    QTest::newRow("HTML") << "sheet.html"
+                          << "html";
+    QTest::newRow("HTM in capitals") << "SHEET.HTM"
+                                     << "html";
+    QTest::newRow("another suffix") << "sheet.txt"
+                                    << "";
 }
 
 void TestReview::exportSheet()
