@@ -1,8 +1,8 @@
 // The main window's Connection menu: connecting to the keypad, the status
 // texts, "Upload" with the "Uploading" dialog, "Clear" with the "Clearing"
 // dialog, "Unusual", the "Traffic" window, and the keypad ports coming and
-// going. The link engine
-// does the work; the window starts it and shows what it reports.
+// going. The link engine does the work; the window starts it and shows what
+// it reports.
 
 #include "ui/TaviDlg.h"
 
