@@ -8,3 +8,9 @@ target_compile_definitions(bench_upload PRIVATE
   KDSIM_PATH="$<TARGET_FILE:kdsim>"
   KDCTL_PATH="$<TARGET_FILE:kdctl>")
 add_dependencies(bench_upload kdsim kdctl)
+# The upload's clear phase against the burst-gap floor, and the peak memory
+# of kdctl frames against the project file's size.
+add_executable(bench_floor bench_floor.cpp MaximalProject.h)
+target_link_libraries(bench_floor PRIVATE kdsimlib)
+target_compile_definitions(bench_floor PRIVATE KDCTL_PATH="$<TARGET_FILE:kdctl>")
+add_dependencies(bench_floor kdctl)

@@ -18,6 +18,7 @@ struct CCliArgs
     QString output;          // -o FILE
     QString html;            // --html FILE
     QString pdf;             // --pdf FILE
+    QString trace;           // --trace FILE
 };
 
 // Writes a line to stderr / stdout (text as UTF-8).

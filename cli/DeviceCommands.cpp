@@ -4,6 +4,7 @@
 #include "cli/ProgressDisplay.h"
 #include "model/Project.h"
 #include "serial/LinkEngine.h"
+#include "serial/TrafficFile.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -27,7 +28,38 @@ public:
         // Connected first, so that the port is closed before a command's wait ends.
         QObject::connect(&m_interrupts, &CInterruptWatch::Interrupted, [this] { m_engine.Disconnect(); });
     }
-    ~CDeviceSession() { m_engine.Disconnect(); }
+    ~CDeviceSession()
+    {
+        m_engine.Disconnect();
+        m_engine.Com().SetTrafficSink(nullptr);
+    }
+
+    // Starts the trace that --trace asks for; false (said on stderr) when
+    // its file cannot be written.
+    bool StartTrace()
+    {
+        if (m_args.trace.isEmpty())
+            return true;
+        QString error;
+        if (!m_trace.Open(m_args.trace, &error)) {
+            PrintError(QStringLiteral("kdctl: %1: cannot write the trace: %2").arg(m_args.trace, error));
+            return false;
+        }
+        m_engine.Com().SetTrafficSink(&m_trace);
+        return true;
+    }
+    // Closes the port and the trace. A trace that could not be written
+    // fails a command that otherwise succeeded.
+    int FinishTrace(int status)
+    {
+        m_engine.Disconnect();
+        m_engine.Com().SetTrafficSink(nullptr);
+        QString error;
+        if (m_args.trace.isEmpty() || m_trace.Close(&error))
+            return status;
+        PrintError(QStringLiteral("kdctl: %1: the trace could not be written: %2").arg(m_args.trace, error));
+        return status == kExitOk ? kExitFailure : status;
+    }
 
     CLinkEngine& Engine() { return m_engine; }
     CInterruptWatch& Interrupts() { return m_interrupts; }
@@ -71,6 +103,7 @@ public:
 private:
     const CCliArgs& m_args;
     CInterruptWatch m_interrupts;
+    CTrafficFile m_trace;  // outlives the engine's port
     CLinkEngine m_engine;
 };
 
@@ -95,9 +128,11 @@ template <typename Job>
 int WithKeypad(const CCliArgs& args, Job job)
 {
     CDeviceSession session(args);
+    if (!session.StartTrace())
+        return kExitFailure;
     if (!session.Connect())
-        return session.Interrupts().IsInterrupted() ? kExitInterrupted : kExitFailure;
-    return job(session.Engine(), session.Interrupts());
+        return session.FinishTrace(session.Interrupts().IsInterrupted() ? kExitInterrupted : kExitFailure);
+    return session.FinishTrace(job(session.Engine(), session.Interrupts()));
 }
 
 QByteArray UploadSummary(const CUploadResult& r)

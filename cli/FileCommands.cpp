@@ -115,12 +115,12 @@ int RunFrames(const CCliArgs& args)
     CProject project;
     if (!LoadProject(path, bytes, &project))
         return kExitFailure;
-    QByteArray out;
-    for (const CUploadFrame& frame : BuildUploadFrames(project)) {
+    bytes = QByteArray();  // the project holds it all now
+    // Frame by frame: the output is never held whole.
+    ForEachUploadFrame(project, [](const CUploadFrame& frame) {
         for (const QString& message : frame.Messages())
             PrintError(message);
-        out += frame.bytes.toHex() + '\n';
-    }
-    PrintOut(out);
+        PrintOut(frame.bytes.toHex() + '\n');
+    });
     return kExitOk;
 }

@@ -54,12 +54,14 @@ QByteArray UsageText()
     for (const CCommand& c : kCommands)
         text += QByteArray("  ") + c.synopsis + "\n";
     text += "\noptions:\n"
+            "  --trace FILE         with a command that talks to the keypad: record every frame\n"
+            "                       sent and every burst received in FILE (see kdctl(1))\n"
             "  --help               show this text\n"
             "  --version            show the version\n";
     return text;
 }
 
-// The field of an option that names a file (-o, --html, --pdf), or null.
+// The field of an option that names a file (-o, --html, --pdf, --trace), or null.
 QString* FileOption(const QString& option, CCliArgs* args)
 {
     if (option == QLatin1String("-o") || option == QLatin1String("--output"))
@@ -68,6 +70,8 @@ QString* FileOption(const QString& option, CCliArgs* args)
         return &args->html;
     if (option == QLatin1String("--pdf"))
         return &args->pdf;
+    if (option == QLatin1String("--trace"))
+        return &args->trace;
     return nullptr;
 }
 

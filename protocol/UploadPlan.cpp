@@ -157,12 +157,19 @@ QStringList CUploadFrame::Messages() const
 
 QList<CUploadFrame> BuildUploadFrames(const CProject& project)
 {
-    QList<CUploadFrame> frames = BuildSetupFrames(project, ComputeGroupMask(project));
+    QList<CUploadFrame> frames;
+    ForEachUploadFrame(project, [&frames](const CUploadFrame& frame) { frames.append(frame); });
+    return frames;
+}
+
+void ForEachUploadFrame(const CProject& project, const std::function<void(const CUploadFrame&)>& take)
+{
+    for (const CUploadFrame& frame : BuildSetupFrames(project, ComputeGroupMask(project)))
+        take(frame);
     for (int j = 0; j < kKeyCount; ++j)
         for (int k = 0; k < kSlotCount; ++k)
             if (!project.m_keys[j].IsEventEmpty(k))
-                frames.append(BuildEventFrame(project.m_keys[j], j, k));
-    return frames;
+                take(BuildEventFrame(project.m_keys[j], j, k));
 }
 
 QByteArray UploadLogLine(const QByteArray& frame)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CProject;
 class CKeyData;
 
@@ -62,6 +64,9 @@ int EventFrameCode(int slot);
 CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot);
 // Every frame the upload sends after the clear frame, in order.
 QList<CUploadFrame> BuildUploadFrames(const CProject& project);
+// The same frames handed to `take` one at a time, as each is built, so that
+// they need not all be held at once.
+void ForEachUploadFrame(const CProject& project, const std::function<void(const CUploadFrame&)>& take);
 
 // The upload log's line for a frame: "ORV" instead of the magic, then CR LF.
 QByteArray UploadLogLine(const QByteArray& frame);

@@ -250,6 +250,32 @@ qsizetype CZkrCmd::FrameSize(QByteArrayView bytes)
     return qMin<qsizetype>(bytes.size(), qsizetype(PayloadLength(bytes)) + 13);
 }
 
+static bool IsFrameHeader(QByteArrayView bytes)
+{
+    constexpr qsizetype kHeaderSize = 13;
+    if (bytes.size() < kHeaderSize || !HasMagic(bytes))
+        return false;
+    for (qsizetype i = 3; i < 9; ++i)
+        if (bytes[i] < '0' || bytes[i] > '9')
+            return false;
+    for (qsizetype i = 9; i < kHeaderSize; ++i) {
+        const char c = bytes[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+int CZkrCmd::HeaderCode(QByteArrayView bytes)
+{
+    return IsFrameHeader(bytes) ? ToInt(bytes.sliced(7, 2)) : -1;
+}
+
+QByteArray CZkrCmd::HeaderWord(QByteArrayView bytes)
+{
+    return IsFrameHeader(bytes) ? bytes.sliced(9, 4).toByteArray() : QByteArray();
+}
+
 // The code bytes end at 111: the frame must reach that far.
 constexpr qsizetype kLearnedFrameMinSize = 112;
 

@@ -83,6 +83,11 @@ public:
     // trailer byte has not come; 0 when the bytes hold no complete frame.
     // Bytes after that are not part of the frame.
     static qsizetype FrameSize(QByteArrayView bytes);
+    // The frame code and command word of bytes that start with a frame
+    // header ("ZKR", four digits, two digits, four letters), whatever
+    // follows; -1 and an empty word for any other bytes.
+    static int HeaderCode(QByteArrayView bytes);
+    static QByteArray HeaderWord(QByteArrayView bytes);
     // A learned-code reply: complete, checksum right, and the frame itself
     // (not bytes that follow it) long enough to hold the 99 code bytes at
     // 13..111.

@@ -37,7 +37,7 @@ bool CRsCom::OpenPort(const QString& port, int baudIndex, int parityIndex, int d
 
     auto thread = std::make_unique<QThread>();
     thread->setObjectName(QStringLiteral("serial I/O"));
-    auto* io = new CRsComIo(m_nGeneration, &m_bOpen, m_nBurstGapMs);
+    auto* io = new CRsComIo(m_nGeneration, &m_bOpen, &m_traffic, m_nBurstGapMs);
     io->moveToThread(thread.get());
     connect(thread.get(), &QThread::finished, io, &QObject::deleteLater);
     connect(io, &CRsComIo::Burst, this, &CRsCom::OnBurst, Qt::QueuedConnection);

@@ -15,6 +15,11 @@
 // a burst being handed over or a write in progress.
 //
 // OpenPort, Close and the signals belong to the thread that owns the object.
+//
+// A traffic sink, when one is set, records every write as the I/O thread
+// hands it to the port and every burst as it is handed over.
+
+#include "serial/TrafficTap.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -58,6 +63,10 @@ public:
     // Whether the latest WriteText found the port open.
     bool Sent() const { return m_bSent.load(); }
 
+    // Starts (a sink) or stops (nullptr) tracing; the sink is not owned.
+    // Once this has returned, the old sink gets no more entries.
+    void SetTrafficSink(CTrafficSink* sink) { m_traffic.SetSink(sink); }
+
     void SetBurstGapMs(int ms) { m_nBurstGapMs = ms; }
     void SetWriteTimeoutMs(int ms) { m_nWriteTimeoutMs = ms; }
     void SetReopenPauseMs(int ms) { m_nReopenPauseMs = ms; }
@@ -79,6 +88,7 @@ private:
     CRsComIo* m_pIo = nullptr;
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bSent{false};
+    CTrafficTap m_traffic;
     QString m_strPort;
     // Bursts of an earlier open that are still queued are dropped.
     quint64 m_nGeneration = 0;

@@ -29,8 +29,8 @@ bool Configure(QSerialPort& port, const CLineSettings& s)
 
 }  // namespace
 
-CRsComIo::CRsComIo(quint64 generation, std::atomic<bool>* open, int burstGapMs)
-    : m_nGeneration(generation), m_pOpen(open), m_nBurstGapMs(burstGapMs)
+CRsComIo::CRsComIo(quint64 generation, std::atomic<bool>* open, CTrafficTap* traffic, int burstGapMs)
+    : m_nGeneration(generation), m_pOpen(open), m_pTraffic(traffic), m_nBurstGapMs(burstGapMs)
 {
 }
 
@@ -86,7 +86,7 @@ void CRsComIo::OnReadyRead()
 {
     m_burst += m_port->readAll();
     while (m_burst.size() >= kRxBurstMax) {
-        emit Burst(m_burst.first(kRxBurstMax), m_nGeneration);
+        EmitBurst(m_burst.first(kRxBurstMax));
         m_burst.remove(0, kRxBurstMax);
     }
     if (m_burst.isEmpty())
@@ -98,7 +98,13 @@ void CRsComIo::OnReadyRead()
 void CRsComIo::OnGap()
 {
     if (!m_burst.isEmpty())
-        emit Burst(std::exchange(m_burst, QByteArray()), m_nGeneration);
+        EmitBurst(std::exchange(m_burst, QByteArray()));
+}
+
+void CRsComIo::EmitBurst(const QByteArray& bytes)
+{
+    m_pTraffic->Record(CTrafficEntry::Direction::Received, bytes);
+    emit Burst(bytes, m_nGeneration);
 }
 
 void CRsComIo::Write(const std::shared_ptr<CWriteRequest>& request)
@@ -112,6 +118,7 @@ void CRsComIo::Write(const std::shared_ptr<CWriteRequest>& request)
         request->done.release();
         return;
     }
+    m_pTraffic->Record(CTrafficEntry::Direction::Sent, request->bytes);
     m_pending.push_back({request, n});
 }
 

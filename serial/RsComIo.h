@@ -5,6 +5,7 @@
 // has to say goes out as queued signals.
 
 #include "serial/LineSettings.h"
+#include "serial/TrafficTap.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -34,8 +35,9 @@ public:
     enum class OpenResult { Ok, OpenFailed, ConfigureFailed };
 
     // `open` is the owner's flag telling other threads whether the port is
-    // usable; it must outlive this object.
-    CRsComIo(quint64 generation, std::atomic<bool>* open, int burstGapMs);
+    // usable, `traffic` where its traffic is traced; both must outlive
+    // this object.
+    CRsComIo(quint64 generation, std::atomic<bool>* open, CTrafficTap* traffic, int burstGapMs);
 
     // All of these run in the I/O thread.
     OpenResult Open(const QString& port, const CLineSettings& settings);
@@ -52,6 +54,7 @@ signals:
 private:
     void OnReadyRead();
     void OnGap();
+    void EmitBurst(const QByteArray& bytes);
     void OnBytesWritten(qint64 count);
     void OnError(QSerialPort::SerialPortError error);
     void HandleLost();
@@ -66,6 +69,7 @@ private:
 
     const quint64 m_nGeneration;
     std::atomic<bool>* const m_pOpen;
+    CTrafficTap* const m_pTraffic;
     const int m_nBurstGapMs;
     std::unique_ptr<QSerialPort> m_port;
     std::unique_ptr<QTimer> m_gapTimer;

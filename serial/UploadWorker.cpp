@@ -33,6 +33,10 @@ void CUploadWorker::Run()
     const bool logOpen = log.open(QIODevice::WriteOnly | QIODevice::Truncate);
 
     emit Progress(1);
+    // Built while the keypad clears, so that the first set-up frame follows
+    // the clear's end at once.
+    const QList<CUploadFrame> frames = BuildUploadFrames(m_project);
+    result.framesPlanned = int(frames.size());
     // The clear before the upload ends with the keypad's second reply or
     // the last tick of its timer; either one changes the link state.
     while (m_shared.linkState->load() == kLinkClearingBeforeUpload && !Stopping())
@@ -41,8 +45,6 @@ void CUploadWorker::Run()
     emit Progress(step);
     m_shared.linkState->store(kLinkUploadMaySend);
 
-    const QList<CUploadFrame> frames = BuildUploadFrames(m_project);
-    result.framesPlanned = int(frames.size());
     for (int i = 0; i < frames.size() && !Stopping(); ++i) {
         const CUploadFrame& frame = frames[i];
         if (frame.isEvent && m_shared.cancelUpload->exchange(0) != 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // The upload worker: runs on a thread of its own and walks the upload plan
-// of a copy of the project. It waits for the clear before the upload to end,
-// then sends the set-up frames and the event frames, each followed by a
+// of a copy of the project. It builds the frames while the clear before the
+// upload runs, waits for the clear to end, then sends the set-up frames and
+// the event frames, each followed by a
 // wait for the keypad's reply (no retry), moves the progress position,
 // writes the upload log and honours a cancel between events.
 //

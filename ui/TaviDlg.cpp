@@ -6,6 +6,7 @@
 #include "model/TextUtil.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogUnits.h"
+#include "ui/DlgTraffic.h"
 #include "ui/ZkrBimpButton.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"

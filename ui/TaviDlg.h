@@ -16,11 +16,13 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class CBaseButton;
 class CDialogUnits;
 class CDlgCheckProgram;
 class CDlgProgress;
+class CDlgTraffic;
 class CZkrBimpButton;
 class CZkrView2ListCtrl;
 class CZkrView4ListCtrl;
@@ -100,6 +102,9 @@ public:
     void SetKeypadPort(const QString& port);
     CPortWatch& PortWatch() { return m_portWatch; }
     CDlgProgress* UploadDialog() const { return m_dlgUpload; }
+    // "Traffic": opens the window (made on first use); it traces while open.
+    void ShowTraffic();
+    CDlgTraffic* TrafficDialog() const { return m_dlgTraffic.get(); }
 
     // Refills the event list from all keys; selects row 0 when there is one.
     void RefreshEventList();
@@ -185,6 +190,8 @@ private:
     CProject m_project;
     CLinkEngine m_link;
     CPortWatch m_portWatch{m_link.Discovery()};
+    // Destroyed before the link it traces.
+    std::unique_ptr<CDlgTraffic> m_dlgTraffic;
     CDlgProgress* m_dlgUpload = nullptr;
     CDlgCheckProgram* m_dlgCheck = nullptr;
     std::array<CBaseButton*, kKeyCount> m_keys{};

@@ -1,13 +1,15 @@
 // The main window's Connection menu: connecting to the keypad, the status
 // texts, "Upload" with the "Uploading" dialog, "Clear" with the "Clearing"
-// dialog, "Unusual", and the keypad ports coming and going. The link engine
-// does the work; the window starts it and shows what it reports.
+// dialog, "Unusual", the "Traffic" window, and the keypad ports coming and
+// going. The link engine does the work; the window starts it and shows what
+// it reports.
 
 #include "ui/TaviDlg.h"
 
 #include "model/MessageSeam.h"
 #include "ui/DlgClearAll.h"
 #include "ui/DlgProgress.h"
+#include "ui/DlgTraffic.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -27,6 +29,17 @@ void CTaviDlg::CreateConnectionMenu()
     connect(AddMenuItem(connection, "Upload", 32777), &QAction::triggered, this, &CTaviDlg::StartUpload);
     connect(AddMenuItem(connection, "Clear", 32780), &QAction::triggered, this, &CTaviDlg::ClearDevice);
     connect(AddMenuItem(connection, "Unusual", 32786), &QAction::triggered, this, &CTaviDlg::SendUnusual);
+    connection->addSeparator();
+    connect(connection->addAction(tr("Traffic")), &QAction::triggered, this, &CTaviDlg::ShowTraffic);
+}
+
+void CTaviDlg::ShowTraffic()
+{
+    if (!m_dlgTraffic)
+        m_dlgTraffic = std::make_unique<CDlgTraffic>(m_link.Com(), this);
+    m_dlgTraffic->show();
+    m_dlgTraffic->raise();
+    m_dlgTraffic->activateWindow();
 }
 
 void CTaviDlg::InitDevice()

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "TextLines.h"
 
+#include "protocol/TrafficFormat.h"
 #include "protocol/ZkrCmd.h"
 #include "sim/PseudoTerminal.h"
 
@@ -44,6 +45,9 @@ private slots:
     void clearNeedsConfirmation();
     void unusual();
     void uploadSendsWhatFramesShows();
+    void traceListsEveryFrameKdsimReceived();
+    void traceFileErrors_data();
+    void traceFileErrors();
     void uploadWithUnansweredFrameFails();
     void uploadWithLostPortFails();
     void uploadFileErrors_data();
@@ -239,6 +243,79 @@ void TestKdctlDevice::uploadSendsWhatFramesShows()
     const QList<QByteArray> expected =
         QList<QByteArray>{QByteArray(kConnectFrame).toHex(), QByteArray(kClearFrame).toHex()} + planned;
     QCOMPARE(ReadLines(received), expected);
+}
+
+// A trace line's fields: time, direction, length, code, word, bytes.
+QList<QByteArray> TraceFields(const QByteArray& line)
+{
+    return line.split('\t');
+}
+
+void TestKdctlDevice::traceListsEveryFrameKdsimReceived()
+{
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--received", received}));
+    const CRun r = Kdctl({"upload", m_project, "--port", sim.DevicePath(), "--yes", "--trace", trace});
+    QCOMPARE(r.status, 0);
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+
+    QList<QByteArray> lines = ReadLines(trace);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.takeFirst() + '\n', TrafficHeader());
+    QList<QByteArray> sent;
+    QList<QByteArray> words;  // of the bursts received
+    qint64 previous = 0;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> f = TraceFields(line);
+        QCOMPARE(f.size(), 6);
+        QVERIFY2(f[0].toLongLong() >= previous, line.constData());  // in time order
+        previous = f[0].toLongLong();
+        QVERIFY2(f[1] == "sent" || f[1] == "recv", line.constData());
+        if (f[1] == "sent")
+            sent.append(f[5]);
+        else
+            words.append(f[4]);
+    }
+    // Every frame kdsim received, in order, and nothing else was sent.
+    QList<QByteArray> expected;
+    for (const QByteArray& hex : ReadLines(received))
+        expected.append(TrafficBytesText(QByteArray::fromHex(hex)));
+    const CRun frames = Kdctl({"frames", m_project});
+    QCOMPARE(expected.size(), 2 + Lines(frames.out).size());  // the handshake, the clear and the plan
+    QCOMPARE(sent, expected);
+    // The handshake's reply, the clear's two and one acknowledgement a frame.
+    QCOMPARE(words.size(), expected.size() + 1);
+    QCOMPARE(words.mid(0, 3), (QList<QByteArray>{"CONE", "CLRE", "CLRE"}));
+    QCOMPARE(words.count("OKAY"), expected.size() - 2);
+}
+
+void TestKdctlDevice::traceFileErrors_data()
+{
+    QTest::addColumn<QString>("trace");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("folder missing") << QStringLiteral("/nonexistent/trace.txt")
+                                    << QByteArray("kdctl: /nonexistent/trace.txt: cannot write the trace: ");
+    QTest::newRow("disk full") << QStringLiteral("/dev/full")
+                               << QByteArray("kdctl: /dev/full: cannot write the trace: ");
+}
+
+// The trace is not written: nothing reaches the keypad, and the command fails.
+void TestKdctlDevice::traceFileErrors()
+{
+    QFETCH(QString, trace);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--received", received}));
+    const CRun r = Kdctl({"connect", "--port", sim.DevicePath(), "--trace", trace});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.startsWith(err), r.err.constData());
+    sim.Stop();
+    QCOMPARE(ReadLines(received), QList<QByteArray>{});
 }
 
 void TestKdctlDevice::uploadWithUnansweredFrameFails()
