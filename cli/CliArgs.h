@@ -10,6 +10,9 @@ constexpr int kExitUsage = 2;
 
 struct CCliArgs
 {
+    bool help = false;          // --help
+    bool version = false;       // --version
+    QStringList optionsGiven;   // the long names of the options given
     QString command;
     QStringList positional;  // the arguments after the command
     QString port;            // --port DEV
@@ -18,6 +21,7 @@ struct CCliArgs
     QString output;          // -o FILE
     QString html;            // --html FILE
     QString pdf;             // --pdf FILE
+    QString trace;           // --trace FILE
 };
 
 // Writes a line to stderr / stdout (text as UTF-8).
