@@ -37,7 +37,7 @@ QJsonObject FindingJson(const CProject& project, const CCheckFinding& f)
 
 int RunCheck(const CCliArgs& args)
 {
-    if (args.positional.size() != 1 || !args.output.isEmpty() || !args.html.isEmpty() || !args.pdf.isEmpty())
+    if (args.positional.size() != 1)
         return -1;
     const QString& path = args.positional.first();
     CProject project;

@@ -2,15 +2,37 @@
 
 #include "cli/InterruptWatch.h"
 #include "cli/ProgressDisplay.h"
+#include "model/LocalFile.h"
 #include "model/Project.h"
+#include "review/JsonBytes.h"
 #include "serial/LinkEngine.h"
 #include "serial/TrafficFile.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSerialPortInfo>
 #include <QTimer>
 
 namespace {
+
+// True, with the reason on stderr, when --port or else KDCONFIG_PORT names
+// a device that does not exist.
+bool NamedPortMissing(const QString& option)
+{
+    if (!option.isEmpty() && !QFileInfo::exists(option)) {
+        PrintError(QStringLiteral("kdctl: %1: no such device").arg(option));
+        return true;
+    }
+    const QString environment = PortFromEnvironment();
+    if (option.isEmpty() && !environment.isEmpty() && !QFileInfo::exists(environment)) {
+        PrintError(QStringLiteral("kdctl: %1 (named by KDCONFIG_PORT): no such device").arg(environment));
+        return true;
+    }
+    return false;
+}
 
 // One connection to the keypad for the life of a command. SIGINT or
 // SIGTERM closes it at once: a running upload stops (and reports its end),
@@ -69,13 +91,10 @@ public:
     bool Connect()
     {
         const QString port = CleanPortName(m_args.port);
-        if (!port.isEmpty()) {
-            if (!QFileInfo::exists(port)) {
-                PrintError(QStringLiteral("kdctl: %1: no such device").arg(port));
-                return false;
-            }
+        if (NamedPortMissing(port))
+            return false;
+        if (!port.isEmpty())
             m_engine.Discovery().SetExplicitPort(port);
-        }
         const std::optional<QStringList> ports = m_engine.Discovery().Candidates();
         if (!m_engine.ConnectUsb()) {
             if (ports && ports->isEmpty())
@@ -135,6 +154,30 @@ int WithKeypad(const CCliArgs& args, Job job)
     return session.FinishTrace(job(session.Engine(), session.Interrupts()));
 }
 
+// How an upload ended, as the JSON summary names it.
+const char* UploadResultWord(const CUploadResult& r, bool interrupted)
+{
+    if (r.Succeeded())
+        return "succeeded";
+    return interrupted ? "interrupted" : "failed";
+}
+
+QByteArray UploadSummaryJson(const CUploadResult& r, bool interrupted)
+{
+    const QJsonObject summary{
+        {QStringLiteral("framesPlanned"), r.framesPlanned},
+        {QStringLiteral("framesSent"), r.framesSent},
+        {QStringLiteral("framesAcknowledged"), r.framesAcknowledged},
+        {QStringLiteral("framesNotAcknowledged"), r.FramesNotAcknowledged()},
+        {QStringLiteral("clearConfirmed"), r.clearConfirmed},
+        {QStringLiteral("cancelled"), r.cancelled},
+        {QStringLiteral("portLost"), r.portLost},
+        {QStringLiteral("elapsedMs"), qint64(r.elapsedMs)},
+        {QStringLiteral("result"), QLatin1String(UploadResultWord(r, interrupted))},
+    };
+    return QJsonDocument(summary).toJson(QJsonDocument::Indented);
+}
+
 QByteArray UploadSummary(const CUploadResult& r)
 {
     QByteArray text;
@@ -190,7 +233,7 @@ int SendUnusual(CLinkEngine& engine, CInterruptWatch&)
     return engine.SendUnusual() ? kExitOk : kExitFailure;
 }
 
-int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProject& project)
+int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProject& project, bool json)
 {
     CProgressDisplay progress(QStringLiteral("Uploading"));
     QEventLoop loop;
@@ -209,7 +252,7 @@ int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProje
         return kExitFailure;
     loop.exec();
     progress.Finish();
-    PrintOut(UploadSummary(result));
+    PrintOut(json ? UploadSummaryJson(result, interrupts.IsInterrupted()) : UploadSummary(result));
     if (interrupts.IsInterrupted() && !result.Succeeded()) {
         PrintError(QStringLiteral("kdctl: the upload was interrupted: %1 of %2 frames were sent. The keypad's "
                                   "program is incomplete; upload again.")
@@ -254,12 +297,79 @@ int LearnCode(CLinkEngine& engine, CInterruptWatch& interrupts)
     return kExitOk;
 }
 
+// What the system knows of a port; empty fields when it knows nothing
+// (a pseudo-terminal, a port that is not a USB device).
+struct CPortFacts
+{
+    QString vendorProduct;  // "2341:0043"
+    QString serialNumber;
+    QString description;
+};
+
+CPortFacts FactsOf(const QString& device)
+{
+    const QSerialPortInfo info(device);
+    CPortFacts facts;
+    if (info.isNull())
+        return facts;
+    if (info.hasVendorIdentifier() && info.hasProductIdentifier())
+        facts.vendorProduct = QStringLiteral("%1:%2")
+                                  .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+                                  .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+    facts.serialNumber = info.serialNumber();
+    facts.description = info.description();
+    return facts;
+}
+
+// Tabs or line ends inside a field would break the columns.
+QByteArray Field(const QString& text)
+{
+    QString field = text;
+    field.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return LocalFileName(field);
+}
+
+QByteArray PortListText(const QStringList& ports)
+{
+    QByteArray text;
+    for (const QString& device : ports) {
+        const CPortFacts facts = FactsOf(device);
+        text += Field(device) + '\t' + Field(facts.vendorProduct) + '\t' + Field(facts.serialNumber) + '\t' +
+                Field(facts.description) + '\n';
+    }
+    return text;
+}
+
+QJsonValue OrNull(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QByteArray PortListJson(const QStringList& ports)
+{
+    QJsonArray list;
+    for (const QString& device : ports) {
+        const CPortFacts facts = FactsOf(device);
+        const QStringList ids = facts.vendorProduct.split(QLatin1Char(':'));
+        list.append(QJsonObject{
+            {QStringLiteral("device"), BytesToJson(LocalFileName(device))},
+            {QStringLiteral("vendorId"), OrNull(facts.vendorProduct.isEmpty() ? QString() : ids.first())},
+            {QStringLiteral("productId"), OrNull(facts.vendorProduct.isEmpty() ? QString() : ids.last())},
+            {QStringLiteral("serialNumber"), OrNull(facts.serialNumber)},
+            {QStringLiteral("description"), OrNull(facts.description)},
+        });
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("ports"), list}}).toJson(QJsonDocument::Indented);
+}
+
 }  // namespace
 
 int RunPorts(const CCliArgs& args)
 {
     if (!args.positional.isEmpty())
         return -1;
+    if (NamedPortMissing(CleanPortName(args.port)))
+        return kExitFailure;
     CPortDiscovery discovery;
     discovery.SetExplicitPort(args.port);
     const std::optional<QStringList> ports = discovery.Candidates();
@@ -271,7 +381,7 @@ int RunPorts(const CCliArgs& args)
         PrintError(QStringLiteral("kdctl: no keypad port found"));
         return kExitFailure;
     }
-    PrintOut(ports->join(QLatin1Char('\n')).toUtf8() + '\n');
+    PrintOut(args.json ? PortListJson(*ports) : PortListText(*ports));
     return kExitOk;
 }
 
@@ -297,8 +407,8 @@ int RunUpload(const CCliArgs& args)
     CProject project;
     if (!LoadProjectFor(args.positional.first(), &project))
         return kExitFailure;
-    return WithKeypad(args, [&project](CLinkEngine& engine, CInterruptWatch& interrupts) {
-        return UploadProject(engine, interrupts, project);
+    return WithKeypad(args, [&project, &args](CLinkEngine& engine, CInterruptWatch& interrupts) {
+        return UploadProject(engine, interrupts, project, args.json);
     });
 }
 

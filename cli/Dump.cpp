@@ -33,7 +33,7 @@ static QByteArray Shown(const QByteArray& text)
     return FromCodePage(text).toUtf8();
 }
 
-static const char* KindName(int kind)
+const char* KeyKindName(int kind)
 {
     switch (kind) {
     case kKindNormal: return "normal";
@@ -71,7 +71,7 @@ QByteArray DumpProject(const CProject& p, int storedOutputPort)
         if (!IsKeyWorthListing(key, layout.m_keys[i]))
             continue;
         out += "\nkey " + Dec(i + 1) + ": name " + Quoted(key.m_strName) + ", label " + Quoted(key.m_strLabel) +
-               ", kind " + KindName(key.m_nKind) + ", LED " + Dec(key.m_nLedLevel) + ", group " + Dec(key.m_nGroup) +
+               ", kind " + KeyKindName(key.m_nKind) + ", LED " + Dec(key.m_nLedLevel) + ", group " + Dec(key.m_nGroup) +
                ", timers " + Dec(key.m_nTimer[0]) + " " + Dec(key.m_nTimer[1]) + " " + Dec(key.m_nTimer[2]) + "\n";
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (!key.EventExists(slot))

@@ -11,6 +11,9 @@ class CRS232LibSet;
 // the single-byte text shown as UTF-8.
 QByteArray Quoted(const QByteArray& text);
 
+// "normal", "virtual", "system" or "unknown".
+const char* KeyKindName(int kind);
+
 QByteArray DumpProject(const CProject& project, int storedOutputPort);
 QByteArray DumpIrLibrary(const CIrLibSet& library);
 QByteArray DumpRs232Library(const CRS232LibSet& library);

@@ -22,7 +22,7 @@ std::optional<ExchangeKind> ExchangeKindOf(FileKind kind)
 
 int RunExport(const CCliArgs& args)
 {
-    if (args.positional.size() != 1 || args.json || !args.html.isEmpty() || !args.pdf.isEmpty())
+    if (args.positional.size() != 1)
         return -1;
     const QString& path = args.positional.first();
     QByteArray bytes;
@@ -55,7 +55,7 @@ int RunExport(const CCliArgs& args)
 
 int RunImport(const CCliArgs& args)
 {
-    if (args.positional.size() != 1 || args.output.isEmpty() || args.json || !args.html.isEmpty() || !args.pdf.isEmpty())
+    if (args.positional.size() != 1 || args.output.isEmpty())
         return -1;
     const QString& path = args.positional.first();
     QByteArray json;

@@ -1,6 +1,7 @@
 #include "cli/FileCommands.h"
 
 #include "cli/Dump.h"
+#include "cli/DumpJson.h"
 #include "cli/FileKind.h"
 #include "library/IrLibSet.h"
 #include "library/Rs232Lib.h"
@@ -87,16 +88,19 @@ int RunDump(const CCliArgs& args)
         CProject project;
         if (!LoadProject(path, bytes, &project))
             return kExitFailure;
-        PrintOut("project: " + LocalFileName(path) + "\n" + DumpProject(project, StoredOutputPort(bytes)));
+        if (args.json)
+            PrintOut(DumpProjectJson(project, StoredOutputPort(bytes), LocalFileName(path)));
+        else
+            PrintOut("project: " + LocalFileName(path) + "\n" + DumpProject(project, StoredOutputPort(bytes)));
         return kExitOk;
     }
     case FileKind::IrLibrary: {
         CIrLibSet library;
-        return DumpLibrary(path, kind, bytes, library, DumpIrLibrary);
+        return DumpLibrary(path, kind, bytes, library, args.json ? DumpIrLibraryJson : DumpIrLibrary);
     }
     case FileKind::Rs232Library: {
         CRS232LibSet library;
-        return DumpLibrary(path, kind, bytes, library, DumpRs232Library);
+        return DumpLibrary(path, kind, bytes, library, args.json ? DumpRs232LibraryJson : DumpRs232Library);
     }
     default:
         PrintError(QStringLiteral("%1: not a project, IR library or RS232 library file").arg(path));

@@ -9,7 +9,7 @@
 
 int RunSheet(const CCliArgs& args)
 {
-    if (args.positional.size() != 1 || args.json || !args.output.isEmpty())
+    if (args.positional.size() != 1)
         return -1;
     const QString& path = args.positional.first();
     CProject project;

@@ -56,12 +56,18 @@ bool CRsCom::OpenPort(const QString& port, int baudIndex, int parityIndex, int d
 
     const CLineSettings settings = LineSettingsFor(baudIndex, parityIndex, dataBitsIndex, stopBitsIndex);
     CRsComIo::OpenResult result = CRsComIo::OpenResult::OpenFailed;
+    QString failure;
     QMetaObject::invokeMethod(
-        io, [&] { result = io->Open(name, settings); }, Qt::BlockingQueuedConnection);
+        io,
+        [&] {
+            result = io->Open(name, settings);
+            failure = io->OpenFailureText();
+        },
+        Qt::BlockingQueuedConnection);
     if (result != CRsComIo::OpenResult::Ok) {
         Close();
         if (result == CRsComIo::OpenResult::OpenFailed)
-            ShowMessage(QStringLiteral("Can not Open COM"));
+            ShowMessage(failure);  // "Can not Open COM" and the reason
         return false;
     }
     m_strPort = name;

@@ -1,5 +1,6 @@
 #include "serial/RsComIo.h"
 
+#include "serial/PortOpenFailure.h"
 #include "serial/RsCom.h"
 
 #include <sys/stat.h>
@@ -39,6 +40,7 @@ CRsComIo::OpenResult CRsComIo::Open(const QString& port, const CLineSettings& se
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(port);
     if (!m_port->open(QIODevice::ReadWrite)) {
+        m_strOpenFailure = DescribePortOpenFailure(port, m_port->error(), m_port->errorString());
         m_port.reset();
         return OpenResult::OpenFailed;
     }

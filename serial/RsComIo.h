@@ -41,6 +41,8 @@ public:
 
     // All of these run in the I/O thread.
     OpenResult Open(const QString& port, const CLineSettings& settings);
+    // Why the latest Open failed (OpenFailed), in words for the user.
+    QString OpenFailureText() const { return m_strOpenFailure; }
     void Shutdown();
     void Write(const std::shared_ptr<CWriteRequest>& request);
 
@@ -77,4 +79,5 @@ private:
     std::deque<CPending> m_pending;
     bool m_bLosing = false;
     QString m_strLostReason;
+    QString m_strOpenFailure;
 };

@@ -5,6 +5,7 @@
 #include "sim/SimOptions.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -35,14 +36,22 @@ int main(int argc, char** argv)
 {
     IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
+    // File names keep every byte, also those that are not UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(FileNameFromLocal(argv[i]));
     CSimOptions options;
     QString error;
-    if (!ParseSimOptions(QCoreApplication::arguments().mid(1), &options, &error)) {
+    if (!ParseSimOptions(arguments, &options, &error)) {
         Print(stderr, QStringLiteral("kdsim: %1\n(kdsim --help explains the options)\n").arg(error));
         return 2;
     }
     if (options.help) {
         Print(stdout, SimUsageText());
+        return 0;
+    }
+    if (options.version) {
+        Print(stdout, QStringLiteral("kdsim " KDCONFIG_VERSION "\n"));
         return 0;
     }
 
@@ -52,6 +61,12 @@ int main(int argc, char** argv)
         return 1;
     }
     QObject::connect(&keypad, &CSimKeypad::Vanished, &app, &QCoreApplication::quit);
+    QFile portLink(options.port);
+    if (!options.port.isEmpty() && !QFile::link(keypad.DevicePath(), options.port)) {
+        Print(stderr, QStringLiteral("kdsim: cannot make %1 a link to %2 (does it exist already?)\n")
+                          .arg(options.port, keypad.DevicePath()));
+        return 1;
+    }
 
     // Signals arrive through a pipe, so that they are handled in the loop.
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
@@ -73,6 +88,8 @@ int main(int argc, char** argv)
 
     Print(stdout, keypad.DevicePath() + QLatin1Char('\n'));
     app.exec();
+    if (!options.port.isEmpty())
+        portLink.remove();
     Print(stderr, keypad.Summary() + QLatin1Char('\n'));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "sim/SimOptions.h"
 
+#include "model/CommandLineParse.h"
 #include "protocol/ZkrCmd.h"
 #include "sim/FrameStream.h"
 
@@ -64,102 +65,107 @@ bool CFrameSelection::Contains(int frameCode) const
     return m_bAll || m_codes.contains(frameCode);
 }
 
-bool ParseSimOptions(const QStringList& args, CSimOptions* o, QString* error)
+namespace {
+
+// --silent and --error may stand alone, for their default selection;
+// QCommandLineParser knows only options that always take a value.
+QStringList WithDefaultSelections(QStringList args)
+{
+    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i) {
+        if (args[i] == QLatin1String("--silent"))
+            args[i] = QStringLiteral("--silent=all");
+        else if (args[i] == QLatin1String("--error"))
+            args[i] = QStringLiteral("--error=setup,events");
+    }
+    return args;
+}
+
+bool TakeNumber(const QCommandLineParser& parser, const QString& name, int* out, QString* error)
+{
+    if (!parser.isSet(name))
+        return true;
+    const QString value = parser.value(name);
+    bool ok = false;
+    *out = value.toInt(&ok);
+    if (ok && *out >= 0)
+        return true;
+    *error = QStringLiteral("--%1: \"%2\" is not a number").arg(name, value);
+    return false;
+}
+
+}  // namespace
+
+bool ParseSimOptions(const QStringList& arguments, CSimOptions* o, QString* error)
 {
     o->learnedCode = DefaultLearnedCode();
-    bool delayForGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        QString name = args[i];
-        QString value;
-        bool hasValue = false;
-        const qsizetype eq = name.indexOf(QLatin1Char('='));
-        if (name.startsWith(QLatin1String("--")) && eq > 0) {
-            value = name.mid(eq + 1);
-            name = name.left(eq);
-            hasValue = true;
+    QCommandLineParser parser;
+    const QString which = QStringLiteral("WHICH");
+    const QList<QCommandLineOption> options = {
+        QCommandLineOption(QStringLiteral("silent"), QStringLiteral("never answer"), which),
+        QCommandLineOption(QStringLiteral("error"), QStringLiteral("answer with an error"), which),
+        QCommandLineOption(QStringLiteral("delay"), QStringLiteral("answer late"), QStringLiteral("MS")),
+        QCommandLineOption(QStringLiteral("delay-for"), QStringLiteral("frames answered late"), which),
+        QCommandLineOption(QStringLiteral("one-clre"), QStringLiteral("one clear reply")),
+        QCommandLineOption(QStringLiteral("clre-together"), QStringLiteral("clear replies in one burst")),
+        QCommandLineOption(QStringLiteral("code"), QStringLiteral("the learned code"), QStringLiteral("HEX")),
+        QCommandLineOption(QStringLiteral("learn-frame"), QStringLiteral("the learning reply"), QStringLiteral("KIND")),
+        QCommandLineOption(QStringLiteral("vanish-after"), QStringLiteral("vanish"), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("received"), QStringLiteral("frames received"), QStringLiteral("FILE")),
+        QCommandLineOption(QStringLiteral("program"), QStringLiteral("the program held"), QStringLiteral("FILE")),
+        PortOption(QStringLiteral("a link to the device")),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("verbose")}, QStringLiteral("report every frame")),
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the usage")),
+        QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version")),
+    };
+    *error = ParseArguments(parser, options, WithDefaultSelections(arguments));
+    if (error->isEmpty())
+        *error = TakePort(parser, &o->port);
+    if (!error->isEmpty())
+        return false;
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        return false;
+    }
+    o->help = parser.isSet(QStringLiteral("help"));
+    o->version = parser.isSet(QStringLiteral("version"));
+    o->verbose = parser.isSet(QStringLiteral("verbose"));
+    o->oneClre = parser.isSet(QStringLiteral("one-clre"));
+    o->clreTogether = parser.isSet(QStringLiteral("clre-together"));
+    o->receivedFile = parser.value(QStringLiteral("received"));
+    o->programFile = parser.value(QStringLiteral("program"));
+    if (parser.isSet(QStringLiteral("silent")) && !o->silent.Parse(parser.value(QStringLiteral("silent")), error))
+        return false;
+    if (parser.isSet(QStringLiteral("error")) && !o->erroneous.Parse(parser.value(QStringLiteral("error")), error))
+        return false;
+    if (!TakeNumber(parser, QStringLiteral("delay"), &o->delayMs, error) ||
+        !TakeNumber(parser, QStringLiteral("vanish-after"), &o->vanishAfter, error))
+        return false;
+    if (!parser.isSet(QStringLiteral("delay-for")))
+        o->delayed.SelectAll();
+    else if (!o->delayed.Parse(parser.value(QStringLiteral("delay-for")), error))
+        return false;
+    if (parser.isSet(QStringLiteral("code"))) {
+        const QByteArray hex = parser.value(QStringLiteral("code")).toLatin1();
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        if (hex.size() != 198 || bytes.size() != 99 || bytes.toHex() != hex.toLower()) {
+            *error = QStringLiteral("--code needs 198 hexadecimal digits");
+            return false;
         }
-        // Options that need a value take the next argument when no "=" gave one.
-        auto takeValue = [&]() {
-            if (hasValue)
-                return true;
-            if (i + 1 >= args.size()) {
-                *error = QStringLiteral("%1 needs a value").arg(name);
-                return false;
-            }
-            value = args[++i];
-            return true;
-        };
-        auto number = [&](int* out) {
-            bool ok = false;
-            *out = value.toInt(&ok);
-            if (!ok || *out < 0)
-                *error = QStringLiteral("%1: \"%2\" is not a number").arg(name, value);
-            return ok && *out >= 0;
-        };
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            o->help = true;
-        } else if (name == QLatin1String("--silent")) {
-            if (!hasValue)
-                o->silent.SelectAll();
-            else if (!o->silent.Parse(value, error))
-                return false;
-        } else if (name == QLatin1String("--error")) {
-            if (!o->erroneous.Parse(hasValue ? value : QStringLiteral("setup,events"), error))
-                return false;
-        } else if (name == QLatin1String("--delay")) {
-            if (!takeValue() || !number(&o->delayMs))
-                return false;
-        } else if (name == QLatin1String("--delay-for")) {
-            if (!takeValue() || !o->delayed.Parse(value, error))
-                return false;
-            delayForGiven = true;
-        } else if (name == QLatin1String("--one-clre")) {
-            o->oneClre = true;
-        } else if (name == QLatin1String("--clre-together")) {
-            o->clreTogether = true;
-        } else if (name == QLatin1String("--code")) {
-            if (!takeValue())
-                return false;
-            const QByteArray hex = value.toLatin1();
-            const QByteArray bytes = QByteArray::fromHex(hex);
-            if (hex.size() != 198 || bytes.size() != 99 || bytes.toHex() != hex.toLower()) {
-                *error = QStringLiteral("--code needs 198 hexadecimal digits");
-                return false;
-            }
-            o->learnedCode = bytes;
-        } else if (name == QLatin1String("--learn-frame")) {
-            if (!takeValue())
-                return false;
-            if (value == QLatin1String("valid"))
-                o->learnFrame = CSimOptions::LearnFrame::Valid;
-            else if (value == QLatin1String("short"))
-                o->learnFrame = CSimOptions::LearnFrame::Short;
-            else if (value == QLatin1String("bad-checksum"))
-                o->learnFrame = CSimOptions::LearnFrame::BadChecksum;
-            else {
-                *error = QStringLiteral("--learn-frame is valid, short or bad-checksum");
-                return false;
-            }
-        } else if (name == QLatin1String("--vanish-after")) {
-            if (!takeValue() || !number(&o->vanishAfter))
-                return false;
-        } else if (name == QLatin1String("--received")) {
-            if (!takeValue())
-                return false;
-            o->receivedFile = value;
-        } else if (name == QLatin1String("--program")) {
-            if (!takeValue())
-                return false;
-            o->programFile = value;
-        } else if (name == QLatin1String("--verbose") || name == QLatin1String("-v")) {
-            o->verbose = true;
-        } else {
-            *error = QStringLiteral("unknown option \"%1\"").arg(args[i]);
+        o->learnedCode = bytes;
+    }
+    if (parser.isSet(QStringLiteral("learn-frame"))) {
+        const QString kind = parser.value(QStringLiteral("learn-frame"));
+        if (kind == QLatin1String("valid"))
+            o->learnFrame = CSimOptions::LearnFrame::Valid;
+        else if (kind == QLatin1String("short"))
+            o->learnFrame = CSimOptions::LearnFrame::Short;
+        else if (kind == QLatin1String("bad-checksum"))
+            o->learnFrame = CSimOptions::LearnFrame::BadChecksum;
+        else {
+            *error = QStringLiteral("--learn-frame is valid, short or bad-checksum");
             return false;
         }
     }
-    if (!delayForGiven)
-        o->delayed.SelectAll();
     return true;
 }
 
@@ -205,8 +211,11 @@ QString SimUsageText()
         "                        in hexadecimal (compare with kdctl frames)\n"
         "  --program FILE        keep FILE up to date with the program it holds:\n"
         "                        keys, groups, events and their actions decoded\n"
+        "  --port PATH           also make PATH a link to the device, so that a fixed\n"
+        "                        name reaches it (also --port=PATH); removed at exit\n"
         "  --verbose             report every frame and answer on stderr\n"
         "  --help                show this text\n"
+        "  --version             show the version\n"
         "\n"
         "WHICH is a comma-separated list of connect, clear, learn, setup, events,\n"
         "all, or command words: CONE CLRE NONE SYSI UAIR KYNA LIPR KYSG PRES RELS\n"

@@ -35,10 +35,12 @@ struct CSimOptions
     int vanishAfter = 0;        // 0: never
     QString receivedFile;
     QString programFile;
+    QString port;               // --port: a link to the device
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
-// Parses argv (without the program name); false with a message on a fault.
+// Parses argv (the program first); false with the fault in words.
 bool ParseSimOptions(const QStringList& args, CSimOptions* options, QString* error);
 QString SimUsageText();

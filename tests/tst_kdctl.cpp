@@ -7,6 +7,8 @@
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"
+#include "model/Archive.h"
+#include "review/JsonBytes.h"
 #include "review/TextExchange.h"
 
 #include <QJsonArray>
@@ -66,6 +68,8 @@ private slots:
     void dumpByContent();
     void machineTypeTwoHasNoOutputPort();
     void dumpLibraries();
+    void dumpAsJsonMatchesTheModel_data();
+    void dumpAsJsonMatchesTheModel();
     void framesMatchThePlan();
     void framesReportMessagesOnStderr();
     void fileErrors_data();
@@ -92,6 +96,20 @@ void TestKdctl::initTestCase()
 {
     QVERIFY(QFileInfo(QStringLiteral(KDCTL_PATH)).isExecutable());
     QVERIFY(SaveProjectFile(SampleProject(), m_home.File(QStringLiteral("sample.kdp"))));
+    // Names and action strings in a single-byte code page, not UTF-8.
+    CProject latin = SampleProject();
+    latin.m_keys[0].m_strName = "T\xfcr";
+    latin.m_keys[0].m_strLabel = "\xe9";
+    latin.m_keys[1].m_events[kSlotPress] = {"RS232 : K\xfc" "che : Power : 9600 : 1 : 1"};
+    QVERIFY(SaveProjectFile(latin, m_home.File(QStringLiteral("latin.kdp"))));
+    CIrLibSet ir;
+    ir.m_strName = "Fernseher \xc4";
+    ir.m_functions = {"Ein\xdf : 0a1b"};
+    QVERIFY(ir.SaveObject(m_home.File(QStringLiteral("latin.irr"))));
+    CRS232LibSet rs;
+    rs.m_strName = "Beamer \xe9";
+    rs.m_functions = {BuildRs232Function("L\xe4uter", "9600", "8", "1", "NONE", 0, 1, "VOL\xb1")};
+    QVERIFY(rs.SaveObject(m_home.File(QStringLiteral("latin.rss"))));
 }
 
 void TestKdctl::usage_data()
@@ -104,7 +122,10 @@ void TestKdctl::usage_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("frames FILE.kdp") << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("kdctl " KDCONFIG_VERSION) << QByteArray();
     QTest::newRow("unknown command") << QStringList{"fly"} << 2 << QByteArray() << QByteArray("unknown command");
-    QTest::newRow("unknown option") << QStringList{"dump", "--fast", "x"} << 2 << QByteArray() << QByteArray("usage:");
+    QTest::newRow("unknown option") << QStringList{"dump", "--fast", "x"} << 2 << QByteArray()
+                                    << QByteArray("kdctl: unknown option --fast\nusage:");
+    QTest::newRow("option of another command") << QStringList{"dump", "x", "--yes"} << 2 << QByteArray()
+                                               << QByteArray("usage: kdctl dump");
     QTest::newRow("dump without file") << QStringList{"dump"} << 2 << QByteArray() << QByteArray("usage: kdctl dump");
     QTest::newRow("frames, two files") << QStringList{"frames", "a", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl frames");
     QTest::newRow("check without file") << QStringList{"check"} << 2 << QByteArray() << QByteArray("usage: kdctl check");
@@ -212,6 +233,132 @@ void TestKdctl::dumpLibraries()
                                 "end carriage return, data \"UP\\\"1\"\n"
                                 "  2. \"Raw\"  baud 9600, data bits 8, stop bits 1, parity NONE, format hex, "
                                 "end none, data \"a5 01\"\n"));
+}
+
+void TestKdctl::dumpAsJsonMatchesTheModel_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir samples(QStringLiteral(KDCONFIG_SAMPLES));
+    for (const QString& name : samples.entryList({"*.kdp", "*.irr", "*.rss"}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << samples.filePath(name);
+    QTest::newRow("names and actions not UTF-8") << m_home.File(QStringLiteral("latin.kdp"));
+    QTest::newRow("IR library not UTF-8") << m_home.File(QStringLiteral("latin.irr"));
+    QTest::newRow("RS232 library not UTF-8") << m_home.File(QStringLiteral("latin.rss"));
+}
+
+namespace {
+
+QByteArray Bytes(const QJsonValue& value)
+{
+    QByteArray bytes;
+    if (!JsonToBytes(value, &bytes))
+        return "(not a stored text)";
+    return bytes;
+}
+
+void CompareProject(const QJsonObject& doc, const CProject& p)
+{
+    QCOMPARE(doc.value(QStringLiteral("kind")).toString(), QStringLiteral("project"));
+    QCOMPARE(doc.value(QStringLiteral("deviceId")).toInt(), p.m_nIdNo);
+    QCOMPARE(doc.value(QStringLiteral("outputPort")).toInt(), p.m_nOutputPort);
+    QCOMPARE(doc.value(QStringLiteral("machineType")).toInt(), p.m_nMachineType);
+    const QJsonArray keys = doc.value(QStringLiteral("keys")).toArray();
+    QCOMPARE(keys.size(), kKeyCount);
+    for (int i = 0; i < kKeyCount; ++i) {
+        const QJsonObject k = keys[i].toObject();
+        const CKeyData& key = p.m_keys[i];
+        QCOMPARE(k.value(QStringLiteral("number")).toInt(), i + 1);
+        QCOMPARE(Bytes(k.value(QStringLiteral("name"))), key.m_strName);
+        QCOMPARE(Bytes(k.value(QStringLiteral("label"))), key.m_strLabel);
+        QCOMPARE(k.value(QStringLiteral("led")).toInt(), key.m_nLedLevel);
+        QCOMPARE(k.value(QStringLiteral("group")).toInt(), key.m_nGroup);
+        const QJsonArray timers = k.value(QStringLiteral("timers")).toArray();
+        QCOMPARE(timers.size(), kTimerCount);
+        for (int t = 0; t < kTimerCount; ++t)
+            QCOMPARE(timers[t].toInt(), key.m_nTimer[t]);
+        QList<int> listed;
+        for (const QJsonValue& e : k.value(QStringLiteral("events")).toArray()) {
+            const QJsonObject event = e.toObject();
+            const int slot = event.value(QStringLiteral("slot")).toInt();
+            listed.append(slot);
+            QCOMPARE(event.value(QStringLiteral("event")).toString(), QLatin1String(SlotDisplayWord(slot)));
+            const QJsonArray actions = event.value(QStringLiteral("actions")).toArray();
+            const CActionList expected = key.IsEventEmpty(slot) ? CActionList() : key.m_events[slot];
+            QCOMPARE(actions.size(), expected.size());
+            for (int a = 0; a < expected.size(); ++a)
+                QCOMPARE(Bytes(actions[a].toObject().value(QStringLiteral("record"))), expected[a]);
+        }
+        QList<int> expectedSlots;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (key.EventExists(slot))
+                expectedSlots.append(slot);
+        QCOMPARE(listed, expectedSlots);
+    }
+}
+
+void CompareIrLibrary(const QJsonObject& doc, const CIrLibSet& library)
+{
+    QCOMPARE(doc.value(QStringLiteral("kind")).toString(), QStringLiteral("ir-library"));
+    QCOMPARE(Bytes(doc.value(QStringLiteral("name"))), library.m_strName);
+    const QJsonArray functions = doc.value(QStringLiteral("functions")).toArray();
+    QCOMPARE(functions.size(), library.m_functions.size());
+    for (int i = 0; i < functions.size(); ++i) {
+        QCOMPARE(Bytes(functions[i].toObject().value(QStringLiteral("name"))), library.FunctionName(i));
+        QCOMPARE(Bytes(functions[i].toObject().value(QStringLiteral("data"))), library.FunctionData(i));
+    }
+}
+
+void CompareRs232Library(const QJsonObject& doc, const CRS232LibSet& library)
+{
+    QCOMPARE(doc.value(QStringLiteral("kind")).toString(), QStringLiteral("rs232-library"));
+    QCOMPARE(Bytes(doc.value(QStringLiteral("name"))), library.m_strName);
+    const QJsonArray functions = doc.value(QStringLiteral("functions")).toArray();
+    QCOMPARE(functions.size(), library.m_functions.size());
+    for (int i = 0; i < functions.size(); ++i) {
+        const QJsonObject f = functions[i].toObject();
+        const CRS232LibFun& expected = library.m_functions[i];
+        QCOMPARE(Bytes(f.value(QStringLiteral("name"))), expected.m_strName);
+        QCOMPARE(Bytes(f.value(QStringLiteral("baud"))), expected.m_strBaud);
+        QCOMPARE(Bytes(f.value(QStringLiteral("dataBits"))), expected.m_strDataBits);
+        QCOMPARE(Bytes(f.value(QStringLiteral("stopBits"))), expected.m_strStopBits);
+        QCOMPARE(Bytes(f.value(QStringLiteral("parity"))), expected.m_strParity);
+        QCOMPARE(f.value(QStringLiteral("format")).toInt(), expected.m_nFormat);
+        QCOMPARE(f.value(QStringLiteral("end")).toInt(), expected.m_nEndChar);
+        QCOMPARE(Bytes(f.value(QStringLiteral("data"))), DataText(expected));
+    }
+}
+
+}  // namespace
+
+void TestKdctl::dumpAsJsonMatchesTheModel()
+{
+    QFETCH(QString, path);
+    const CRun r = Kdctl({QStringLiteral("dump"), QStringLiteral("--json"), path});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.isEmpty());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(r.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QVERIFY(document.isObject());
+    QByteArray bytes;
+    QString readError;
+    QVERIFY(ReadWholeFile(path, &bytes, &readError));
+    if (path.endsWith(QLatin1String(".kdp"))) {
+        CProject project;
+        QVERIFY(LoadProjectBytes(project, bytes).complete);
+        CompareProject(document.object(), project);
+        QCOMPARE(Bytes(document.object().value(QStringLiteral("file"))), LocalFileName(path));
+    } else if (path.endsWith(QLatin1String(".irr"))) {
+        CIrLibSet library;
+        QVERIFY(ReadArchived(bytes, library));
+        CompareIrLibrary(document.object(), library);
+    } else {
+        CRS232LibSet library;
+        QVERIFY(ReadArchived(bytes, library));
+        CompareRs232Library(document.object(), library);
+    }
+    if (path.contains(QLatin1String("latin")))
+        QVERIFY2(r.out.contains("\"hex\""), r.out.constData());  // the bytes that are not UTF-8
 }
 
 void TestKdctl::framesMatchThePlan()

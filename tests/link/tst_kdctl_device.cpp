@@ -7,9 +7,13 @@
 #include "TextLines.h"
 
 #include "protocol/TrafficFormat.h"
+#include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"
 #include "sim/PseudoTerminal.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +40,7 @@ private slots:
     void initTestCase();
     void ports_data();
     void ports();
+    void portsAsJson();
     void connect_data();
     void connect();
     void usage_data();
@@ -48,6 +53,7 @@ private slots:
     void traceListsEveryFrameKdsimReceived();
     void traceFileErrors_data();
     void traceFileErrors();
+    void uploadSummaryAsJson();
     void uploadWithUnansweredFrameFails();
     void uploadWithLostPortFails();
     void uploadFileErrors_data();
@@ -76,11 +82,21 @@ void TestKdctlDevice::ports_data()
     QTest::addColumn<QByteArray>("environment");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
-    QTest::newRow("KDCONFIG_PORT") << QStringList{"ports"} << QByteArray("/dev/null") << 0 << QByteArray("/dev/null\n");
+    QTest::addColumn<QByteArray>("err");
+    // After the device: vendor:product id, serial number and description,
+    // empty where the system knows nothing (as of these devices).
+    QTest::newRow("KDCONFIG_PORT") << QStringList{"ports"} << QByteArray("/dev/null") << 0
+                                   << QByteArray("/dev/null\t\t\t\n") << QByteArray();
     QTest::newRow("--port before it") << QStringList{"ports", "--port", "/dev/zero"} << QByteArray("/dev/null") << 0
-                                      << QByteArray("/dev/zero\n");
-    QTest::newRow("named port missing") << QStringList{"ports"} << QByteArray("/dev/kdconfig-none") << 1
-                                        << QByteArray();
+                                      << QByteArray("/dev/zero\t\t\t\n") << QByteArray();
+    QTest::newRow("KDCONFIG_PORT missing")
+        << QStringList{"ports"} << QByteArray("/dev/kdconfig-none") << 1 << QByteArray()
+        << QByteArray("kdctl: /dev/kdconfig-none (named by KDCONFIG_PORT): no such device\n");
+    QTest::newRow("connect, KDCONFIG_PORT missing")
+        << QStringList{"connect"} << QByteArray("/dev/kdconfig-none") << 1 << QByteArray()
+        << QByteArray("kdctl: /dev/kdconfig-none (named by KDCONFIG_PORT): no such device\n");
+    QTest::newRow("--port missing") << QStringList{"ports", "--port=/dev/kdconfig-none"} << QByteArray("/dev/null")
+                                    << 1 << QByteArray() << QByteArray("kdctl: /dev/kdconfig-none: no such device\n");
 }
 
 void TestKdctlDevice::ports()
@@ -91,9 +107,24 @@ void TestKdctlDevice::ports()
     QFETCH(QByteArray, out);
     const CRun r = Kdctl(args, environment);
     QCOMPARE(r.status, status);
+    QFETCH(QByteArray, err);
     QCOMPARE(r.out, out);
-    if (status != 0)
-        QVERIFY(r.err.contains("no keypad port found"));
+    QCOMPARE(r.err, err);
+}
+
+void TestKdctlDevice::portsAsJson()
+{
+    const CRun r = Kdctl({"ports", "--json"}, QByteArray("/dev/null"));
+    QCOMPARE(r.status, 0);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(r.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, r.out.constData());
+    const QJsonArray ports = document.object().value(QStringLiteral("ports")).toArray();
+    QCOMPARE(ports.size(), 1);
+    const QJsonObject port = ports.first().toObject();
+    QCOMPARE(port.value(QStringLiteral("device")).toString(), QStringLiteral("/dev/null"));
+    for (const char* unknown : {"vendorId", "productId", "serialNumber", "description"})
+        QVERIFY2(port.contains(QLatin1String(unknown)) && port.value(QLatin1String(unknown)).isNull(), unknown);
 }
 
 void TestKdctlDevice::connect_data()
@@ -141,7 +172,11 @@ void TestKdctlDevice::usage_data()
     QTest::addColumn<QByteArray>("err");
     QTest::newRow("connect with an argument") << QStringList{"connect", "x"} << 2 << QByteArray("usage: kdctl connect");
     QTest::newRow("upload without a file") << QStringList{"upload"} << 2 << QByteArray("usage: kdctl upload");
-    QTest::newRow("--port without a device") << QStringList{"connect", "--port"} << 2 << QByteArray("usage: kdctl");
+    QTest::newRow("--port without a device") << QStringList{"connect", "--port"} << 2
+                                             << QByteArray("kdctl: --port needs a device");
+    QTest::newRow("--port= empty") << QStringList{"clear", "--port="} << 2 << QByteArray("kdctl: --port needs a device");
+    QTest::newRow("--trace for a file command") << QStringList{"frames", "a.kdp", "--trace", "t"} << 2
+                                                << QByteArray("usage: kdctl frames");
     QTest::newRow("no such device") << QStringList{"connect", "--port", "/dev/kdconfig-none"} << 1
                                     << QByteArray("/dev/kdconfig-none: no such device");
     QTest::newRow("no keypad found") << QStringList{"learn", "--port", ""} << 1
@@ -316,6 +351,36 @@ void TestKdctlDevice::traceFileErrors()
     QVERIFY2(r.err.startsWith(err), r.err.constData());
     sim.Stop();
     QCOMPARE(ReadLines(received), QList<QByteArray>{});
+}
+
+void TestKdctlDevice::uploadSummaryAsJson()
+{
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its 3 s
+    const CRun r = Kdctl({"upload", m_project, "--port", sim.DevicePath(), "--yes", "--json"});
+    QCOMPARE(r.status, 1);
+    QJsonParseError error;
+    const QJsonObject summary = QJsonDocument::fromJson(r.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, r.out.constData());
+    const int planned = int(BuildUploadFrames(SampleProject()).size());
+    QCOMPARE(summary.value(QStringLiteral("framesPlanned")).toInt(), planned);
+    QCOMPARE(summary.value(QStringLiteral("framesSent")).toInt(), planned);
+    QCOMPARE(summary.value(QStringLiteral("framesAcknowledged")).toInt(), planned - 1);
+    QCOMPARE(summary.value(QStringLiteral("framesNotAcknowledged")).toInt(), 1);
+    QCOMPARE(summary.value(QStringLiteral("clearConfirmed")), QJsonValue(true));
+    QCOMPARE(summary.value(QStringLiteral("cancelled")), QJsonValue(false));
+    QCOMPARE(summary.value(QStringLiteral("portLost")), QJsonValue(false));
+    QVERIFY(summary.value(QStringLiteral("elapsedMs")).isDouble());
+    QVERIFY(summary.value(QStringLiteral("elapsedMs")).toInteger() > 0);
+    QCOMPARE(summary.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+
+    CKdsimProcess good;
+    QVERIFY(good.Start());
+    const CRun ok = Kdctl({"upload", m_project, "--port=" + good.DevicePath(), "--yes", "--json"});
+    QCOMPARE(ok.status, 0);
+    const QJsonObject okSummary = QJsonDocument::fromJson(ok.out).object();
+    QCOMPARE(okSummary.value(QStringLiteral("result")).toString(), QStringLiteral("succeeded"));
+    QCOMPARE(okSummary.value(QStringLiteral("framesAcknowledged")).toInt(), planned);
 }
 
 void TestKdctlDevice::uploadWithUnansweredFrameFails()

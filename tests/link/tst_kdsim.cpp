@@ -49,6 +49,8 @@ class TestKdsim : public QObject
 private slots:
     void initTestCase();
     void help();
+    void version();
+    void portLink();
     void badOptions_data();
     void badOptions();
     void answers_data();
@@ -79,11 +81,39 @@ void TestKdsim::help()
         QVERIFY2(r.out.contains(option), option);
 }
 
+void TestKdsim::version()
+{
+    const CProgramRun r = RunKdsim({"--version"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray("kdsim " KDCONFIG_VERSION "\n"));
+}
+
+void TestKdsim::portLink()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("keypad"));
+    {
+        CKdsimProcess sim;
+        QVERIFY(sim.Start({"--port=" + link}));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), sim.DevicePath());
+        const CProgramRun connect = RunProgram(QStringLiteral(KDCTL_PATH), {"connect", "--port", link});
+        QCOMPARE(connect.status, 0);
+        // A second simulated keypad does not take over the name.
+        const CProgramRun second = RunKdsim({"--port", link});
+        QCOMPARE(second.status, 1);
+        QVERIFY2(second.err.contains("cannot make " + QFile::encodeName(link) + " a link"), second.err.constData());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), sim.DevicePath());
+        sim.Stop();
+    }
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
 void TestKdsim::badOptions_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray("unknown option");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray("kdsim: unknown option --bogus\n");
+    QTest::newRow("empty port") << QStringList{"--port="} << QByteArray("--port needs a device");
     QTest::newRow("delay not a number") << QStringList{"--delay", "soon"} << QByteArray("not a number");
     QTest::newRow("delay without value") << QStringList{"--delay"} << QByteArray("needs a value");
     QTest::newRow("short code") << QStringList{"--code", "0a1b"} << QByteArray("198 hexadecimal digits");

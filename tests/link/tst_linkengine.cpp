@@ -143,7 +143,9 @@ void TestLinkEngine::firstPortInUseSecondOpens()
     QVERIFY(finished.wait(3000));
     QCOMPARE(finished.first().first().value<Outcome>(), Outcome::Confirmed);
     QCOMPARE(engine.Com().PortName(), sim.DevicePath());
-    QCOMPARE(m_seam.Texts(), QStringList{"Can not Open COM"});
+    QCOMPARE(m_seam.Texts().size(), 1);
+    QVERIFY2(m_seam.Texts().first().startsWith(QStringLiteral("Can not Open COM\n/dev/null: ")),
+             qPrintable(m_seam.Texts().first()));
 }
 
 void TestLinkEngine::disconnectLeavesTheTimeoutRunning()

@@ -11,6 +11,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 bool OpenDefault(CRsCom& com, const QString& port)
@@ -41,6 +45,8 @@ private slots:
     void openCleansTheName();
     void openFailures_data();
     void openFailures();
+    void portHeldByAnotherProgram();
+    void permissionDenied();
     void writeOnClosedPort();
     void writeIsCappedAt2046();
     void writeBinaryBytes();
@@ -116,9 +122,13 @@ void TestRsCom::openFailures_data()
     QTest::addColumn<bool>("withReceiver");
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing device") << true << QStringLiteral("/dev/kdconfig-no-such-port") << "Can not Open COM";
-    QTest::newRow("not a serial device") << true << QStringLiteral("/dev/null") << "Can not Open COM";
-    QTest::newRow("nobody receives") << false << QString() << "No indicate m_hwnd";
+    QTest::addColumn<bool>("whole");  // else the message begins so
+    QTest::newRow("missing device") << true << QStringLiteral("/dev/kdconfig-no-such-port")
+                                    << "Can not Open COM\n/dev/kdconfig-no-such-port: no such device" << true;
+    // The reason is the system's, as Qt Serial Port tells it.
+    QTest::newRow("not a serial device") << true << QStringLiteral("/dev/null") << "Can not Open COM\n/dev/null: "
+                                         << false;
+    QTest::newRow("nobody receives") << false << QString() << "No indicate m_hwnd" << true;
 }
 
 void TestRsCom::openFailures()
@@ -136,7 +146,61 @@ void TestRsCom::openFailures()
     QVERIFY(!OpenDefault(com, port));
     QVERIFY(!com.IsOpen());
     QVERIFY(com.PortName().isEmpty());
-    QCOMPARE(m_seam.Texts(), QStringList{message});
+    QFETCH(bool, whole);
+    QCOMPARE(m_seam.Texts().size(), 1);
+    const QString shown = m_seam.Texts().first();
+    QVERIFY2(whole ? shown == message : shown.startsWith(message) && shown.size() > message.size(), qPrintable(shown));
+}
+
+void TestRsCom::portHeldByAnotherProgram()
+{
+    CPtyPeer peer;
+    const QString path = peer.DevicePath();
+    QSerialPort holder(path);
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    // Qt Serial Port reports a port held by another program (its lock file)
+    // as a permission error, although the device's permissions allow it.
+    QSerialPort second(path);
+    QVERIFY(!second.open(QIODevice::ReadWrite));
+    QCOMPARE(second.error(), QSerialPort::PermissionError);
+
+    m_seam.Clear();
+    CReceivingPort port;
+    QVERIFY(!OpenDefault(port.com, path));
+    QCOMPARE(m_seam.Texts(), QStringList{"Can not Open COM\n" + path + ": in use by another program"});
+    holder.close();
+    m_seam.Clear();
+    QVERIFY(OpenDefault(port.com, path));
+    QVERIFY(m_seam.Texts().isEmpty());
+}
+
+void TestRsCom::permissionDenied()
+{
+    CPtyPeer peer;
+    const QString path = peer.DevicePath();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    // Root opens every device: as root, the open is tried as "nobody".
+    const passwd* nobody = getpwnam("nobody");
+    const bool asRoot = geteuid() == 0;
+    if (asRoot && !nobody)
+        QSKIP("no user \"nobody\" to try the open as");
+    m_seam.Clear();
+    bool opened = false;
+    {
+        CReceivingPort port;
+        if (asRoot && seteuid(nobody->pw_uid) != 0)
+            QSKIP("cannot act as \"nobody\"");
+        opened = OpenDefault(port.com, path);
+        if (asRoot)
+            QCOMPARE(seteuid(0), 0);
+    }
+    QVERIFY(!opened);
+    const QString group = QFileInfo(path).group();
+    QVERIFY(!group.isEmpty());
+    QCOMPARE(m_seam.Texts(), QStringList{"Can not Open COM\n" + path +
+                                         ": permission denied. The device belongs to the group \"" + group +
+                                         "\"; to use it, run\n  sudo usermod -aG " + group +
+                                         " $USER\nthen log out and in again."});
 }
 
 void TestRsCom::writeOnClosedPort()
