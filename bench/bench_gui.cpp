@@ -138,11 +138,15 @@ void PrintEdits(CTaviDlg& window, const std::vector<CEdit>& edits, int runs)
             QElapsedTimer t;
             t.start();
             e.edit();
-            // Even runs let Qt paint what the edit marked; odd runs repaint everything.
-            if (i % 2 == 0)
-                QCoreApplication::processEvents();
-            else
+            // Even runs let Qt paint what the edit marked (the views lay out
+            // on a zero timer, then ask for their paint: three passes deliver
+            // it); odd runs repaint everything.
+            if (i % 2 == 0) {
+                for (int pass = 0; pass < 3; ++pass)
+                    QCoreApplication::processEvents();
+            } else {
                 window.repaint();
+            }
             (i % 2 == 0 ? changed : whole).push_back(double(t.nsecsElapsed()) / 1e6);
         }
         const CTiming c = Summary(changed);
@@ -182,6 +186,7 @@ void TimeEdits(CTaviDlg& window, int runs)
     const QByteArray relay = "RELY : 2 : 1 : 0";
     int flip = 0;
     const std::vector<CEdit> edits = {
+        {"nothing (the paint alone)", nullptr, [] {}},
         {"select an event row", nullptr,
          [&] {
              events->SelectRow(middle() + (flip ^= 1));
