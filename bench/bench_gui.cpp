@@ -16,13 +16,16 @@
 #include "MaximalProject.h"
 
 #include "app/TaviApp.h"
+#include "model/Settings.h"
 #include "ui/TaviDlg.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,27 +78,36 @@ int RunStartupChild(int argc, char** argv)
     CTaviApp app(argc, argv);
     CFirstPaint watcher;
     CTaviDlg* window = app.InitInstance();
-    window->centralWidget()->installEventFilter(&watcher);
+    // On the window itself, installed last so that it hears of the paint
+    // first: it ends the program before the work queued for after the
+    // first paint (the file-type registration) runs.
+    window->installEventFilter(&watcher);
     return app.exec();
 }
 
-// The yardstick: an empty main window, shown the same way.
+// The yardstick: the least a main window shows, a menu and a line of text
+// (so that it, too, loads the fonts), started the same way.
 int RunMinimalChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
     CFirstPaint watcher;
     QMainWindow window;
-    window.setCentralWidget(new QWidget(&window));
-    window.centralWidget()->installEventFilter(&watcher);
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    window.setCentralWidget(new QLabel(QStringLiteral("ORV-Control"), &window));
+    window.installEventFilter(&watcher);
     window.show();
     return app.exec();
 }
 
-CTiming TimeStartup(const QString& program, const QString& mode, int runs)
+// `returning`: the settings file is there already, as at every start but
+// the first (which writes it).
+CTiming TimeStartup(const QString& program, const QString& mode, int runs, bool returning)
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir home;
+        if (returning)
+            ReadSettings(home.filePath(QStringLiteral("kdsetup.ini")));
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KDCONFIG_HOME"), home.path());
@@ -232,13 +244,17 @@ int main(int argc, char** argv)
     qputenv("KDCONFIG_HOME", home.path().toLocal8Bit());
     CTaviApp app(argc, argv);
     // Alternating, so that a change in the machine's load hits both alike.
-    std::vector<double> windowMs, minimalMs;
+    const QString program = QCoreApplication::applicationFilePath();
+    std::vector<double> firstMs, windowMs, minimalMs;
     for (int i = 0; i < runs; ++i) {
-        windowMs.push_back(TimeStartup(QCoreApplication::applicationFilePath(), QStringLiteral("--startup-child"), 1).median);
-        minimalMs.push_back(TimeStartup(QCoreApplication::applicationFilePath(), QStringLiteral("--minimal-child"), 1).median);
+        firstMs.push_back(TimeStartup(program, QStringLiteral("--startup-child"), 1, false).median);
+        windowMs.push_back(TimeStartup(program, QStringLiteral("--startup-child"), 1, true).median);
+        minimalMs.push_back(TimeStartup(program, QStringLiteral("--minimal-child"), 1, true).median);
     }
-    const bool started = std::min(*std::min_element(windowMs.begin(), windowMs.end()),
-                                  *std::min_element(minimalMs.begin(), minimalMs.end())) >= 0;
+    bool started = true;
+    for (const auto* list : {&firstMs, &windowMs, &minimalMs})
+        started = started && *std::min_element(list->begin(), list->end()) >= 0;
+    const CTiming first = Summary(firstMs);
     const CTiming startup = Summary(windowMs);
     const CTiming minimal = Summary(minimalMs);
 
@@ -266,6 +282,8 @@ int main(int argc, char** argv)
     std::printf("platform: %s, %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
     std::printf("start-up to the first painted window: median %.1f ms, best %.1f ms (target < 500 ms)\n",
                 startup.median, startup.best);
+    std::printf("  the first start (it writes the settings file): median %.1f ms, best %.1f ms\n", first.median,
+                first.best);
     std::printf("  a bare QMainWindow started the same way: median %.1f ms, best %.1f ms; ratio of the medians "
                 "%.2f (target <= 1.15)\n",
                 minimal.median, minimal.best, startup.median / minimal.median);
