@@ -3,7 +3,8 @@
 // 1. Start-up: from starting the program to the first painted main window,
 //    as the median and the fastest of RUNS starts of a fresh process, beside
 //    a bare QMainWindow started the same way (the same program, a child
-//    process each time).
+//    process each time); with the settings file in place, and once more as
+//    a first start that writes it.
 // 2. Opening the maximal project (the one of bench_core) until both lists
 //    are filled, and until the window has painted them, in one process.
 // 3. Each list edit on the maximal project, as the user makes it, until the
