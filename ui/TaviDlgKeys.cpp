@@ -236,9 +236,7 @@ void CTaviDlg::ShowAddedEvent(int key, int slot, const QString& notFoundMessage)
     m_project.m_nCurKey = key;
     m_project.m_nCurSlot = slot;
     m_lstEvents->DeselectAll();
-    m_lstEvents->RemoveKeyRows(key);
-    m_lstEvents->AddKeyRows(key, m_project.m_keys[key]);
-    m_lstEvents->SortByKey();
+    m_lstEvents->SyncKeyRows(key, m_project.m_keys[key]);
     int row = m_lstEvents->FindEventRow(key, slot);
     if (row < 0) {
         ShowMessage(notFoundMessage);

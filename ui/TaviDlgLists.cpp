@@ -79,8 +79,7 @@ void CTaviDlg::OnDeleteEvent()
     // The event deleted is the current one: the row selected last.
     if (m_lstEvents->rowCount() > 0 && ValidEvent(m_project.m_nCurKey, m_project.m_nCurSlot))
         m_project.m_keys[m_project.m_nCurKey].ClearEvent(m_project.m_nCurSlot);
-    m_lstEvents->RefreshEvents(m_project);
-    m_lstEvents->SortByKey();
+    m_lstEvents->SyncEvents(m_project);
     if (m_lstEvents->rowCount() == 0)
         m_lstActions->setRowCount(0);
     else
@@ -90,8 +89,7 @@ void CTaviDlg::OnDeleteEvent()
 void CTaviDlg::OnRemoveEmptyEvents()
 {
     m_project.RemoveEmptyEvents();
-    m_lstEvents->RefreshEvents(m_project);
-    m_lstEvents->SortByKey();
+    m_lstEvents->SyncEvents(m_project);
     if (m_lstEvents->rowCount() > 0) {
         m_lstEvents->DeselectAll();
         m_lstEvents->SelectRow(0);

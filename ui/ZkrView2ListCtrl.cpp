@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 
+#include <utility>
+
 namespace {
 
 constexpr int kKeyNumberRole = Qt::UserRole + 1;
@@ -40,15 +42,45 @@ CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent) : CZkrListCtrl({{"Key", 50
 
 void CZkrView2ListCtrl::RefreshEvents(const CProject& project)
 {
+    // One repaint when the rows are all in.
+    setUpdatesEnabled(false);
     setRowCount(0);
     for (int key = 0; key < kKeyCount; ++key)
-        AddKeyRows(key, project.m_keys[key]);
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (project.m_keys[key].EventExists(slot))
+                InsertEventRow(rowCount(), key, slot, project.m_keys[key]);
+    setUpdatesEnabled(true);
 }
 
-void CZkrView2ListCtrl::AddEventRow(int key, int slot, const CKeyData& data)
+void CZkrView2ListCtrl::SyncEvents(const CProject& project)
 {
-    clearSelection();
-    const int row = rowCount();
+    selectionModel()->clear();
+    EnsureSortedByKey();
+    int row = 0;
+    for (int key = 0; key < kKeyCount; ++key)
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (project.m_keys[key].EventExists(slot))
+                row = PlaceEventRow(row, key, slot, project.m_keys[key]);
+    while (rowCount() > row)
+        removeRow(rowCount() - 1);
+    scrollToTop();
+}
+
+void CZkrView2ListCtrl::SyncKeyRows(int key, const CKeyData& data)
+{
+    EnsureSortedByKey();
+    int row = 0;
+    while (row < rowCount() && (RowItemData(row) & 0xFF) < key)
+        ++row;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (data.EventExists(slot))
+            row = PlaceEventRow(row, key, slot, data);
+    while (row < rowCount() && (RowItemData(row) & 0xFF) == key)
+        removeRow(row);
+}
+
+void CZkrView2ListCtrl::InsertEventRow(int row, int key, int slot, const CKeyData& data)
+{
     insertRow(row);
     const QString keyText = QStringLiteral("Key%1").arg(key + 1);
     const int number = key + 1;  // the number after "Key"
@@ -57,25 +89,30 @@ void CZkrView2ListCtrl::AddEventRow(int key, int slot, const CKeyData& data)
     setItem(row, 0, keyItem);
     setItem(row, 1, new CEventItem(QString::fromLatin1(SlotDisplayWord(slot)), number));
     setItem(row, 2, new CEventItem(FromCodePage(EventDataText(data, slot)), number));
+    // A row added to sorted rows carries the sorted column's mark.
+    if (m_nSortColumn >= 0)
+        item(row, m_nSortColumn)->setBackground(palette().color(QPalette::AlternateBase));
 }
 
-void CZkrView2ListCtrl::RemoveKeyRows(int key)
+int CZkrView2ListCtrl::PlaceEventRow(int row, int key, int slot, const CKeyData& data)
 {
-    const QString keyText = QStringLiteral("Key%1").arg(key + 1);
-    setUpdatesEnabled(false);
-    for (int row = rowCount() - 1; row >= 0; --row) {
-        const QTableWidgetItem* it = item(row, 0);
-        if (it && it->text() == keyText)
-            removeRow(row);
+    const auto wanted = std::pair(key, slot);
+    while (row < rowCount()) {
+        const int rowData = RowItemData(row);
+        const auto here = std::pair(rowData & 0xFF, (rowData >> 8) & 0xFF);
+        if (here == wanted) {
+            QTableWidgetItem* dataItem = item(row, 2);
+            const QString text = FromCodePage(EventDataText(data, slot));
+            if (dataItem->text() != text)
+                dataItem->setText(text);
+            return row + 1;
+        }
+        if (wanted < here)
+            break;
+        removeRow(row);
     }
-    setUpdatesEnabled(true);
-}
-
-void CZkrView2ListCtrl::AddKeyRows(int key, const CKeyData& data)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (data.EventExists(slot))
-            AddEventRow(key, slot, data);
+    InsertEventRow(row, key, slot, data);
+    return row + 1;
 }
 
 int CZkrView2ListCtrl::RowItemData(int row) const
@@ -91,6 +128,12 @@ int CZkrView2ListCtrl::FindEventRow(int key, int slot) const
         if (RowItemData(row) == wanted)
             return row;
     return -1;
+}
+
+void CZkrView2ListCtrl::EnsureSortedByKey()
+{
+    if (m_nSortColumn != 0 || m_sortOrder != Qt::AscendingOrder)
+        SortByKey();
 }
 
 void CZkrView2ListCtrl::SortByKey()

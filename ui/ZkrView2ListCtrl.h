@@ -18,13 +18,18 @@ public:
 
     static int ItemData(int key, int slot) { return key | (slot << 8); }
 
-    // Deletes all rows, then adds one for every event of keys 0..35.
+    // Deletes all rows, then adds one for every event of keys 0..35, key
+    // by key, slot 0 upward.
     void RefreshEvents(const CProject& project);
-    void AddEventRow(int key, int slot, const CKeyData& data);
-    // Deletes the rows of one key (their "Key" text is "Key<key + 1>").
-    void RemoveKeyRows(int key);
-    // Appends the rows of the events of one key, slot 0 upward.
-    void AddKeyRows(int key, const CKeyData& data);
+    // Shows what RefreshEvents followed by SortByKey shows, but inserts,
+    // removes and rewrites only the rows that differ, so that an edit of
+    // the largest program stays within a frame. Like a refill it clears
+    // the selection and scrolls to the top.
+    void SyncEvents(const CProject& project);
+    // Shows the events of one key in their sorted place, as taking the
+    // key's rows out, adding them again and sorting by key would; other
+    // keys' rows stay as they are.
+    void SyncKeyRows(int key, const CKeyData& data);
     // The first row with that key and slot, or -1.
     int FindEventRow(int key, int slot) const;
     void SortByKey();
@@ -33,6 +38,13 @@ public:
 
 private:
     void SortOnColumn(int column);
+    // Sorts by key, ascending, unless the rows are in that order already.
+    void EnsureSortedByKey();
+    void InsertEventRow(int row, int key, int slot, const CKeyData& data);
+    // Makes `row` the row of (key, slot): rows before it in the key order
+    // go, its "Data" text is brought up to date, or a new row goes in.
+    // Returns the row after it.
+    int PlaceEventRow(int row, int key, int slot, const CKeyData& data);
 
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

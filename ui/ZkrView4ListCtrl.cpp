@@ -33,29 +33,38 @@ CZkrView4ListCtrl::CZkrView4ListCtrl(QWidget* parent) : CZkrListCtrl({{"Num", 30
 
 void CZkrView4ListCtrl::RefreshActions(const CKeyData& key, int slot)
 {
-    setRowCount(0);
-    if (key.IsEventEmpty(slot))
-        return;
-    for (const QByteArray& text : key.m_events[slot])
-        AppendActionRow(text);
+    selectionModel()->clear();
+    const CActionList shown = key.IsEventEmpty(slot) ? CActionList() : key.m_events[slot];
+    setRowCount(int(shown.size()));
+    for (int row = 0; row < shown.size(); ++row)
+        ShowActionRow(row, shown[row]);
+    scrollToTop();
 }
 
 void CZkrView4ListCtrl::AppendActionRow(const QByteArray& action)
 {
-    const auto [type, data] = Columns(action);
     const int row = rowCount();
     insertRow(row);
-    setItem(row, 0, NewItem(QString::number(row + 1)));
-    setItem(row, 1, NewItem(type));
-    setItem(row, 2, NewItem(data));
+    ShowActionRow(row, action);
 }
 
 void CZkrView4ListCtrl::SetSelectedActionRow(const QByteArray& action)
 {
     const int row = FirstSelectedRow();
-    if (row < 0)
-        return;
+    if (row >= 0)
+        ShowActionRow(row, action);
+}
+
+void CZkrView4ListCtrl::ShowActionRow(int row, const QByteArray& action)
+{
     const auto [type, data] = Columns(action);
-    item(row, 1)->setText(type);
-    item(row, 2)->setText(data);
+    const QString texts[] = {QString::number(row + 1), type, data};
+    for (int column = 0; column < 3; ++column) {
+        if (QTableWidgetItem* it = item(row, column)) {
+            if (it->text() != texts[column])
+                it->setText(texts[column]);
+        } else {
+            setItem(row, column, NewItem(texts[column]));
+        }
+    }
 }

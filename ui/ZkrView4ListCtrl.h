@@ -15,10 +15,15 @@ public:
     explicit CZkrView4ListCtrl(QWidget* parent = nullptr);
 
     // Shows the actions of one event; an event that holds only its empty
-    // placeholder shows no rows.
+    // placeholder shows no rows. Like emptying and refilling the list it
+    // clears the selection and scrolls to the top, but it rewrites only the
+    // cells whose text differs and adds or removes rows only at the end.
     void RefreshActions(const CKeyData& key, int slot);
     // A row for an action string: its type and its description.
     void AppendActionRow(const QByteArray& action);
     // The selected row (when there is one) shows this action instead.
     void SetSelectedActionRow(const QByteArray& action);
+
+private:
+    void ShowActionRow(int row, const QByteArray& action);
 };

@@ -1,0 +1,292 @@
+// The lists are updated row by row after an edit; after each kind of edit
+// they must show exactly what a window that fills them afresh shows for the
+// same program: every cell's text, colours and row data.
+
+#include "GuiTestSupport.h"
+
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
+
+#include <QHeaderView>
+
+namespace {
+
+const QByteArray kRelay = "RELY : 0 : 0 : 0";
+const QByteArray kDelay = "DELY : 0 : 0 : 1 : 1 : 0000011";
+const QByteArray kLed = "LEDP : 1 : 2 : 2";
+const QByteArray kLoop = "CASD : x : 7 : 12 : -";
+const QByteArray kNewRelay = "RELY : 2 : 1 : 0";
+
+// The eight normal keys with Press and Release (two with Press only),
+// thirteen Virtual keys and a Time event: 28 events of two to four actions.
+CProject MidSizeProject()
+{
+    CProject p = FreshProject(1);
+    const QList<QByteArray> pool = {kRelay, kDelay, kLed, kLoop};
+    // Each event starts one further on in the pool, so neighbours differ.
+    int next = 0;
+    auto fill = [&pool, &next](CKeyData& key, int slot, int count) {
+        for (int i = 0; i < count; ++i)
+            key.AppendAction(slot, pool[(next + i) % pool.size()]);
+        ++next;
+    };
+    for (int k = 0; k < 8; ++k) {
+        CKeyData& key = p.m_keys[k];
+        key.m_nRepeatDelay = k;
+        key.AddEvent(kEventPressRelease, 0, 0);
+        fill(key, kSlotPress, 2 + k % 3);
+        if (k < 6) {
+            key.AddEvent(kEventPressRelease, 1, 0);
+            fill(key, kSlotPress + 1, 2 + (k + 1) % 3);
+        }
+    }
+    for (int k = 8; k < 21; ++k) {
+        CKeyData& key = p.m_keys[k];
+        key.AddEvent(kEventVirtual, 0, 0);
+        fill(key, kSlotVirtual, 2 + k % 3);
+    }
+    CKeyData& time = p.m_keys[34];
+    time.AddEvent(kEventTime, 3, 0);
+    time.m_nTimer[0] = 7;
+    fill(time, kSlotTime + 3, 2);
+    return p;
+}
+
+// One cell as the user sees it: text, colours, and the row's event.
+QString Cell(const QTableWidget* list, int row, int column)
+{
+    const QTableWidgetItem* it = list->item(row, column);
+    if (!it)
+        return QStringLiteral("<no item>");
+    auto colour = [it](int role) {
+        const QVariant v = it->data(role);
+        return v.isValid() ? v.value<QBrush>().color().name(QColor::HexArgb) : QStringLiteral("-");
+    };
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(it->text(), colour(Qt::BackgroundRole), colour(Qt::ForegroundRole), it->data(Qt::UserRole).toString());
+}
+
+QStringList Rows(const QTableWidget* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells << Cell(list, row, column);
+        rows << cells.join(QStringLiteral(" ; "));
+    }
+    return rows;
+}
+
+enum class Edit {
+    SelectEvent,
+    SelectAction,
+    Add,
+    EditAction,
+    DeleteAction,
+    DeleteLastAction,
+    Up,
+    Down,
+    ClearActions,
+    DeleteEvent,
+    DeleteEventAfterDescendingSort,
+    DeleteEventWithEmptiedRow,
+    RemoveEmptyEvents,
+    AddEventBeside,
+    AddEventReplacingOthers,
+};
+
+struct CFixture : CWindowFixture
+{
+    CFixture() : CWindowFixture(1)
+    {
+        const QString path = home.File(QStringLiteral("mid.kdp"));
+        QVERIFY(SaveProjectFile(MidSizeProject(), path));
+        QVERIFY(window->LoadProject(path));
+        events = FindById<CZkrView2ListCtrl>(window.get(), 1015);
+        actions = FindById<CZkrView4ListCtrl>(window.get(), 1016);
+    }
+    void SelectEvent(int row)
+    {
+        events->DeselectAll();
+        QCOMPARE(events->SelectRow(row), row);
+    }
+    void SelectAction(int row)
+    {
+        actions->DeselectAll();
+        QCOMPARE(actions->SelectRow(row), row);
+    }
+    void ClickHeader(int column)
+    {
+        QHeaderView* header = events->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+    CZkrView2ListCtrl* events = nullptr;
+    CZkrView4ListCtrl* actions = nullptr;
+};
+
+}  // namespace
+
+class TestListUpdates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    void editMatchesAFreshWindow_data();
+    void editMatchesAFreshWindow();
+};
+
+void TestListUpdates::editMatchesAFreshWindow_data()
+{
+    QTest::addColumn<Edit>("edit");
+    // The current event is gone but keeps its row until the event list is
+    // next refilled, as it always has.
+    QTest::addColumn<bool>("rowKept");
+    QTest::newRow("select an event") << Edit::SelectEvent << false;
+    QTest::newRow("select an action") << Edit::SelectAction << false;
+    QTest::newRow("Add") << Edit::Add << false;
+    QTest::newRow("Edit") << Edit::EditAction << false;
+    QTest::newRow("Del action") << Edit::DeleteAction << false;
+    QTest::newRow("Del the last action") << Edit::DeleteLastAction << true;
+    QTest::newRow("up") << Edit::Up << false;
+    QTest::newRow("Down") << Edit::Down << false;
+    QTest::newRow("Clear All actions") << Edit::ClearActions << true;
+    QTest::newRow("Del event") << Edit::DeleteEvent << false;
+    QTest::newRow("Del event after a descending sort") << Edit::DeleteEventAfterDescendingSort << false;
+    QTest::newRow("Del event drops an emptied row") << Edit::DeleteEventWithEmptiedRow << false;
+    QTest::newRow("refre") << Edit::RemoveEmptyEvents << false;
+    QTest::newRow("key dialog adds beside") << Edit::AddEventBeside << false;
+    QTest::newRow("key dialog replaces the key's events") << Edit::AddEventReplacingOthers << false;
+}
+
+void TestListUpdates::editMatchesAFreshWindow()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, rowKept);
+    CFixture f;
+    const int middle = f.events->rowCount() / 2;
+    switch (edit) {
+    case Edit::SelectEvent:
+        f.SelectEvent(middle);
+        break;
+    case Edit::SelectAction:
+        f.SelectEvent(middle);
+        f.SelectAction(1);
+        break;
+    case Edit::Add:
+        f.SelectEvent(middle);
+        f.W().AddAction(f.P().m_nCurKey, f.P().m_nCurSlot, kNewRelay);
+        f.W().ShowAddedAction(kNewRelay);
+        break;
+    case Edit::EditAction:
+        f.SelectEvent(middle);
+        f.SelectAction(1);
+        f.W().ReplaceAction(f.P().m_nCurKey, f.P().m_nCurSlot, kNewRelay);
+        f.W().ShowReplacedAction(kNewRelay);
+        break;
+    case Edit::DeleteAction:
+        f.SelectEvent(middle);
+        f.SelectAction(0);
+        ClickId(&f.W(), 1020);
+        break;
+    case Edit::DeleteLastAction:
+        f.SelectEvent(middle);
+        while (f.actions->rowCount() > 0) {
+            f.SelectAction(f.actions->rowCount() - 1);
+            ClickId(&f.W(), 1020);
+        }
+        break;
+    case Edit::Up:
+        f.SelectEvent(middle);
+        f.SelectAction(1);
+        ClickId(&f.W(), 1021);
+        break;
+    case Edit::Down:
+        f.SelectEvent(middle);
+        f.SelectAction(0);
+        ClickId(&f.W(), 1022);
+        break;
+    case Edit::ClearActions:
+        f.SelectEvent(middle);
+        ClickId(&f.W(), 1023);
+        break;
+    case Edit::DeleteEvent:
+        f.SelectEvent(middle);
+        ClickId(&f.W(), 1017);
+        break;
+    case Edit::DeleteEventAfterDescendingSort:
+        f.ClickHeader(2);
+        f.ClickHeader(2);
+        f.SelectEvent(3);
+        ClickId(&f.W(), 1017);
+        break;
+    case Edit::DeleteEventWithEmptiedRow:
+        f.SelectEvent(middle);
+        ClickId(&f.W(), 1023);
+        f.SelectEvent(2);
+        ClickId(&f.W(), 1017);
+        break;
+    case Edit::RemoveEmptyEvents:
+        f.SelectEvent(middle);
+        ClickId(&f.W(), 1023);
+        f.SelectEvent(middle + 3);
+        ClickId(&f.W(), 1023);
+        ClickId(&f.W(), 1018);
+        break;
+    case Edit::AddEventBeside:
+        // Key 7 has Press only: its Release row goes in after it.
+        QVERIFY(f.ClickKey(6, [](QDialog* d) {
+            ChooseItem(d, 1026, 1);
+            ClickId(d, 1);
+        }));
+        QCOMPARE(f.P().m_nCurKey, 6);
+        QVERIFY(f.P().m_keys[6].EventExists(kSlotPress + 1));
+        break;
+    case Edit::AddEventReplacingOthers:
+        f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
+        QVERIFY(f.ClickKey(4, [](QDialog* d) {
+            ChooseItem(d, 1026, 2);
+            ClickId(d, 1);
+        }));
+        QCOMPARE(f.seam.Texts().size(), 1);
+        QVERIFY(!f.P().m_keys[4].EventExists(kSlotPress));
+        break;
+    }
+    const int key = f.P().m_nCurKey;
+    const int slot = f.P().m_nCurSlot;
+    QStringList events = Rows(f.events);
+    const QStringList actions = Rows(f.actions);
+    if (rowKept) {
+        QVERIFY(!f.P().m_keys[key].EventExists(slot));
+        const int kept = f.events->FindEventRow(key, slot);
+        QVERIFY(kept >= 0);
+        events.removeAt(kept);
+    }
+
+    // The same program in a new window, with the current event selected
+    // there too and its action list filled from scratch.
+    const QString path = f.home.File(QStringLiteral("edited.kdp"));
+    QVERIFY(SaveProjectFile(f.P(), path));
+    CTaviDlg fresh;
+    fresh.show();
+    QVERIFY(fresh.LoadProject(path));
+    auto* freshEvents = FindById<CZkrView2ListCtrl>(&fresh, 1015);
+    auto* freshActions = FindById<CZkrView4ListCtrl>(&fresh, 1016);
+    QCOMPARE(events, Rows(freshEvents));
+    const int row = freshEvents->FindEventRow(key, slot);
+    if (row >= 0) {
+        // Emptied first, so that none of its rows are reused.
+        freshActions->setRowCount(0);
+        freshEvents->DeselectAll();
+        freshEvents->SelectRow(row);
+        QCOMPARE(actions, Rows(freshActions));
+    } else {
+        QVERIFY(actions.isEmpty());
+    }
+    QVERIFY(!events.isEmpty());
+}
+
+QTEST_MAIN(TestListUpdates)
+#include "tst_listupdates.moc"
