@@ -1,11 +1,16 @@
 #include "actions/ActionPages.h"
 
 #include "actions/ActionPage.h"
+#include "actions/PageView3Casd.h"
 #include "actions/PageView3Cmp.h"
+#include "actions/PageView3Delay.h"
+#include "actions/PageView3IO.h"
 #include "actions/PageView3Ir.h"
-#include "actions/PageView3Plain.h"
-#include "actions/PageView3Ports.h"
+#include "actions/PageView3Ledp.h"
+#include "actions/PageView3Page.h"
+#include "actions/PageView3Relay.h"
 #include "actions/PageView3Rs232.h"
+#include "actions/PageView3Toggle.h"
 
 const char* ActionTypeItemText(int index)
 {

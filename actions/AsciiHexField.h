@@ -5,6 +5,7 @@
 // whose hex filter follows the format, and a button that empties it.
 
 #include "ui/ControlPlacer.h"
+#include "ui/RadioGroup.h"
 
 #include <QByteArray>
 #include <QObject>

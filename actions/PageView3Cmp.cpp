@@ -3,8 +3,10 @@
 #include "actions/AsciiHexField.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/RS232Edit.h"
+#include "ui/RadioGroup.h"
 #include "ui/TypedText.h"
 
 #include <QComboBox>

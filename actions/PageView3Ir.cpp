@@ -3,6 +3,7 @@
 #include "actions/RepeatControls.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/LibraryFiles.h"
 #include "ui/DlgIREditLib.h"

@@ -5,6 +5,7 @@
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/LibraryFiles.h"
 #include "ui/DlgRs232EditLib.h"

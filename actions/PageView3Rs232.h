@@ -5,7 +5,7 @@
 // an RS232 library, which brings its line settings along.
 
 #include "actions/PageView3.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 
 #include <memory>
 

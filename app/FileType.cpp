@@ -1,5 +1,6 @@
 #include "app/FileType.h"
 
+#include "model/LocalFile.h"
 #include "model/Project.h"
 
 #include <QDir>

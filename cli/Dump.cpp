@@ -1,7 +1,7 @@
 #include "cli/Dump.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/MachineType.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"

@@ -1,6 +1,7 @@
 #include "cli/ReviewCommands.h"
 
 #include "cli/FileKind.h"
+#include "model/LocalFile.h"
 #include "model/Project.h"
 #include "review/TextExchange.h"
 

@@ -4,8 +4,9 @@
 #include "cli/DumpJson.h"
 #include "cli/FileKind.h"
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/Archive.h"
+#include "model/LocalFile.h"
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
 

@@ -1,7 +1,7 @@
 #include "cli/FileKind.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/Archive.h"
 #include "model/Project.h"
 

@@ -1,5 +1,6 @@
 #include "cli/ReviewCommands.h"
 
+#include "model/LocalFile.h"
 #include "model/Project.h"
 #include "review/ProgramSheet.h"
 #include "review/SheetPdf.h"

@@ -4,7 +4,7 @@
 // byte chooses the reader; the rest is its input.
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/Archive.h"
 #include "model/Project.h"
 #include "protocol/FrameAssembler.h"

@@ -2,7 +2,7 @@
 // project, one library of each kind, action strings and a learned frame.
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/Archive.h"
 #include "model/MachineType.h"
 #include "model/Project.h"

@@ -1,6 +1,7 @@
 #include "model/Project.h"
 
 #include "model/Archive.h"
+#include "model/LocalFile.h"
 #include "model/MachineType.h"
 
 

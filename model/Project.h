@@ -4,8 +4,8 @@
 
 #include "model/Archive.h"
 #include "model/KeyData.h"
-#include "model/LocalFile.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>

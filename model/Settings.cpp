@@ -1,5 +1,6 @@
 #include "model/Settings.h"
 
+#include "model/LocalFile.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
 

@@ -108,3 +108,8 @@ void PutDigits(char* out, int value, int count)
     const int len = FormatDec(buf, value, count);
     std::memcpy(out, buf, size_t(qMin(len, count)));
 }
+
+QString TrimmedText(const QString& text)
+{
+    return FromCodePage(ToCodePage(text).trimmed());
+}

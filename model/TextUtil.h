@@ -33,6 +33,11 @@ int ToInt(QByteArrayView text);
 // Removes leading white space only.
 QByteArray TrimLeft(const QByteArray& text);
 
+// Text trimmed at both ends the way stored text is: of blanks, tabs and
+// line breaks only. (QString::trimmed() would also take the characters of
+// the bytes 0x85 and 0xA0, which a stored name keeps.)
+QString TrimmedText(const QString& text);
+
 namespace TextUtilDetail {
 struct CHexTable
 {

@@ -2,7 +2,7 @@
 
 #include "library/IrLibSet.h"
 #include "library/LibraryFile.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/MachineType.h"
 #include "model/PortRules.h"
 #include "model/Project.h"

@@ -1,7 +1,7 @@
 #include "review/TextExchange.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/Archive.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"

@@ -4,7 +4,7 @@
 // each machine type.
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/KeyData.h"
 #include "model/MachineType.h"
 #include "model/Project.h"

@@ -1,5 +1,6 @@
 #include "sim/SimKeypad.h"
 
+#include "model/LocalFile.h"
 #include "model/Project.h"
 #include "protocol/ZkrCmd.h"
 

@@ -1,14 +1,8 @@
 #include "sim/SimOptions.h"
 
 #include "model/CommandLineParse.h"
-#include "protocol/ZkrCmd.h"
-#include "sim/FrameStream.h"
 
 namespace {
-
-const int kSetupCodes[] = {kCodeSysId, kCodeKeyGroup, kCodeKeyName, kCodeLedLevel, kCodeOutputPort};
-const int kEventCodes[] = {kCodePress, kCodeRelease, kCodeToggle, kCodePage,  kCodeVirtual,
-                           kCodeLong,  kCodeIoLow,   kCodeIoHigh, kCodeStart, kCodeTime};
 
 // The default learned code: 99 bytes counting up.
 QByteArray DefaultLearnedCode()
@@ -18,54 +12,6 @@ QByteArray DefaultLearnedCode()
         code[i] = char(i * 5 + 1);
     return code;
 }
-
-}  // namespace
-
-bool CFrameSelection::Parse(const QString& list, QString* error)
-{
-    for (const QString& raw : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString name = raw.trimmed();
-        if (name == QLatin1String("all")) {
-            m_bAll = true;
-        } else if (name == QLatin1String("connect") || name == QLatin1String("CONE")) {
-            m_codes.insert(kCodeConnect);
-        } else if (name == QLatin1String("clear") || name == QLatin1String("CLRE")) {
-            m_codes.insert(kCodeClear);
-        } else if (name == QLatin1String("learn") || name == QLatin1String("NONE")) {
-            m_codes.insert(kCodeLearn);
-        } else if (name == QLatin1String("setup")) {
-            for (int c : kSetupCodes)
-                m_codes.insert(c);
-        } else if (name == QLatin1String("events")) {
-            for (int c : kEventCodes)
-                m_codes.insert(c);
-        } else {
-            bool found = false;
-            auto byWord = [&](const auto& codes) {
-                for (int c : codes) {
-                    if (name == QLatin1String(FrameWord(c))) {
-                        m_codes.insert(c);
-                        found = true;
-                    }
-                }
-            };
-            byWord(kSetupCodes);
-            byWord(kEventCodes);
-            if (!found) {
-                *error = QStringLiteral("unknown frame name \"%1\"").arg(name);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool CFrameSelection::Contains(int frameCode) const
-{
-    return m_bAll || m_codes.contains(frameCode);
-}
-
-namespace {
 
 // --silent and --error may stand alone, for their default selection;
 // QCommandLineParser knows only options that always take a value.

@@ -2,25 +2,11 @@
 // The command line of kdsim: how the simulated keypad misbehaves, and
 // where it writes what it received.
 
+#include "sim/FrameSelection.h"
+
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-
-// A set of frames, named by command word (CONE, SYSI, PRES, ...) or by
-// group (connect, clear, learn, setup, events, all).
-class CFrameSelection
-{
-public:
-    // False for a name it does not know.
-    bool Parse(const QString& list, QString* error);
-    void SelectAll() { m_bAll = true; }
-    bool Contains(int frameCode) const;
-
-private:
-    bool m_bAll = false;
-    QSet<int> m_codes;
-};
 
 struct CSimOptions
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the tests: a private KDCONFIG_HOME and small fixtures.
 
+#include "model/LocalFile.h"
 #include "model/MachineType.h"
 #include "model/Project.h"
 

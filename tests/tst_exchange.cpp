@@ -5,6 +5,7 @@
 
 #include "../samples/DemoProject.h"
 #include "model/Archive.h"
+#include "model/LocalFile.h"
 #include "review/TextExchange.h"
 
 #include <QDir>

@@ -3,7 +3,8 @@
 #include "TestSupport.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
+#include "model/LocalFile.h"
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"

@@ -1,8 +1,9 @@
 #include "TestSupport.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/Archive.h"
+#include "model/LocalFile.h"
 #include "model/Paths.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "model/Archive.h"
+#include "model/LocalFile.h"
 #include "model/MachineType.h"
 #include "model/Project.h"
 

@@ -1,7 +1,5 @@
 #include "ui/ControlPlacer.h"
 
-#include "model/TextUtil.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-
-#include <algorithm>
 
 CControlPlacer::CControlPlacer(QWidget* parent) : m_parent(parent), m_du(DialogFont()) {}
 
@@ -87,92 +83,4 @@ QGroupBox* CControlPlacer::Group(int id, const QString& title, const QRect& du)
     Place(box, id, du);
     box->lower();
     return box;
-}
-
-void CRadioGroup::AddButtons(std::initializer_list<QRadioButton*> buttons)
-{
-    int value = 0;
-    for (QRadioButton* button : buttons)
-        addButton(button, value++);
-}
-
-void CRadioGroup::SetValue(int value)
-{
-    if (QAbstractButton* b = button(value)) {
-        b->setChecked(true);
-        return;
-    }
-    setExclusive(false);
-    for (QAbstractButton* b : buttons())
-        b->setChecked(false);
-    setExclusive(true);
-}
-
-void CRadioGroup::SetVisible(bool visible)
-{
-    for (QAbstractButton* b : buttons())
-        b->setVisible(visible);
-}
-
-void SelectIndex(QComboBox* combo, int index)
-{
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-}
-
-bool SelectText(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    combo->setCurrentIndex(index);
-    return true;
-}
-
-bool SelectPrefix(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text, Qt::MatchStartsWith);
-    if (index < 0)
-        return false;
-    combo->setCurrentIndex(index);
-    return true;
-}
-
-namespace {
-
-bool SortsBefore(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-}  // namespace
-
-void FillSorted(QComboBox* combo, const QStringList& names)
-{
-    QStringList sorted = names;
-    std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
-    combo->clear();
-    combo->addItems(sorted);
-    combo->setCurrentIndex(-1);
-}
-
-int InsertSorted(QComboBox* combo, const QString& name)
-{
-    int index = 0;
-    while (index < combo->count() && !SortsBefore(name, combo->itemText(index)))
-        ++index;
-    combo->insertItem(index, name);
-    return index;
-}
-
-QString TrimmedText(const QString& text)
-{
-    return FromCodePage(ToCodePage(text).trimmed());
-}
-
-QByteArray ItemCode(const QComboBox* combo, const QStringList& codes)
-{
-    if (combo->currentIndex() < 0)
-        return {};
-    const qsizetype code = codes.indexOf(combo->currentText());
-    return code < 0 ? QByteArray() : Dec(int(code));
 }

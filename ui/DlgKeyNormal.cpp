@@ -3,6 +3,7 @@
 #include "model/KeyData.h"
 #include "model/MachineType.h"
 #include "model/TextUtil.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
 #include "ui/ZkrKeyNameEdit.h"

@@ -2,6 +2,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
+#include "model/TextUtil.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
 #include "ui/NoColonFilter.h"

@@ -1,6 +1,7 @@
 #include "ui/DlgPanel.h"
 
 #include "model/Project.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogButtons.h"
 

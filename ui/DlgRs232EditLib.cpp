@@ -2,6 +2,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DlgNewName.h"
 #include "ui/LibraryFiles.h"

@@ -4,7 +4,8 @@
 // data format, end character and data, and saves the library. The library
 // object is the master copy; the function list shows its names.
 
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
+#include "ui/RadioGroup.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "ui/LibraryFiles.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "ui/DlgNewName.h"

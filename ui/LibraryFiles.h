@@ -7,6 +7,7 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 
 #include <QComboBox>

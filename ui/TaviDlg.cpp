@@ -4,6 +4,7 @@
 #include "app/AppIcon.h"
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
+#include "ui/ComboItems.h"
 #include "ui/ControlPlacer.h"
 #include "ui/DialogUnits.h"
 #include "ui/DlgTraffic.h"

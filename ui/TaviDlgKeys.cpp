@@ -1,6 +1,7 @@
 // The key panel of the main window: building it for a machine type, and
 // adding events to keys through the key dialogs.
 
+#include "ui/ComboItems.h"
 #include "ui/TaviDlg.h"
 
 #include "model/PortRules.h"

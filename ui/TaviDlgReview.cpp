@@ -5,7 +5,7 @@
 #include "ui/TaviDlg.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/LocalFile.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"

@@ -7,7 +7,7 @@
 #include "GuiTestSupport.h"
 
 #include "library/IrLibSet.h"
-#include "library/Rs232Lib.h"
+#include "library/RS232LibSet.h"
 #include "model/TextUtil.h"
 #include "ui/ZkrView4ListCtrl.h"
 

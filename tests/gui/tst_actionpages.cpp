@@ -5,6 +5,7 @@
 #include "PageTestSupport.h"
 
 #include "actions/ActionPages.h"
+#include "model/LocalFile.h"
 #include "ui/RS232Edit.h"
 
 #include <QClipboard>

@@ -6,6 +6,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "model/Archive.h"
+#include "model/LocalFile.h"
 #include "ui/ZkrView2ListCtrl.h"
 
 #include <QDir>

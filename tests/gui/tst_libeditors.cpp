@@ -4,6 +4,7 @@
 
 #include "PageTestSupport.h"
 
+#include "model/LocalFile.h"
 #include "serial/LinkEngine.h"
 #include "ui/DlgIREditLib.h"
 #include "ui/DlgRs232EditLib.h"

@@ -6,6 +6,7 @@
 
 #include "../samples/DemoProject.h"
 #include "library/LibraryFile.h"
+#include "model/LocalFile.h"
 #include "model/TextUtil.h"
 #include "review/ProgramSheet.h"
 #include "review/SheetPdf.h"

@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/AboutDlg.h"
+#include "model/LocalFile.h"
 #include "ui/DlgAsk.h"
 #include "ui/DlgNewName.h"
 #include "ui/DlgPanel.h"

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "TextLines.h"
 
+#include "model/LocalFile.h"
 #include "protocol/TrafficFormat.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"

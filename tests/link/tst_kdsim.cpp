@@ -8,6 +8,7 @@
 #include "ScriptedSeam.h"
 #include "TestSupport.h"
 
+#include "model/LocalFile.h"
 #include "protocol/ZkrCmd.h"
 #include "serial/LineSettings.h"
 #include "serial/RsCom.h"

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "TextLines.h"
 
+#include "model/LocalFile.h"
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"

@@ -1,0 +1,36 @@
+#include "actions/PageView3Casd.h"
+
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbId = p.DropDown(1169, {60, 8, 40, 12}, NumberItems(1, 99));
+    p.Label(QStringLiteral("ID"), {8, 10, 50, 8}, m_cbId);
+    m_cbKey = p.DropDown(1170, {60, 26, 40, 12}, NumberItems(1, 32));
+    p.Label(QStringLiteral("Key No."), {8, 28, 50, 8}, m_cbKey);
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1025, 1026);
+}
+
+QByteArray CPageView3Casd::BuildAction()
+{
+    return "CASD" + kActionSep + TrimmedName(m_edName) + kActionSep + ToCodePage(m_cbId->currentText()) + kActionSep +
+           ToCodePage(m_cbKey->currentText()) + kActionSep + "-";
+}
+
+void CPageView3Casd::LoadFields(const CZkrEventStr& action)
+{
+    // An ID or key number that is not listed selects the first item.
+    if (!SelectText(m_cbId, FromCodePage(action.GetLoopId())))
+        m_cbId->setCurrentIndex(0);
+    if (!SelectText(m_cbKey, FromCodePage(action.GetLoopKey())))
+        m_cbKey->setCurrentIndex(0);
+    ShowTrimmedName(m_edName, action.GetLoopName());
+}

@@ -1,0 +1,57 @@
+#include "actions/PageView3Delay.h"
+
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    const struct
+    {
+        int slider, value, maximum;
+        const char* label;
+    } parts[3] = {{1127, 1131, 23, "Hour"}, {1128, 1132, 59, "Minute"}, {1129, 1092, 59, "Second"}};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 8 + 20 * i;
+        const QString label = QString::fromLatin1(parts[i].label);
+        m_sliders[i] = p.Slider(parts[i].slider, {50, y, 140, 12}, 0, parts[i].maximum, 0, label);
+        m_values[i] = p.Edit(parts[i].value, {194, y, 20, 12}, true);
+        m_values[i]->setAccessibleName(label);
+        m_values[i]->setText(QStringLiteral("0"));
+        p.Label(label, {8, y + 2, 40, 8}, m_sliders[i]);
+        QLineEdit* value = m_values[i];
+        connect(m_sliders[i], &QSlider::valueChanged, value, [value](int v) { value->setText(QString::number(v)); });
+    }
+    m_cbHalf = p.DropDown(1130, {50, 68, 40, 12}, {QStringLiteral("0"), QStringLiteral("0.5S")});
+    p.Label(QStringLiteral("Half Second"), {8, 70, 40, 8}, m_cbHalf);
+    PlaceAddEdit(p, 1135, 1136);
+}
+
+QByteArray CPageView3Delay::BuildAction()
+{
+    const int h = m_sliders[0]->value();
+    const int m = m_sliders[1]->value();
+    const int s = m_sliders[2]->value();
+    const int half = m_cbHalf->currentIndex();
+    return "DELY" + kActionSep + Dec(h) + kActionSep + Dec(m) + kActionSep + Dec(s) + kActionSep + Dec(half) +
+           kActionSep + Dec(h, 2) + Dec(m, 2) + Dec(s, 2) + Dec(half, 1);
+}
+
+void CPageView3Delay::LoadFields(const CZkrEventStr& action)
+{
+    const QByteArray fields[3] = {action.GetDelayHours(), action.GetDelayMinutes(), action.GetDelaySeconds()};
+    for (int i = 0; i < 3; ++i) {
+        // The value field shows the text as stored, even beyond the slider.
+        const QSignalBlocker block(m_sliders[i]);
+        m_sliders[i]->setValue(ToInt(fields[i]));
+        m_values[i]->setText(FromCodePage(fields[i]));
+    }
+    SelectIndex(m_cbHalf, ToInt(action.GetDelayHalf()));
+}

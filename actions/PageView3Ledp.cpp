@@ -1,0 +1,32 @@
+#include "actions/PageView3Ledp.h"
+
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+
+CPageView3Ledp::CPageView3Ledp(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbButton = p.DropDown(1124, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
+    p.Label(QStringLiteral("Button"), {8, 10, 50, 8}, m_cbButton);
+    m_cbLight = p.DropDown(1138, {60, 26, 70, 12},
+                           {QStringLiteral("On"), QStringLiteral("Off"), QStringLiteral("On/All Off"),
+                            QStringLiteral("On/Group Off")});
+    p.Label(QStringLiteral("Light Action"), {8, 28, 50, 8}, m_cbLight);
+    PlaceAddEdit(p, 1025, 1026);
+}
+
+QByteArray CPageView3Ledp::BuildAction()
+{
+    const QByteArray light = Dec(m_cbLight->currentIndex());
+    return "LEDP" + kActionSep + Dec(m_cbButton->currentIndex()) + kActionSep + light + kActionSep + light;
+}
+
+void CPageView3Ledp::LoadFields(const CZkrEventStr& action)
+{
+    SelectIndex(m_cbButton, ToInt(action.GetLedButton()));
+    SelectIndex(m_cbLight, ToInt(action.GetLedLight()));
+}

@@ -1,0 +1,33 @@
+#include "actions/PageView3Page.h"
+
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbClass = p.DropDown(1126, {60, 8, 60, 12}, {QStringLiteral("Page 1")});
+    p.Label(QStringLiteral("Page"), {8, 10, 50, 8}, m_cbClass);
+    m_cbStart = p.DropDown(1124, {60, 26, 60, 12}, NumberItems(1, 4));
+    p.Label(QStringLiteral("Active No."), {8, 28, 50, 8}, m_cbStart);
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1025, 1026);
+}
+
+QByteArray CPageView3Page::BuildAction()
+{
+    return "ENPG" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbClass->currentIndex()) + " :" +
+           Dec(m_cbStart->currentIndex()) + " :0";
+}
+
+void CPageView3Page::LoadFields(const CZkrEventStr& action)
+{
+    SelectIndex(m_cbClass, ToInt(action.GetPageClass()));
+    SelectIndex(m_cbStart, ToInt(action.GetPageStart()));
+    ShowTrimmedName(m_edName, action.GetPageName());
+}

@@ -1,0 +1,37 @@
+#include "actions/PageView3Relay.h"
+
+#include "model/Project.h"
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+
+
+CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbPort = p.DropDown(1108, {40, 8, 50, 12}, PortItems());
+    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
+    m_cbAction = p.DropDown(1109, {40, 26, 50, 12}, {QStringLiteral("On"), QStringLiteral("Off")});
+    p.Label(QStringLiteral("Action"), {8, 28, 30, 8}, m_cbAction);
+    PlaceAddEdit(p, 1025, 1026);
+}
+
+QByteArray CPageView3Relay::BuildAction()
+{
+    const QByteArray state = Dec(m_cbAction->currentIndex());
+    return "RELY" + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep + state + kActionSep + state;
+}
+
+void CPageView3Relay::LoadFields(const CZkrEventStr& action)
+{
+    SelectIndex(m_cbPort, ToInt(action.GetRelayPort()));
+    SelectIndex(m_cbAction, ToInt(action.GetRelayAction()));
+}
+
+bool CPageView3Relay::CheckAfterEvent()
+{
+    return CheckPort(PortRule::Relay, m_cbPort->currentIndex());
+}

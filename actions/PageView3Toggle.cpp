@@ -1,0 +1,33 @@
+#include "actions/PageView3Toggle.h"
+
+#include "model/TextUtil.h"
+#include "protocol/ZkrEventStr.h"
+#include "ui/ComboItems.h"
+#include "ui/ControlPlacer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
+{
+    CControlPlacer p(this);
+    m_cbButton = p.DropDown(1130, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
+    p.Label(QStringLiteral("Button"), {8, 10, 50, 8}, m_cbButton);
+    m_cbStart = p.DropDown(1131, {60, 26, 60, 12}, NumberItems(1, 4));
+    p.Label(QStringLiteral("Toggle Start"), {8, 28, 50, 8}, m_cbStart);
+    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, 1133, 1134);
+}
+
+QByteArray CPageView3Toggle::BuildAction()
+{
+    return "LTOG" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbButton->currentIndex()) + kActionSep +
+           Dec(m_cbStart->currentIndex()) + kActionSep + "0";
+}
+
+void CPageView3Toggle::LoadFields(const CZkrEventStr& action)
+{
+    SelectIndex(m_cbButton, ToInt(action.GetToggleButton()));
+    SelectIndex(m_cbStart, ToInt(action.GetToggleStart()));
+    ShowTrimmedName(m_edName, action.GetToggleName());
+}

@@ -1,0 +1,28 @@
+#include "ui/RadioGroup.h"
+
+#include <QRadioButton>
+
+void CRadioGroup::AddButtons(std::initializer_list<QRadioButton*> buttons)
+{
+    int value = 0;
+    for (QRadioButton* button : buttons)
+        addButton(button, value++);
+}
+
+void CRadioGroup::SetValue(int value)
+{
+    if (QAbstractButton* b = button(value)) {
+        b->setChecked(true);
+        return;
+    }
+    setExclusive(false);
+    for (QAbstractButton* b : buttons())
+        b->setChecked(false);
+    setExclusive(true);
+}
+
+void CRadioGroup::SetVisible(bool visible)
+{
+    for (QAbstractButton* b : buttons())
+        b->setVisible(visible);
+}
