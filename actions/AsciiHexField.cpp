@@ -2,8 +2,8 @@
 
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
-#include "ui/RS232Edit.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/RS232Edit.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

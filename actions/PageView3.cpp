@@ -4,9 +4,9 @@
 #include "model/Project.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ControlPlacer.h"
-#include "ui/NoColonFilter.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/NoColonFilter.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 #include "actions/AsciiHexField.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
-#include "ui/RS232Edit.h"
-#include "ui/RadioGroup.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/RS232Edit.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

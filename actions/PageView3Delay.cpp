@@ -2,8 +2,8 @@
 
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
 #include <QLineEdit>

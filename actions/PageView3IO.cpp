@@ -3,8 +3,8 @@
 #include "model/Project.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
 #include <QLabel>

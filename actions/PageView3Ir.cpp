@@ -3,11 +3,11 @@
 #include "actions/RepeatControls.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
-#include "ui/LibraryFiles.h"
-#include "ui/DlgIREditLib.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/libedit/LibraryFiles.h"
+#include "ui/libedit/DlgIREditLib.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,13 +5,13 @@
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
-#include "ui/LibraryFiles.h"
-#include "ui/DlgRs232EditLib.h"
-#include "ui/RS232Edit.h"
-#include "ui/Rs232Settings.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/libedit/LibraryFiles.h"
+#include "ui/libedit/DlgRs232EditLib.h"
+#include "ui/widgets/RS232Edit.h"
+#include "ui/widgets/Rs232Settings.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "actions/RepeatControls.h"
 
 #include "model/TextUtil.h"
-#include "ui/ControlPlacer.h"
+#include "ui/widgets/ControlPlacer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // the demo mode) and registers the project file type.
 
 #include "app/CommandLine.h"
-#include "ui/WidgetSeam.h"
+#include "ui/widgets/WidgetSeam.h"
 
 #include <QApplication>
 

@@ -8,7 +8,7 @@
 //    request and reads the CPU time kdctl spends while it is connected and
 //    idle for 10 s (or the seconds given).
 
-#include "KdsimProcess.h"
+#include "support/KdsimProcess.h"
 
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"

@@ -1,7 +1,7 @@
 // The program check: one small project per kind of finding, the samples
 // without findings, and the check agreeing with the upload's own messages.
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
 #include "library/LibraryFile.h"

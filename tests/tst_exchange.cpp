@@ -1,7 +1,7 @@
 // Text export and import: byte identity for every file the readers take,
 // and refusal, with the JSON path, of documents that are not right.
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
 #include "model/Archive.h"

@@ -1,6 +1,6 @@
 // kdctl through its real command line: exit statuses, stdout and stderr.
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"

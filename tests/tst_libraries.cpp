@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "model/Archive.h"
 #include "model/LocalFile.h"

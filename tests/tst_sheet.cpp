@@ -1,7 +1,7 @@
 // The program sheet: every key and action of a sample in the HTML, and a
 // PDF that opens with the right number of pages.
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
 #include "protocol/ZkrEventStr.h"

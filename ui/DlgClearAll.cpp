@@ -1,7 +1,7 @@
 #include "ui/DlgClearAll.h"
 
 #include "serial/LinkEngine.h"
-#include "ui/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QProgressBar>
 #include <QVBoxLayout>

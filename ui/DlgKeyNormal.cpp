@@ -3,10 +3,10 @@
 #include "model/KeyData.h"
 #include "model/MachineType.h"
 #include "model/TextUtil.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
-#include "ui/DialogButtons.h"
-#include "ui/ZkrKeyNameEdit.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/DialogButtons.h"
+#include "ui/widgets/ZkrKeyNameEdit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "model/KeyData.h"
 #include "model/MachineType.h"
-#include "ui/DialogButtons.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

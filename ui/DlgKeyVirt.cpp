@@ -2,9 +2,9 @@
 
 #include "model/KeyData.h"
 #include "model/TextUtil.h"
-#include "ui/DialogButtons.h"
-#include "ui/DlgAsk.h"
-#include "ui/ZkrKeyNameEdit.h"
+#include "ui/widgets/DialogButtons.h"
+#include "ui/widgets/DlgAsk.h"
+#include "ui/widgets/ZkrKeyNameEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "ui/DlgPanel.h"
 
 #include "model/Project.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
-#include "ui/DialogButtons.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QComboBox>
 

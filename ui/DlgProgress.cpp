@@ -1,7 +1,7 @@
 #include "ui/DlgProgress.h"
 
 #include "serial/LinkEngine.h"
-#include "ui/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QDialogButtonBox>
 #include <QProgressBar>

@@ -1,14 +1,14 @@
 // The key panel of the main window: building it for a machine type, and
 // adding events to keys through the key dialogs.
 
-#include "ui/ComboItems.h"
+#include "ui/widgets/ComboItems.h"
 #include "ui/TaviDlg.h"
 
 #include "model/PortRules.h"
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "ui/BaseButton.h"
-#include "ui/ControlPlacer.h"
+#include "ui/widgets/ControlPlacer.h"
 #include "ui/DeletionQuestion.h"
 #include "ui/DlgKeyNormal.h"
 #include "ui/DlgKeySys.h"

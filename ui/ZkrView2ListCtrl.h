@@ -4,7 +4,7 @@
 // number after "Key", so Key10 follows Key9; a sort keeps the slot order
 // within a key.
 
-#include "ui/ZkrListCtrl.h"
+#include "ui/widgets/ZkrListCtrl.h"
 
 class CKeyData;
 class CProject;

@@ -3,7 +3,7 @@
 // one row per action in the order the keypad runs them. Row n is action n
 // of the event, so the list never sorts.
 
-#include "ui/ZkrListCtrl.h"
+#include "ui/widgets/ZkrListCtrl.h"
 
 class CKeyData;
 

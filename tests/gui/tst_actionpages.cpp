@@ -2,11 +2,11 @@
 // compose, loading an action back, the Add and Edit sequence with its
 // checks, the port rules, and the ascii/hex data field.
 
-#include "PageTestSupport.h"
+#include "support/PageTestSupport.h"
 
 #include "actions/ActionPages.h"
 #include "model/LocalFile.h"
-#include "ui/RS232Edit.h"
+#include "ui/widgets/RS232Edit.h"
 
 #include <QClipboard>
 #include <QGroupBox>

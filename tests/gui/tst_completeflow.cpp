@@ -2,9 +2,9 @@
 // keys through the key dialogs, one action of each of the ten types through
 // the pages, File > Save, and the frames kdctl makes of the saved file.
 
-#include "PageTestSupport.h"
+#include "support/PageTestSupport.h"
 
-#include "link/RunProgram.h"
+#include "support/RunProgram.h"
 #include "protocol/UploadPlan.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // And what kdconfig itself does at every start: it registers the project
 // file type for the user.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "app/CommandLine.h"
 #include "app/SimulatedKeypad.h"

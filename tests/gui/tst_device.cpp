@@ -4,12 +4,12 @@
 // Cancel, closing the window meanwhile), "Clear" with its "Clearing" dialog,
 // "Unusual", and keypad ports that vanish or appear.
 
-#include "GuiTestSupport.h"
-#include "link/KdsimProcess.h"
-#include "link/LinkFixture.h"
-#include "link/PtyPeer.h"
-#include "link/RunProgram.h"
-#include "link/TextLines.h"
+#include "support/GuiTestSupport.h"
+#include "support/KdsimProcess.h"
+#include "support/LinkFixture.h"
+#include "support/PtyPeer.h"
+#include "support/RunProgram.h"
+#include "support/TextLines.h"
 
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"

@@ -1,7 +1,7 @@
 // The File menu (Open, Save, Save as), the close question, damaged and
 // unreadable projects, and the file-type registration.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "app/AfterFirstPaint.h"
 #include "app/FileType.h"

@@ -1,11 +1,11 @@
 // Clicking a key: the dialog of its kind, the event it adds and the event
 // list rows that result.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
-#include "ui/DlgAsk.h"
-#include "ui/WidgetSeam.h"
-#include "ui/ZkrKeyNameEdit.h"
+#include "ui/widgets/DlgAsk.h"
+#include "ui/widgets/WidgetSeam.h"
+#include "ui/widgets/ZkrKeyNameEdit.h"
 #include "ui/ZkrView2ListCtrl.h"
 
 #include <QLabel>

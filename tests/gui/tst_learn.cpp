@@ -3,11 +3,11 @@
 // a code with no row selected is dropped, and closing the editor ends the
 // learning.
 
-#include "PageTestSupport.h"
+#include "support/PageTestSupport.h"
 
-#include "link/KdsimProcess.h"
-#include "link/LinkFixture.h"
-#include "ui/ZkrIrListCtrl.h"
+#include "support/KdsimProcess.h"
+#include "support/LinkFixture.h"
+#include "ui/libedit/ZkrIrListCtrl.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -2,14 +2,14 @@
 // libraries and functions, renaming and deleting, converting the data,
 // saving, and library names that must not leave the library folder.
 
-#include "PageTestSupport.h"
+#include "support/PageTestSupport.h"
 
 #include "model/LocalFile.h"
 #include "serial/LinkEngine.h"
-#include "ui/DlgIREditLib.h"
-#include "ui/DlgRs232EditLib.h"
-#include "ui/RS232Edit.h"
-#include "ui/ZkrIrListCtrl.h"
+#include "ui/libedit/DlgIREditLib.h"
+#include "ui/libedit/DlgRs232EditLib.h"
+#include "ui/widgets/RS232Edit.h"
+#include "ui/libedit/ZkrIrListCtrl.h"
 
 #include <QDir>
 #include <QFile>

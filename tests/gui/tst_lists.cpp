@@ -1,11 +1,11 @@
 // The event list and the action list: rows, sorting, selection, the seven
 // list buttons, and the operations the action pages use.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ZkrBimpButton.h"
+#include "ui/widgets/ZkrBimpButton.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 

@@ -2,7 +2,7 @@
 // they must show exactly what a window that fills them afresh shows for the
 // same program: every cell's text, colours and row data.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"

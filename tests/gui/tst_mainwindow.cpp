@@ -1,10 +1,10 @@
 // The main window: layout from dialog units, the key panel per machine
 // type, the keys' drawing, menus, status texts, chooser and tabs, start-up.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "model/MachineType.h"
-#include "ui/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QDir>
 #include <QFontInfo>

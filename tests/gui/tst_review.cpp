@@ -2,7 +2,7 @@
 // the program sheet exported as HTML or PDF and printed, and the program and
 // the libraries exported and imported as JSON text.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "../samples/DemoProject.h"
 #include "library/LibraryFile.h"

@@ -1,7 +1,7 @@
 // The demonstration projects in samples/ are what DemoProject writes, and
 // each opens in the window without a message.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 #include "DemoProject.h"
 

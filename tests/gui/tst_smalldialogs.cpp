@@ -1,12 +1,12 @@
 // The ask, new-name and output-port dialogs, the System menu's model
 // choice and the About box.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
-#include "app/AboutDlg.h"
+#include "ui/AboutDlg.h"
 #include "model/LocalFile.h"
-#include "ui/DlgAsk.h"
-#include "ui/DlgNewName.h"
+#include "ui/widgets/DlgAsk.h"
+#include "ui/libedit/DlgNewName.h"
 #include "ui/DlgPanel.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // the link sends and receives while it is open, keeps the latest 10,000
 // entries, saves them as trace text and clears them.
 
-#include "GuiTestSupport.h"
-#include "link/LinkFixture.h"
-#include "link/PtyPeer.h"
+#include "support/GuiTestSupport.h"
+#include "support/LinkFixture.h"
+#include "support/PtyPeer.h"
 
 #include "protocol/TrafficFormat.h"
 #include "protocol/ZkrCmd.h"

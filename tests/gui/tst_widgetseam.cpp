@@ -1,9 +1,9 @@
 // The desktop's message seam: message boxes, the ask dialog and the file
 // dialog, also when asked from another thread.
 
-#include "GuiTestSupport.h"
+#include "support/GuiTestSupport.h"
 
-#include "ui/WidgetSeam.h"
+#include "ui/widgets/WidgetSeam.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // kdctl's device commands end to end, against kdsim: exit statuses, what
 // reaches the keypad, and what the user reads on stdout and stderr.
 
-#include "KdsimProcess.h"
-#include "RunProgram.h"
-#include "TestSupport.h"
-#include "TextLines.h"
+#include "support/KdsimProcess.h"
+#include "support/RunProgram.h"
+#include "support/TestSupport.h"
+#include "support/TextLines.h"
 
 #include "model/LocalFile.h"
 #include "protocol/TrafficFormat.h"

@@ -2,11 +2,11 @@
 // checks of every frame it receives, the report of a frame that comes too
 // early, the program it decodes, and its command line.
 
-#include "KdsimProcess.h"
-#include "LinkFixture.h"
-#include "RunProgram.h"
-#include "ScriptedSeam.h"
-#include "TestSupport.h"
+#include "support/KdsimProcess.h"
+#include "support/LinkFixture.h"
+#include "support/RunProgram.h"
+#include "support/ScriptedSeam.h"
+#include "support/TestSupport.h"
 
 #include "model/LocalFile.h"
 #include "protocol/ZkrCmd.h"

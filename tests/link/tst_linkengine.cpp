@@ -2,11 +2,11 @@
 // timing matter, a peer inside the test: the connect handshake, "Clear",
 // "Unusual", learning an IR code and a port that disappears.
 
-#include "KdsimProcess.h"
-#include "LinkFixture.h"
-#include "PtyPeer.h"
-#include "ScriptedSeam.h"
-#include "TestSupport.h"
+#include "support/KdsimProcess.h"
+#include "support/LinkFixture.h"
+#include "support/PtyPeer.h"
+#include "support/ScriptedSeam.h"
+#include "support/TestSupport.h"
 
 #include "protocol/ZkrCmd.h"
 

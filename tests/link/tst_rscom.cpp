@@ -2,8 +2,8 @@
 // writes from any thread with their cap and time-out, bursts, closing and
 // a port that disappears.
 
-#include "PtyPeer.h"
-#include "ScriptedSeam.h"
+#include "support/PtyPeer.h"
+#include "support/ScriptedSeam.h"
 
 #include "serial/LineSettings.h"
 #include "serial/RsCom.h"

@@ -2,11 +2,11 @@
 // keypad, the upload log, the progress positions, the clear before the
 // upload, cancel, a keypad that does not answer, and a port that vanishes.
 
-#include "KdsimProcess.h"
-#include "LinkFixture.h"
-#include "ScriptedSeam.h"
-#include "TestSupport.h"
-#include "TextLines.h"
+#include "support/KdsimProcess.h"
+#include "support/LinkFixture.h"
+#include "support/ScriptedSeam.h"
+#include "support/TestSupport.h"
+#include "support/TextLines.h"
 
 #include "model/LocalFile.h"
 #include "model/Paths.h"

@@ -1,4 +1,4 @@
-#include "ui/DialogButtons.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // Builds the controls of the action pages and the library editors at
 // positions given in dialog units, each control named by its id.
 
-#include "ui/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QRect>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // one row per function in library order. It never sorts: the row order is
 // the order the library is saved in.
 
-#include "ui/ZkrListCtrl.h"
+#include "ui/widgets/ZkrListCtrl.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ui/ComboItems.h"
+#include "ui/widgets/ComboItems.h"
 
 #include "model/TextUtil.h"
 

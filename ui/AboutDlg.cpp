@@ -1,7 +1,7 @@
-#include "app/AboutDlg.h"
+#include "ui/AboutDlg.h"
 
-#include "app/AppIcon.h"
-#include "ui/DialogButtons.h"
+#include "ui/AppIcon.h"
+#include "ui/widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // object is the master copy; the function list shows its names.
 
 #include "library/RS232LibSet.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QDialog>
 

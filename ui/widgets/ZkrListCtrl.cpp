@@ -1,4 +1,4 @@
-#include "ui/ZkrListCtrl.h"
+#include "ui/widgets/ZkrListCtrl.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
-#include "ui/DlgAsk.h"
+#include "ui/widgets/DlgAsk.h"
 
-#include "ui/DialogButtons.h"
-#include "ui/DialogUnits.h"
+#include "ui/widgets/DialogButtons.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

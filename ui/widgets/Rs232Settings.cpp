@@ -1,4 +1,4 @@
-#include "ui/Rs232Settings.h"
+#include "ui/widgets/Rs232Settings.h"
 
 QStringList BaudItems()
 {

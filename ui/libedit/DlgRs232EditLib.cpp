@@ -1,14 +1,14 @@
-#include "ui/DlgRs232EditLib.h"
+#include "ui/libedit/DlgRs232EditLib.h"
 
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
-#include "ui/DlgNewName.h"
-#include "ui/LibraryFiles.h"
-#include "ui/RS232Edit.h"
-#include "ui/Rs232Settings.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/libedit/DlgNewName.h"
+#include "ui/libedit/LibraryFiles.h"
+#include "ui/widgets/RS232Edit.h"
+#include "ui/widgets/Rs232Settings.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "ui/WidgetSeam.h"
+#include "ui/widgets/WidgetSeam.h"
 
-#include "ui/DlgAsk.h"
+#include "ui/widgets/DlgAsk.h"
 
 #include <QApplication>
 #include <QFileDialog>

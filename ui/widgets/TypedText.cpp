@@ -1,4 +1,4 @@
-#include "ui/TypedText.h"
+#include "ui/widgets/TypedText.h"
 
 #include "model/TextUtil.h"
 

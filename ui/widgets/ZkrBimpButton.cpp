@@ -1,4 +1,4 @@
-#include "ui/ZkrBimpButton.h"
+#include "ui/widgets/ZkrBimpButton.h"
 
 #include <QPainter>
 #include <QPainterPath>

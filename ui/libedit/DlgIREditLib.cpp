@@ -1,14 +1,14 @@
-#include "ui/DlgIREditLib.h"
+#include "ui/libedit/DlgIREditLib.h"
 
 #include "library/IrLibSet.h"
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "serial/LinkEngine.h"
-#include "ui/ControlPlacer.h"
-#include "ui/DlgNewName.h"
-#include "ui/LibraryFiles.h"
-#include "ui/TypedText.h"
-#include "ui/ZkrIrListCtrl.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/libedit/DlgNewName.h"
+#include "ui/libedit/LibraryFiles.h"
+#include "ui/widgets/TypedText.h"
+#include "ui/libedit/ZkrIrListCtrl.h"
 
 #include <QLineEdit>
 #include <QPushButton>

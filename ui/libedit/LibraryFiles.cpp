@@ -1,10 +1,10 @@
-#include "ui/LibraryFiles.h"
+#include "ui/libedit/LibraryFiles.h"
 
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
-#include "ui/DlgNewName.h"
+#include "ui/libedit/DlgNewName.h"
 
 #include <QFileInfo>
 

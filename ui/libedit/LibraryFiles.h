@@ -7,8 +7,8 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
-#include "ui/ComboItems.h"
-#include "ui/ControlPlacer.h"
+#include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "ui/DlgNewName.h"
+#include "ui/libedit/DlgNewName.h"
 
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
-#include "ui/ControlPlacer.h"
-#include "ui/DialogButtons.h"
-#include "ui/NoColonFilter.h"
-#include "ui/TypedText.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/DialogButtons.h"
+#include "ui/widgets/NoColonFilter.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "ui/ControlPlacer.h"
+#include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/RS232Edit.h"
+#include "ui/widgets/RS232Edit.h"
 
 #include "model/TextUtil.h"
 

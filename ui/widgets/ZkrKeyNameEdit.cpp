@@ -1,4 +1,4 @@
-#include "ui/ZkrKeyNameEdit.h"
+#include "ui/widgets/ZkrKeyNameEdit.h"
 
 #include <QKeyEvent>
 

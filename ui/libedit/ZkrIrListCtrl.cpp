@@ -1,4 +1,4 @@
-#include "ui/ZkrIrListCtrl.h"
+#include "ui/libedit/ZkrIrListCtrl.h"
 
 #include "library/IrLibSet.h"
 #include "model/TextUtil.h"

@@ -1,4 +1,4 @@
-#include "ui/NoColonFilter.h"
+#include "ui/widgets/NoColonFilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
