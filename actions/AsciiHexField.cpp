@@ -1,5 +1,6 @@
 #include "actions/AsciiHexField.h"
 
+#include "library/RS232LibFun.h"
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/widgets/RS232Edit.h"

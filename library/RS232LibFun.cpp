@@ -95,3 +95,16 @@ CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, 
     std::memcpy(f.m_data.data(), bytes.constData(), size_t(bytes.size()));
     return f;
 }
+
+QByteArray AsciiToHexText(QByteArrayView text, int endChar)
+{
+    if (text.isEmpty())
+        return {};
+    const int limit = endChar == 1 ? 31 : endChar == 2 ? 30 : 32;
+    QByteArray hex = text.first(qMin<qsizetype>(text.size(), limit)).toByteArray().toHex(' ');
+    if (endChar == 1)
+        hex += " 0d";
+    else if (endChar == 2)
+        hex += " 0d 0a";
+    return hex;
+}

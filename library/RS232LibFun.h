@@ -3,6 +3,7 @@
 // format, end character and up to 32 data bytes.
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <array>
 
@@ -45,3 +46,8 @@ QByteArray DataText(const CRS232LibFun& function);
 CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, const QByteArray& dataBits,
                                 const QByteArray& stopBits, const QByteArray& parity, int format, int endChar,
                                 const QByteArray& dataText);
+
+// Ascii text as hex pairs separated by spaces ("AB" -> "41 42"), at most 32
+// characters, 31 when end character 1 adds " 0d", 30 when end character 2
+// adds " 0d 0a". Empty text stays empty.
+QByteArray AsciiToHexText(QByteArrayView text, int endChar);

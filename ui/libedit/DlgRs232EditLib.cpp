@@ -1,5 +1,6 @@
 #include "ui/libedit/DlgRs232EditLib.h"
 
+#include "library/RS232LibFun.h"
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/widgets/ComboItems.h"

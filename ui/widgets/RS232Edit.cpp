@@ -38,16 +38,3 @@ void CRS232Edit::keyPressEvent(QKeyEvent* event)
     }
     QLineEdit::keyPressEvent(event);
 }
-
-QByteArray AsciiToHexText(QByteArrayView text, int endChar)
-{
-    if (text.isEmpty())
-        return {};
-    const int limit = endChar == 1 ? 31 : endChar == 2 ? 30 : 32;
-    QByteArray hex = text.first(qMin<qsizetype>(text.size(), limit)).toByteArray().toHex(' ');
-    if (endChar == 1)
-        hex += " 0d";
-    else if (endChar == 2)
-        hex += " 0d 0a";
-    return hex;
-}

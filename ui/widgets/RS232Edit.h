@@ -7,7 +7,6 @@
 // filtered.
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QLineEdit>
 
 class CRS232Edit : public QLineEdit
@@ -26,8 +25,3 @@ protected:
 private:
     int m_nHexMode = 0;
 };
-
-// Ascii text as hex pairs separated by spaces ("AB" -> "41 42"), at most 32
-// characters, 31 when end character 1 adds " 0d", 30 when end character 2
-// adds " 0d 0a". Empty text stays empty.
-QByteArray AsciiToHexText(QByteArrayView text, int endChar);
