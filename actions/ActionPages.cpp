@@ -12,12 +12,6 @@
 #include "actions/PageView3Rs232.h"
 #include "actions/PageView3Toggle.h"
 
-const char* ActionTypeItemText(int index)
-{
-    static const char* const kItems[kActionPageCount] = {"RS232", "IR",      "I/O", "Relay", "Delay",
-                                                         "Compare", "LED", "Page", "Loop",  "Toggle"};
-    return index >= 0 && index < kActionPageCount ? kItems[index] : "";
-}
 
 CActionPage* CreateActionPage(int index, CActionHost& host, QWidget* parent)
 {

@@ -12,8 +12,6 @@ class CControlPlacer;
 class CZkrEventStr;
 class QLineEdit;
 
-// The separator between the fields of an action string.
-inline const QByteArray kActionSep = QByteArrayLiteral(" : ");
 
 class CPageView3 : public CActionPage
 {

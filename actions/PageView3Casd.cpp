@@ -1,6 +1,7 @@
 #include "actions/PageView3Casd.h"
 
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -21,8 +22,9 @@ CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(
 
 QByteArray CPageView3Casd::BuildAction()
 {
-    return "CASD" + kActionSep + TrimmedName(m_edName) + kActionSep + ToCodePage(m_cbId->currentText()) + kActionSep +
-           ToCodePage(m_cbKey->currentText()) + kActionSep + "-";
+    return ActionText::Compose(ActionText::Loop{.name = TrimmedName(m_edName),
+                                                .id = ToCodePage(m_cbId->currentText()),
+                                                .key = ToCodePage(m_cbKey->currentText())});
 }
 
 void CPageView3Casd::LoadFields(const CZkrEventStr& action)

@@ -2,6 +2,7 @@
 
 #include "actions/AsciiHexField.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -45,9 +46,12 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
 
 QByteArray CPageView3Cmp::BuildAction()
 {
-    return "UCMP" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep +
-           Dec(m_data->Format()) + kActionSep + Dec(m_data->EndChar()) + " :" + (m_rbEqual->isChecked() ? "0" : "1") +
-           " :" + m_data->Data();
+    return ActionText::Compose(ActionText::Compare{.name = TrimmedName(m_edName),
+                                                   .port = m_cbPort->currentIndex(),
+                                                   .format = m_data->Format(),
+                                                   .endChar = m_data->EndChar(),
+                                                   .mode = m_rbEqual->isChecked() ? 0 : 1,
+                                                   .data = m_data->Data()});
 }
 
 void CPageView3Cmp::LoadFields(const CZkrEventStr& action)

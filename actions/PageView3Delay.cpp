@@ -1,6 +1,7 @@
 #include "actions/PageView3Delay.h"
 
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -36,12 +37,10 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
 
 QByteArray CPageView3Delay::BuildAction()
 {
-    const int h = m_sliders[0]->value();
-    const int m = m_sliders[1]->value();
-    const int s = m_sliders[2]->value();
-    const int half = m_cbHalf->currentIndex();
-    return "DELY" + kActionSep + Dec(h) + kActionSep + Dec(m) + kActionSep + Dec(s) + kActionSep + Dec(half) +
-           kActionSep + Dec(h, 2) + Dec(m, 2) + Dec(s, 2) + Dec(half, 1);
+    return ActionText::Compose(ActionText::Delay{.hours = m_sliders[0]->value(),
+                                                 .minutes = m_sliders[1]->value(),
+                                                 .seconds = m_sliders[2]->value(),
+                                                 .half = m_cbHalf->currentIndex()});
 }
 
 void CPageView3Delay::LoadFields(const CZkrEventStr& action)

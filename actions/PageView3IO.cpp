@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -28,9 +29,10 @@ CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host
 
 QByteArray CPageView3IO::BuildAction()
 {
-    const QByteArray level = Dec(m_cbLevel->currentIndex());
-    return "GPIO" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep +
-           Dec(m_cbDirection->currentIndex()) + kActionSep + level + kActionSep + level;
+    return ActionText::Compose(ActionText::Io{.name = TrimmedName(m_edName),
+                                              .port = m_cbPort->currentIndex(),
+                                              .direction = m_cbDirection->currentIndex(),
+                                              .level = m_cbLevel->currentIndex()});
 }
 
 void CPageView3IO::LoadFields(const CZkrEventStr& action)

@@ -2,6 +2,7 @@
 
 #include "actions/RepeatControls.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -45,11 +46,14 @@ QByteArray CPageView3Ir::BuildAction()
 {
     const int colon = m_strEntry.indexOf(':');
     const QByteArray code = colon < 0 ? QByteArray() : TrimLeft(m_strEntry.mid(colon + 1));
-    const QByteArray& sep = kActionSep;
-    return "INFR" + sep + m_set.m_strName + sep + CIrLibSet::EntryName(m_strEntry) + sep +
-           Dec(m_cbPort->currentIndex()) + sep + Dec(m_cbCarrier->currentIndex()) + sep +
-           Dec(m_cbMode->currentIndex()) + sep + Dec(m_repeat->Count()) + sep + Dec(m_repeat->Delay()) + sep +
-           QByteArray::number(kIrCodeDigits, 16) + sep + code;
+    return ActionText::Compose(ActionText::Ir{.library = m_set.m_strName,
+                                              .function = CIrLibSet::EntryName(m_strEntry),
+                                              .port = m_cbPort->currentIndex(),
+                                              .carrier = m_cbCarrier->currentIndex(),
+                                              .mode = m_cbMode->currentIndex(),
+                                              .count = m_repeat->Count(),
+                                              .delay = m_repeat->Delay(),
+                                              .code = code});
 }
 
 void CPageView3Ir::LoadFields(const CZkrEventStr& action)

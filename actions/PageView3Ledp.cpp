@@ -1,6 +1,7 @@
 #include "actions/PageView3Ledp.h"
 
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -21,8 +22,8 @@ CPageView3Ledp::CPageView3Ledp(CActionHost& host, QWidget* parent) : CPageView3(
 
 QByteArray CPageView3Ledp::BuildAction()
 {
-    const QByteArray light = Dec(m_cbLight->currentIndex());
-    return "LEDP" + kActionSep + Dec(m_cbButton->currentIndex()) + kActionSep + light + kActionSep + light;
+    return ActionText::Compose(
+        ActionText::Led{.button = m_cbButton->currentIndex(), .light = m_cbLight->currentIndex()});
 }
 
 void CPageView3Ledp::LoadFields(const CZkrEventStr& action)

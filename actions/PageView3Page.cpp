@@ -1,6 +1,7 @@
 #include "actions/PageView3Page.h"
 
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -21,8 +22,8 @@ CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(
 
 QByteArray CPageView3Page::BuildAction()
 {
-    return "ENPG" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbClass->currentIndex()) + " :" +
-           Dec(m_cbStart->currentIndex()) + " :0";
+    return ActionText::Compose(ActionText::Page{
+        .name = TrimmedName(m_edName), .pageClass = m_cbClass->currentIndex(), .start = m_cbStart->currentIndex()});
 }
 
 void CPageView3Page::LoadFields(const CZkrEventStr& action)

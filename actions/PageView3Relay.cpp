@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -21,8 +22,8 @@ CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView
 
 QByteArray CPageView3Relay::BuildAction()
 {
-    const QByteArray state = Dec(m_cbAction->currentIndex());
-    return "RELY" + kActionSep + Dec(m_cbPort->currentIndex()) + kActionSep + state + kActionSep + state;
+    return ActionText::Compose(
+        ActionText::Relay{.port = m_cbPort->currentIndex(), .action = m_cbAction->currentIndex()});
 }
 
 void CPageView3Relay::LoadFields(const CZkrEventStr& action)

@@ -3,14 +3,15 @@
 #include "actions/AsciiHexField.h"
 #include "actions/RepeatControls.h"
 #include "model/MessageSeam.h"
+#include "model/Rs232LineLists.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/LibraryFiles.h"
 #include "ui/libedit/DlgRs232EditLib.h"
 #include "ui/widgets/RS232Edit.h"
-#include "ui/widgets/Rs232Settings.h"
 #include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QStringList kParityCodes = {QStringLiteral("NONE"), QStringLiteral("ODD"), QStringLiteral("EVEN")};
 
 // Selects the item of a stored code ("1" -> the second of `codes`).
 void SelectCode(QComboBox* combo, const QByteArray& code, const QStringList& codes)
@@ -45,14 +45,14 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
 
     m_cbMode = p.DropDown(1042, {30, 33, 86, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
     p.Label(QStringLiteral("Active:"), {2, 35, 27, 8}, m_cbMode);
-    m_cbParity = p.DropDown(1179, {150, 33, 46, 12}, ParityItems(QStringLiteral("8")), 0);
+    m_cbParity = p.DropDown(1179, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(QStringLiteral("Parity:"), {124, 35, 25, 8}, m_cbParity);
 
-    m_cbBaud = p.DropDown(1176, {40, 48, 48, 12}, BaudItems(), 2);
+    m_cbBaud = p.DropDown(1176, {40, 48, 48, 12}, Rs232Items(kRs232Bauds), 2);
     p.Label(QStringLiteral("Baud Rate:"), {2, 50, 37, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(1178, {125, 48, 30, 12}, DataBitItems(), 1);
+    m_cbDataBits = p.DropDown(1178, {125, 48, 30, 12}, Rs232Items(kRs232DataBits), 1);
     p.Label(QStringLiteral("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(1177, {191, 48, 32, 12}, StopBitItems(), 0);
+    m_cbStopBits = p.DropDown(1177, {191, 48, 32, 12}, Rs232Items(kRs232StopBits), 0);
     p.Label(QStringLiteral("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
 
     m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1050, 1046, 1048, 1051, 1047, 1049},
@@ -95,13 +95,20 @@ QByteArray CPageView3Rs232::BuildAction()
         ShowMessage(QStringLiteral("no selecte port"));
         mode = 0;
     }
-    const QByteArray& sep = kActionSep;
-    return "UART" + sep + ToCodePage(m_edName->text()) + sep + ToCodePage(m_edLibName->text()) + sep +
-           ToCodePage(m_cbFunction->currentText()) + sep + ToCodePage(m_cbBaud->currentText()) + sep +
-           ItemCode(m_cbDataBits, DataBitItems()) + sep + ItemCode(m_cbStopBits, StopBitItems()) + sep +
-           ItemCode(m_cbParity, kParityCodes) + sep + Dec(m_data->Format()) + sep + Dec(m_data->EndChar()) + sep +
-           Dec(port) + sep + Dec(mode) + sep + Dec(m_repeat->Count()) + sep + Dec(m_repeat->Delay()) + " :" +
-           m_data->Data();
+    return ActionText::Compose(ActionText::Uart{.name = ToCodePage(m_edName->text()),
+                                                .library = ToCodePage(m_edLibName->text()),
+                                                .function = ToCodePage(m_cbFunction->currentText()),
+                                                .baud = ToCodePage(m_cbBaud->currentText()),
+                                                .dataBits = ToCodePage(m_cbDataBits->currentText()),
+                                                .stopBits = ToCodePage(m_cbStopBits->currentText()),
+                                                .parity = ToCodePage(m_cbParity->currentText()),
+                                                .format = m_data->Format(),
+                                                .endChar = m_data->EndChar(),
+                                                .port = port,
+                                                .mode = mode,
+                                                .count = m_repeat->Count(),
+                                                .delay = m_repeat->Delay(),
+                                                .data = m_data->Data()});
 }
 
 void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
@@ -109,10 +116,10 @@ void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
     ShowActionLibrary(m_set, QStringLiteral("rss"), m_edLibName, m_cbFunction, action.GetUartLib(),
                       action.GetUartFunc());
     SelectText(m_cbBaud, FromCodePage(action.GetUartBaud()));
-    SelectCode(m_cbDataBits, action.GetUartDataBits(), DataBitItems());
+    SelectCode(m_cbDataBits, action.GetUartDataBits(), Rs232Items(kRs232DataBits));
     FillParity();
-    SelectCode(m_cbStopBits, action.GetUartStopBits(), StopBitItems());
-    SelectCode(m_cbParity, action.GetUartParity(), kParityCodes);
+    SelectCode(m_cbStopBits, action.GetUartStopBits(), Rs232Items(kRs232StopBits));
+    SelectCode(m_cbParity, action.GetUartParity(), Rs232Items(kRs232Parities));
     m_data->SetFormat(ToInt(action.GetUartFormat()) != 0 ? 1 : 0);
     m_data->SetEndChar(ToInt(action.GetUartEnd()));
     m_data->SetData(action.GetUartData());
@@ -180,6 +187,6 @@ void CPageView3Rs232::ChooseFunction()
 void CPageView3Rs232::FillParity()
 {
     m_cbParity->clear();
-    m_cbParity->addItems(ParityItems(m_cbDataBits->currentText()));
+    m_cbParity->addItems(Rs232ParityItems(m_cbDataBits->currentText()));
     m_cbParity->setCurrentIndex(0);
 }

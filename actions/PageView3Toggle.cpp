@@ -1,6 +1,7 @@
 #include "actions/PageView3Toggle.h"
 
 #include "model/TextUtil.h"
+#include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -21,8 +22,8 @@ CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageVi
 
 QByteArray CPageView3Toggle::BuildAction()
 {
-    return "LTOG" + kActionSep + TrimmedName(m_edName) + kActionSep + Dec(m_cbButton->currentIndex()) + kActionSep +
-           Dec(m_cbStart->currentIndex()) + kActionSep + "0";
+    return ActionText::Compose(ActionText::Toggle{
+        .name = TrimmedName(m_edName), .button = m_cbButton->currentIndex(), .start = m_cbStart->currentIndex()});
 }
 
 void CPageView3Toggle::LoadFields(const CZkrEventStr& action)

@@ -227,7 +227,7 @@ void CTaviDlg::CreateMenus()
 void CTaviDlg::CreateActionArea(const QRect& area)
 {
     for (int i = 0; i < kActionPageCount; ++i)
-        m_lbActionType->addItem(QString::fromLatin1(ActionTypeItemText(i)));
+        m_lbActionType->addItem(QString::fromLatin1(ActionChooserItem(i)));
     m_lbActionType->setCurrentRow(0);
 
     m_tabPages = new QTabWidget(m_client);
@@ -237,7 +237,7 @@ void CTaviDlg::CreateActionArea(const QRect& area)
     m_tabPages->setTabPosition(QTabWidget::North);
     for (int i = 0; i < kActionPageCount; ++i) {
         m_pages[i] = CreateActionPage(i, *this, m_tabPages);
-        m_tabPages->addTab(m_pages[i], QString::fromLatin1(ActionTypeItemText(i)));
+        m_tabPages->addTab(m_pages[i], QString::fromLatin1(ActionChooserItem(i)));
     }
     m_tabPages->setCurrentIndex(0);
 
@@ -259,7 +259,7 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     const bool current = m_tabPages->currentIndex() == index;
     QWidget* old = m_tabPages->widget(index);
     m_tabPages->removeTab(index);
-    m_tabPages->insertTab(index, page, QString::fromLatin1(ActionTypeItemText(index)));
+    m_tabPages->insertTab(index, page, QString::fromLatin1(ActionChooserItem(index)));
     delete old;
     m_pages[index] = page;
     if (current)

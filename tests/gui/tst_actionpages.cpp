@@ -361,7 +361,7 @@ void TestActionPages::checksComeInTheirOrder_data()
     QTest::newRow("Compare event check first") << int(kCompare) << 0 << false << "" << kNoEvent;
     QTest::newRow("Compare empty data accepted") << int(kCompare) << 1 << true << "1116=1" << "";
     for (int page : {kDelay, kLed, kPageChange, kLoop, kToggle})
-        QTest::addRow("%s without event", ActionTypeItemText(page)) << page << 1 << false << "" << kNoEvent;
+        QTest::addRow("%s without event", ActionChooserItem(page)) << page << 1 << false << "" << kNoEvent;
 }
 
 void TestActionPages::checksComeInTheirOrder()
@@ -463,7 +463,7 @@ void TestActionPages::hexFilter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     for (const auto& [page, field, radio] : {std::tuple{kRs232, 1082, 1172}, std::tuple{kCompare, 1122, 1118}}) {
-        const char* name = ActionTypeItemText(page);
+        const char* name = ActionChooserItem(page);
         QTest::addRow("%s hex G", name) << int(page) << field << radio << true << "1G" << "1";
         QTest::addRow("%s ascii G", name) << int(page) << field << radio << false << "1G" << "1G";
         QTest::addRow("%s hex digits, dot, space", name) << int(page) << field << radio << true << "aF0 9.z"
@@ -521,7 +521,7 @@ void TestActionPages::asciiToHex_data()
         int none, enter, cr;
     } pages[] = {{kRs232, 1173, 1175, 1174}, {kCompare, 1119, 1120, 1121}};
     for (const auto& p : pages) {
-        const char* name = ActionTypeItemText(p.page);
+        const char* name = ActionChooserItem(p.page);
         QTest::addRow("%s AB None", name) << int(p.page) << p.none << "AB" << "41 42";
         QTest::addRow("%s AB Enter", name) << int(p.page) << p.enter << "AB" << "41 42 0d";
         QTest::addRow("%s AB Carriage Return", name) << int(p.page) << p.cr << "AB" << "41 42 0d 0a";

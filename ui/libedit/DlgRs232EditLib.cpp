@@ -2,13 +2,13 @@
 
 #include "library/RS232LibFun.h"
 #include "model/MessageSeam.h"
+#include "model/Rs232LineLists.h"
 #include "model/TextUtil.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/DlgNewName.h"
 #include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/RS232Edit.h"
-#include "ui/widgets/Rs232Settings.h"
 #include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
@@ -56,13 +56,13 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     p.Label(QStringLiteral("Data:"), {7, 76, 24, 8}, m_edData);
     auto* clear = p.Button(1088, QStringLiteral("Clear"), {244, 73, 50, 14});
 
-    m_cbBaud = p.DropDown(1075, {50, 94, 50, 12}, BaudItems(), 2);
+    m_cbBaud = p.DropDown(1075, {50, 94, 50, 12}, Rs232Items(kRs232Bauds), 2);
     p.Label(QStringLiteral("Baud Rate:"), {7, 96, 42, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(1084, {150, 94, 40, 12}, DataBitItems(), 1);
+    m_cbDataBits = p.DropDown(1084, {150, 94, 40, 12}, Rs232Items(kRs232DataBits), 1);
     p.Label(QStringLiteral("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(1085, {50, 110, 50, 12}, StopBitItems(), 0);
+    m_cbStopBits = p.DropDown(1085, {50, 110, 50, 12}, Rs232Items(kRs232StopBits), 0);
     p.Label(QStringLiteral("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
-    m_cbParity = p.DropDown(1179, {150, 110, 40, 12}, ParityItems(QStringLiteral("8")), 0);
+    m_cbParity = p.DropDown(1179, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(QStringLiteral("Parity:"), {110, 112, 38, 8}, m_cbParity);
 
     auto* saveEdit = p.Button(1086, QStringLiteral("Save Edit"), {7, 132, 54, 14});
@@ -292,7 +292,7 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
 void CDlgRs232EditLib::FillParity()
 {
     m_cbParity->clear();
-    m_cbParity->addItems(ParityItems(m_cbDataBits->currentText()));
+    m_cbParity->addItems(Rs232ParityItems(m_cbDataBits->currentText()));
     m_cbParity->setCurrentIndex(0);
 }
 

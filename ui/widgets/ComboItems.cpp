@@ -1,7 +1,5 @@
 #include "ui/widgets/ComboItems.h"
 
-#include "model/TextUtil.h"
-
 #include <QComboBox>
 
 #include <algorithm>
@@ -64,10 +62,3 @@ int InsertSorted(QComboBox* combo, const QString& name)
     return index;
 }
 
-QByteArray ItemCode(const QComboBox* combo, const QStringList& codes)
-{
-    if (combo->currentIndex() < 0)
-        return {};
-    const qsizetype code = codes.indexOf(combo->currentText());
-    return code < 0 ? QByteArray() : Dec(int(code));
-}

@@ -1,8 +1,7 @@
 #pragma once
 // Helpers for the drop-down lists of the action pages and the dialogs:
-// filling them, selecting an item, and reading the selection as a code.
+// filling them and selecting an item.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +23,3 @@ bool SelectPrefix(QComboBox* combo, const QString& text);
 void FillSorted(QComboBox* combo, const QStringList& names);
 // Inserts one item where a sorted list puts it and returns its index.
 int InsertSorted(QComboBox* combo, const QString& name);
-// The position of the selected text in `codes` ("7", "8" -> 0, 1) as
-// decimal text; empty when nothing is selected or the text is not listed.
-QByteArray ItemCode(const QComboBox* combo, const QStringList& codes);
