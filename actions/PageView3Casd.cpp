@@ -4,6 +4,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -12,12 +13,12 @@
 CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbId = p.DropDown(1169, {60, 8, 40, 12}, NumberItems(1, 99));
+    m_cbId = p.DropDown(LoopPageId::Id, {60, 8, 40, 12}, NumberItems(1, 99));
     p.Label(QStringLiteral("ID"), {8, 10, 50, 8}, m_cbId);
-    m_cbKey = p.DropDown(1170, {60, 26, 40, 12}, NumberItems(1, 32));
+    m_cbKey = p.DropDown(LoopPageId::Key, {60, 26, 40, 12}, NumberItems(1, 32));
     p.Label(QStringLiteral("Key No."), {8, 28, 50, 8}, m_cbKey);
-    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
-    PlaceAddEdit(p, 1025, 1026);
+    m_edName = PlaceNameField(p, LoopPageId::Name, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, LoopPageId::Add, LoopPageId::Edit);
 }
 
 QByteArray CPageView3Casd::BuildAction()

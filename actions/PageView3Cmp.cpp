@@ -5,6 +5,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/RS232Edit.h"
 #include "ui/widgets/RadioGroup.h"
@@ -18,30 +19,30 @@
 CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbPort = p.DropDown(1116, {40, 8, 50, 12}, PortItems());
+    m_cbPort = p.DropDown(ComparePageId::Port, {40, 8, 50, 12}, PortItems());
     p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
     p.Group(0, QStringLiteral("Compaer Mode:"), {100, 2, 100, 22});
-    m_rbInclude = p.Radio(1186, QStringLiteral("Include"), {106, 11, 40, 10});
-    m_rbEqual = p.Radio(1188, QStringLiteral("Equal"), {150, 11, 40, 10});
+    m_rbInclude = p.Radio(ComparePageId::Include, QStringLiteral("Include"), {106, 11, 40, 10});
+    m_rbEqual = p.Radio(ComparePageId::Equal, QStringLiteral("Equal"), {150, 11, 40, 10});
     auto* mode = new CRadioGroup(this);
     mode->AddButtons({m_rbEqual, m_rbInclude});
     mode->SetValue(0);
 
     p.Group(0, QStringLiteral("Format"), {8, 30, 62, 22});
-    auto* ascii = p.Radio(1117, QStringLiteral("Ascii"), {13, 39, 28, 10});
-    auto* hex = p.Radio(1118, QStringLiteral("Hex"), {42, 39, 26, 10});
-    auto* endBox = p.Group(1136, QStringLiteral("End Char For ASCII Format"), {74, 30, 172, 22});
-    auto* none = p.Radio(1119, QStringLiteral("None"), {79, 39, 32, 10});
-    auto* carriageReturn = p.Radio(1121, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
-    auto* enter = p.Radio(1120, QStringLiteral("Enter"), {188, 39, 40, 10});
+    auto* ascii = p.Radio(ComparePageId::Ascii, QStringLiteral("Ascii"), {13, 39, 28, 10});
+    auto* hex = p.Radio(ComparePageId::Hex, QStringLiteral("Hex"), {42, 39, 26, 10});
+    auto* endBox = p.Group(ComparePageId::EndGroup, QStringLiteral("End Char For ASCII Format"), {74, 30, 172, 22});
+    auto* none = p.Radio(ComparePageId::EndNone, QStringLiteral("None"), {79, 39, 32, 10});
+    auto* carriageReturn = p.Radio(ComparePageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
+    auto* enter = p.Radio(ComparePageId::EndEnter, QStringLiteral("Enter"), {188, 39, 40, 10});
     auto* data = new CRS232Edit(this);
-    p.Place(data, 1122, {8, 60, 196, 12});
+    p.Place(data, ComparePageId::Data, {8, 60, 196, 12});
     data->setAccessibleName(QStringLiteral("Data"));
-    auto* clear = p.Button(1092, QStringLiteral("Clear Data"), {206, 59, 40, 14});
+    auto* clear = p.Button(ComparePageId::ClearData, QStringLiteral("Clear Data"), {206, 59, 40, 14});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
 
-    m_edName = PlaceNameField(p, 1179, QStringLiteral("Event Name:"));
-    PlaceAddEdit(p, 1025, 1026);
+    m_edName = PlaceNameField(p, ComparePageId::Name, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, ComparePageId::Add, ComparePageId::Edit);
 }
 
 QByteArray CPageView3Cmp::BuildAction()

@@ -4,6 +4,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
     {
         int slider, value, maximum;
         const char* label;
-    } parts[3] = {{1127, 1131, 23, "Hour"}, {1128, 1132, 59, "Minute"}, {1129, 1092, 59, "Second"}};
+    } parts[3] = {{DelayPageId::HourSlider, DelayPageId::HourValue, 23, "Hour"}, {DelayPageId::MinuteSlider, DelayPageId::MinuteValue, 59, "Minute"}, {DelayPageId::SecondSlider, DelayPageId::SecondValue, 59, "Second"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 8 + 20 * i;
         const QString label = QString::fromLatin1(parts[i].label);
@@ -30,9 +31,9 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
         QLineEdit* value = m_values[i];
         connect(m_sliders[i], &QSlider::valueChanged, value, [value](int v) { value->setText(QString::number(v)); });
     }
-    m_cbHalf = p.DropDown(1130, {50, 68, 40, 12}, {QStringLiteral("0"), QStringLiteral("0.5S")});
+    m_cbHalf = p.DropDown(DelayPageId::HalfSecond, {50, 68, 40, 12}, {QStringLiteral("0"), QStringLiteral("0.5S")});
     p.Label(QStringLiteral("Half Second"), {8, 70, 40, 8}, m_cbHalf);
-    PlaceAddEdit(p, 1135, 1136);
+    PlaceAddEdit(p, DelayPageId::Add, DelayPageId::Edit);
 }
 
 QByteArray CPageView3Delay::BuildAction()

@@ -5,6 +5,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -14,14 +15,14 @@
 CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbPort = p.DropDown(1113, {40, 8, 50, 12}, PortItems());
+    m_cbPort = p.DropDown(IoPageId::Port, {40, 8, 50, 12}, PortItems());
     p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
-    m_cbDirection = p.DropDown(1114, {40, 26, 50, 12}, {QStringLiteral("In"), QStringLiteral("Out")});
+    m_cbDirection = p.DropDown(IoPageId::Direction, {40, 26, 50, 12}, {QStringLiteral("In"), QStringLiteral("Out")});
     p.Label(QStringLiteral("IO"), {8, 28, 30, 8}, m_cbDirection);
-    m_cbLevel = p.DropDown(1115, {40, 44, 50, 12}, {QStringLiteral("0"), QStringLiteral("1")});
-    m_stLevel = p.Label(QStringLiteral("Output"), {8, 46, 30, 8}, m_cbLevel, 1134);
-    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
-    PlaceAddEdit(p, 1025, 1092);
+    m_cbLevel = p.DropDown(IoPageId::Level, {40, 44, 50, 12}, {QStringLiteral("0"), QStringLiteral("1")});
+    m_stLevel = p.Label(QStringLiteral("Output"), {8, 46, 30, 8}, m_cbLevel, IoPageId::LevelLabel);
+    m_edName = PlaceNameField(p, IoPageId::Name, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, IoPageId::Add, IoPageId::Edit);
     ShowLevel(false);
     connect(m_cbDirection, &QComboBox::activated, this,
             [this] { ShowLevel(m_cbDirection->currentText() == QLatin1String("Out")); });

@@ -5,6 +5,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/LibraryFiles.h"
 #include "ui/libedit/DlgIREditLib.h"
@@ -17,24 +18,24 @@
 CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_edLibName = p.Edit(1097, {38, 3, 70, 12}, true);
+    m_edLibName = p.Edit(IrPageId::LibName, {38, 3, 70, 12}, true);
     p.Label(QStringLiteral("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
-    auto* changeLib = p.Button(1045, QStringLiteral("Change Lib"), {112, 2, 44, 14});
-    auto* editLib = p.Button(1044, QStringLiteral("Edit Lib"), {160, 2, 40, 14});
-    m_cbFunction = p.DropDown(1098, {38, 18, 110, 12});
+    auto* changeLib = p.Button(IrPageId::ChangeLib, QStringLiteral("Change Lib"), {112, 2, 44, 14});
+    auto* editLib = p.Button(IrPageId::EditLib, QStringLiteral("Edit Lib"), {160, 2, 40, 14});
+    m_cbFunction = p.DropDown(IrPageId::Function, {38, 18, 110, 12});
     p.Label(QStringLiteral("Function:"), {2, 20, 35, 8}, m_cbFunction);
 
-    m_cbMode = p.DropDown(1099, {38, 33, 70, 12}, {QStringLiteral("Send Ir Once"), QStringLiteral("More Time")});
+    m_cbMode = p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {QStringLiteral("Send Ir Once"), QStringLiteral("More Time")});
     p.Label(QStringLiteral("Active:"), {2, 35, 35, 8}, m_cbMode);
-    m_cbCarrier = p.DropDown(1100, {38, 48, 40, 12}, {QStringLiteral("Off"), QStringLiteral("On")}, 1);
+    m_cbCarrier = p.DropDown(IrPageId::Carrier, {38, 48, 40, 12}, {QStringLiteral("Off"), QStringLiteral("On")}, 1);
     p.Label(QStringLiteral("Carrier"), {2, 50, 35, 8}, m_cbCarrier);
-    m_cbPort = p.DropDown(1107, {112, 48, 44, 12}, PortItems());
+    m_cbPort = p.DropDown(IrPageId::Port, {112, 48, 44, 12}, PortItems());
     p.Label(QStringLiteral("Port"), {90, 50, 20, 8}, m_cbPort);
 
-    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1101, 1102, 1103, 1104, 1105, 1106},
+    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue},
                                                   2, 66, QStringLiteral("1"));
 
-    PlaceAddEdit(p, 1093, 1094);
+    PlaceAddEdit(p, IrPageId::Add, IrPageId::Edit);
     connect(changeLib, &QPushButton::clicked, this, &CPageView3Ir::OnChangeLib);
     connect(editLib, &QPushButton::clicked, this, &CPageView3Ir::OnEditLib);
     connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });

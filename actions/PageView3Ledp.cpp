@@ -4,6 +4,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -11,13 +12,13 @@
 CPageView3Ledp::CPageView3Ledp(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbButton = p.DropDown(1124, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
+    m_cbButton = p.DropDown(LedPageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
     p.Label(QStringLiteral("Button"), {8, 10, 50, 8}, m_cbButton);
-    m_cbLight = p.DropDown(1138, {60, 26, 70, 12},
+    m_cbLight = p.DropDown(LedPageId::LightAction, {60, 26, 70, 12},
                            {QStringLiteral("On"), QStringLiteral("Off"), QStringLiteral("On/All Off"),
                             QStringLiteral("On/Group Off")});
     p.Label(QStringLiteral("Light Action"), {8, 28, 50, 8}, m_cbLight);
-    PlaceAddEdit(p, 1025, 1026);
+    PlaceAddEdit(p, LedPageId::Add, LedPageId::Edit);
 }
 
 QByteArray CPageView3Ledp::BuildAction()

@@ -4,6 +4,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -12,12 +13,12 @@
 CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbClass = p.DropDown(1126, {60, 8, 60, 12}, {QStringLiteral("Page 1")});
+    m_cbClass = p.DropDown(PagePageId::Class, {60, 8, 60, 12}, {QStringLiteral("Page 1")});
     p.Label(QStringLiteral("Page"), {8, 10, 50, 8}, m_cbClass);
-    m_cbStart = p.DropDown(1124, {60, 26, 60, 12}, NumberItems(1, 4));
+    m_cbStart = p.DropDown(PagePageId::Start, {60, 26, 60, 12}, NumberItems(1, 4));
     p.Label(QStringLiteral("Active No."), {8, 28, 50, 8}, m_cbStart);
-    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
-    PlaceAddEdit(p, 1025, 1026);
+    m_edName = PlaceNameField(p, PagePageId::Name, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, PagePageId::Add, PagePageId::Edit);
 }
 
 QByteArray CPageView3Page::BuildAction()

@@ -5,6 +5,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -13,11 +14,11 @@
 CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbPort = p.DropDown(1108, {40, 8, 50, 12}, PortItems());
+    m_cbPort = p.DropDown(RelayPageId::Port, {40, 8, 50, 12}, PortItems());
     p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
-    m_cbAction = p.DropDown(1109, {40, 26, 50, 12}, {QStringLiteral("On"), QStringLiteral("Off")});
+    m_cbAction = p.DropDown(RelayPageId::Action, {40, 26, 50, 12}, {QStringLiteral("On"), QStringLiteral("Off")});
     p.Label(QStringLiteral("Action"), {8, 28, 30, 8}, m_cbAction);
-    PlaceAddEdit(p, 1025, 1026);
+    PlaceAddEdit(p, RelayPageId::Add, RelayPageId::Edit);
 }
 
 QByteArray CPageView3Relay::BuildAction()

@@ -8,6 +8,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/LibraryFiles.h"
 #include "ui/libedit/DlgRs232EditLib.h"
@@ -34,45 +35,45 @@ void SelectCode(QComboBox* combo, const QByteArray& code, const QStringList& cod
 CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_edLibName = p.Edit(1039, {40, 3, 76, 12}, true);
+    m_edLibName = p.Edit(Rs232PageId::LibName, {40, 3, 76, 12}, true);
     p.Label(QStringLiteral("Lib Name:"), {2, 5, 37, 8}, m_edLibName);
-    auto* changeLib = p.Button(1045, QStringLiteral("Change Lib"), {120, 2, 46, 14});
-    auto* editLib = p.Button(1044, QStringLiteral("Edit Lib"), {170, 2, 40, 14});
-    m_cbFunction = p.DropDown(1041, {50, 18, 100, 12});
+    auto* changeLib = p.Button(Rs232PageId::ChangeLib, QStringLiteral("Change Lib"), {120, 2, 46, 14});
+    auto* editLib = p.Button(Rs232PageId::EditLib, QStringLiteral("Edit Lib"), {170, 2, 40, 14});
+    m_cbFunction = p.DropDown(Rs232PageId::Function, {50, 18, 100, 12});
     p.Label(QStringLiteral("Lib Function:"), {2, 20, 47, 8}, m_cbFunction);
-    m_cbPort = p.DropDown(1043, {176, 18, 50, 12}, PortItems());
+    m_cbPort = p.DropDown(Rs232PageId::Port, {176, 18, 50, 12}, PortItems());
     p.Label(QStringLiteral("Port:"), {156, 20, 19, 8}, m_cbPort);
 
-    m_cbMode = p.DropDown(1042, {30, 33, 86, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
+    m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
     p.Label(QStringLiteral("Active:"), {2, 35, 27, 8}, m_cbMode);
-    m_cbParity = p.DropDown(1179, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
+    m_cbParity = p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(QStringLiteral("Parity:"), {124, 35, 25, 8}, m_cbParity);
 
-    m_cbBaud = p.DropDown(1176, {40, 48, 48, 12}, Rs232Items(kRs232Bauds), 2);
+    m_cbBaud = p.DropDown(Rs232PageId::Baud, {40, 48, 48, 12}, Rs232Items(kRs232Bauds), 2);
     p.Label(QStringLiteral("Baud Rate:"), {2, 50, 37, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(1178, {125, 48, 30, 12}, Rs232Items(kRs232DataBits), 1);
+    m_cbDataBits = p.DropDown(Rs232PageId::DataBits, {125, 48, 30, 12}, Rs232Items(kRs232DataBits), 1);
     p.Label(QStringLiteral("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(1177, {191, 48, 32, 12}, Rs232Items(kRs232StopBits), 0);
+    m_cbStopBits = p.DropDown(Rs232PageId::StopBits, {191, 48, 32, 12}, Rs232Items(kRs232StopBits), 0);
     p.Label(QStringLiteral("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
 
-    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{1050, 1046, 1048, 1051, 1047, 1049},
+    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{Rs232PageId::CountLabel, Rs232PageId::CountSlider, Rs232PageId::CountValue, Rs232PageId::DelayLabel, Rs232PageId::DelaySlider, Rs232PageId::DelayValue},
                                                   2, 63, QString());
 
     auto* data = new CRS232Edit(this);
-    p.Place(data, 1082, {24, 88, 182, 12});
+    p.Place(data, Rs232PageId::Data, {24, 88, 182, 12});
     p.Label(QStringLiteral("Data:"), {2, 90, 21, 8}, data);
-    auto* clear = p.Button(1092, QStringLiteral("Clear"), {210, 87, 36, 14});
+    auto* clear = p.Button(Rs232PageId::Clear, QStringLiteral("Clear"), {210, 87, 36, 14});
     p.Group(0, QStringLiteral("Format"), {2, 102, 70, 22});
-    auto* ascii = p.Radio(1171, QStringLiteral("ascii"), {7, 111, 32, 10});
-    auto* hex = p.Radio(1172, QStringLiteral("hex"), {40, 111, 28, 10});
-    auto* endBox = p.Group(1136, QStringLiteral("End Char For Ascii Format"), {76, 102, 172, 22});
-    auto* none = p.Radio(1173, QStringLiteral("None"), {81, 111, 32, 10});
-    auto* carriageReturn = p.Radio(1174, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
-    auto* enter = p.Radio(1175, QStringLiteral("Enter"), {190, 111, 40, 10});
+    auto* ascii = p.Radio(Rs232PageId::Ascii, QStringLiteral("ascii"), {7, 111, 32, 10});
+    auto* hex = p.Radio(Rs232PageId::Hex, QStringLiteral("hex"), {40, 111, 28, 10});
+    auto* endBox = p.Group(Rs232PageId::EndGroup, QStringLiteral("End Char For Ascii Format"), {76, 102, 172, 22});
+    auto* none = p.Radio(Rs232PageId::EndNone, QStringLiteral("None"), {81, 111, 32, 10});
+    auto* carriageReturn = p.Radio(Rs232PageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
+    auto* enter = p.Radio(Rs232PageId::EndEnter, QStringLiteral("Enter"), {190, 111, 40, 10});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
 
-    m_edName = PlaceNameField(p, 1180, QStringLiteral("Event Name"));
-    PlaceAddEdit(p, 1072, 1073);
+    m_edName = PlaceNameField(p, Rs232PageId::Name, QStringLiteral("Event Name"));
+    PlaceAddEdit(p, Rs232PageId::Add, Rs232PageId::Edit);
 
     connect(changeLib, &QPushButton::clicked, this, &CPageView3Rs232::OnChangeLib);
     connect(editLib, &QPushButton::clicked, this, &CPageView3Rs232::OnEditLib);

@@ -4,6 +4,7 @@
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
@@ -12,12 +13,12 @@
 CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbButton = p.DropDown(1130, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
+    m_cbButton = p.DropDown(TogglePageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
     p.Label(QStringLiteral("Button"), {8, 10, 50, 8}, m_cbButton);
-    m_cbStart = p.DropDown(1131, {60, 26, 60, 12}, NumberItems(1, 4));
+    m_cbStart = p.DropDown(TogglePageId::Start, {60, 26, 60, 12}, NumberItems(1, 4));
     p.Label(QStringLiteral("Toggle Start"), {8, 28, 50, 8}, m_cbStart);
-    m_edName = PlaceNameField(p, 1090, QStringLiteral("Event Name:"));
-    PlaceAddEdit(p, 1133, 1134);
+    m_edName = PlaceNameField(p, TogglePageId::Name, QStringLiteral("Event Name:"));
+    PlaceAddEdit(p, TogglePageId::Add, TogglePageId::Edit);
 }
 
 QByteArray CPageView3Toggle::BuildAction()

@@ -1,6 +1,7 @@
 #include "ui/DlgClearAll.h"
 
 #include "serial/LinkEngine.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogUnits.h"
 
 #include <QProgressBar>
@@ -8,11 +9,11 @@
 
 CDlgClearAll::CDlgClearAll(CLinkEngine& link, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("167"));
+    setObjectName(QString::number(ClearAllDlgId::Dialog));
     setWindowTitle(QStringLiteral("Clearing"));
     const CDialogUnits du(font());
     auto* progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("1164"));
+    progress->setObjectName(QString::number(ClearAllDlgId::Progress));
     progress->setAccessibleName(QStringLiteral("Clear progress"));
     progress->setRange(0, kClearTickLimit);
     progress->setValue(0);

@@ -4,6 +4,7 @@
 #include "model/MachineType.h"
 #include "model/TextUtil.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/ZkrKeyNameEdit.h"
@@ -62,33 +63,33 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
 {
     setWindowTitle(QStringLiteral("Add key action"));
 
-    m_cbActionType = NewCombo(this, 1026, {QStringLiteral("Press"), QStringLiteral("Release"), QStringLiteral("Page"),
+    m_cbActionType = NewCombo(this, KeyNormalDlgId::ActionType, {QStringLiteral("Press"), QStringLiteral("Release"), QStringLiteral("Page"),
                                            QStringLiteral("Toggle")});
-    m_cbPageClass = NewCombo(this, 1032, {QStringLiteral("1")});
-    m_cbPageNum = NewCombo(this, 1033, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    m_cbToggleClass = NewCombo(this, 1034, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    m_cbToggleNum = NewCombo(this, 1035, {QStringLiteral("1"), QStringLiteral("2")});
+    m_cbPageClass = NewCombo(this, KeyNormalDlgId::PageClass, {QStringLiteral("1")});
+    m_cbPageNum = NewCombo(this, KeyNormalDlgId::PageNum, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    m_cbToggleClass = NewCombo(this, KeyNormalDlgId::ToggleClass, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    m_cbToggleNum = NewCombo(this, KeyNormalDlgId::ToggleNum, {QStringLiteral("1"), QStringLiteral("2")});
     m_slRepeat = new QSlider(Qt::Horizontal, this);
-    m_slRepeat->setObjectName(QStringLiteral("1194"));
+    m_slRepeat->setObjectName(QString::number(KeyNormalDlgId::RepeatSlider));
     m_slRepeat->setRange(0, 99);
     m_slRepeat->setPageStep(0);
     m_slRepeat->setValue(0);
     m_edRepeat = new QLineEdit(SecondsText(0), this);
-    m_edRepeat->setObjectName(QStringLiteral("1195"));
+    m_edRepeat->setObjectName(QString::number(KeyNormalDlgId::RepeatValue));
     m_edRepeat->setReadOnly(true);
     m_edRepeat->setAccessibleName(QStringLiteral("Repeat delay"));
     m_edRepeat->setMaximumWidth(60);
     m_edName = new CZkrKeyNameEdit(this);
-    m_edName->setObjectName(QStringLiteral("1090"));
+    m_edName->setObjectName(QString::number(KeyNormalDlgId::Name));
     m_edName->setMaxLength(4);
-    m_cbGroup = NewCombo(this, 1168, Numbered("Group %d", KeyGroupChoiceCount(machineType)));
-    m_cbLed = NewCombo(this, 1167, Numbered("Level %d", 9));
+    m_cbGroup = NewCombo(this, KeyNormalDlgId::Group, Numbered("Group %d", KeyGroupChoiceCount(machineType)));
+    m_cbLed = NewCombo(this, KeyNormalDlgId::Led, Numbered("Level %d", 9));
 
-    m_stPageClass = NewLabel(this, 1027, QStringLiteral("Page Class"), m_cbPageClass);
-    m_stPageNum = NewLabel(this, 1028, QStringLiteral("Page Num"), m_cbPageNum);
-    m_stToggleClass = NewLabel(this, 1029, QStringLiteral("Toggle Class"), m_cbToggleClass);
-    m_stToggleNum = NewLabel(this, 1030, QStringLiteral("Toggle Num"), m_cbToggleNum);
-    m_stRepeat = NewLabel(this, 1031, QStringLiteral("Repeat Interval:"), m_slRepeat);
+    m_stPageClass = NewLabel(this, KeyNormalDlgId::PageClassLabel, QStringLiteral("Page Class"), m_cbPageClass);
+    m_stPageNum = NewLabel(this, KeyNormalDlgId::PageNumLabel, QStringLiteral("Page Num"), m_cbPageNum);
+    m_stToggleClass = NewLabel(this, KeyNormalDlgId::ToggleClassLabel, QStringLiteral("Toggle Class"), m_cbToggleClass);
+    m_stToggleNum = NewLabel(this, KeyNormalDlgId::ToggleNumLabel, QStringLiteral("Toggle Num"), m_cbToggleNum);
+    m_stRepeat = NewLabel(this, KeyNormalDlgId::RepeatLabel, QStringLiteral("Repeat Interval:"), m_slRepeat);
 
     // The page, toggle and repeat controls share two rows: only one set
     // shows at a time.
@@ -115,7 +116,7 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
     grid->addWidget(NewLabel(this, 0, QStringLiteral("Key Name"), m_edName), 5, 0);
     grid->addWidget(m_edName, 5, 1);
     auto* set = new QPushButton(QStringLiteral("Set"), this);
-    set->setObjectName(QStringLiteral("1092"));
+    set->setObjectName(QString::number(KeyNormalDlgId::Set));
     set->setAutoDefault(false);
     grid->addWidget(set, 5, 2);
 

@@ -2,6 +2,7 @@
 
 #include "model/KeyData.h"
 #include "model/MachineType.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
 
 #include <QComboBox>
@@ -16,16 +17,16 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
 {
     setWindowTitle(QString());
     m_cbNo = new QComboBox(this);
-    m_cbNo->setObjectName(QStringLiteral("1139"));
+    m_cbNo->setObjectName(QString::number(KeySysDlgId::No));
     auto* label = new QLabel(QStringLiteral("No."), this);
-    label->setObjectName(QStringLiteral("1144"));
+    label->setObjectName(QString::number(KeySysDlgId::NoLabel));
     label->setBuddy(m_cbNo);
     m_slPeriod = new QSlider(Qt::Horizontal, this);
-    m_slPeriod->setObjectName(QStringLiteral("1140"));
+    m_slPeriod->setObjectName(QString::number(KeySysDlgId::PeriodSlider));
     m_slPeriod->setAccessibleName(QStringLiteral("Period in minutes"));
     m_slPeriod->setMinimumWidth(200);
     m_edPeriod = new QLineEdit(this);
-    m_edPeriod->setObjectName(QStringLiteral("1143"));
+    m_edPeriod->setObjectName(QString::number(KeySysDlgId::PeriodValue));
     m_edPeriod->setReadOnly(true);
     m_edPeriod->setAccessibleName(QStringLiteral("Minutes"));
     m_edPeriod->setMaximumWidth(60);

@@ -2,6 +2,7 @@
 
 #include "model/KeyData.h"
 #include "model/TextUtil.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/DlgAsk.h"
 #include "ui/widgets/ZkrKeyNameEdit.h"
@@ -25,7 +26,7 @@ CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_ke
     groupLayout->addWidget(text);
 
     m_edName = new CZkrKeyNameEdit(this);
-    m_edName->setObjectName(QStringLiteral("1090"));
+    m_edName->setObjectName(QString::number(KeyVirtDlgId::Name));
     m_edName->setText(FromCodePage(m_key.m_strName));
     auto* label = new QLabel(QStringLiteral("Key Name"), this);
     label->setBuddy(m_edName);
@@ -33,7 +34,7 @@ CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_ke
     form->addRow(label, m_edName);
 
     QDialogButtonBox* buttons = MakeDialogButtons(this, QStringLiteral("Add"));
-    QPushButton* set = AddDialogButton(buttons, QStringLiteral(" Set"), 1092);
+    QPushButton* set = AddDialogButton(buttons, QStringLiteral(" Set"), KeyVirtDlgId::Set);
     connect(set, &QPushButton::clicked, this, [this] {
         m_key.m_strName = ToCodePage(m_edName->text()).trimmed();
         reject();

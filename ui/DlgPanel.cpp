@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogButtons.h"
 
@@ -11,7 +12,7 @@ CDlgPanel::CDlgPanel(int port, QWidget* parent) : QDialog(parent), m_nPort(port)
 {
     setWindowTitle(QStringLiteral("Output Port Selection"));
     m_cbPort = new QComboBox(this);
-    m_cbPort->setObjectName(QStringLiteral("1146"));
+    m_cbPort->setObjectName(QString::number(PanelDlgId::OutputPort));
     for (int i = 0; i < kOutputPortChoiceCount; ++i)
         m_cbPort->addItem(QString::fromLatin1(OutputPortItemText(i)));
     SelectIndex(m_cbPort, m_nPort);

@@ -1,6 +1,7 @@
 #include "ui/DlgProgress.h"
 
 #include "serial/LinkEngine.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogUnits.h"
 
 #include <QDialogButtonBox>
@@ -10,18 +11,18 @@
 
 CDlgProgress::CDlgProgress(CLinkEngine& link, QWidget* parent) : QDialog(parent), m_link(link)
 {
-    setObjectName(QStringLiteral("164"));
+    setObjectName(QString::number(ProgressDlgId::Dialog));
     setWindowTitle(QStringLiteral("Uploading"));
     const CDialogUnits du(font());
     m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("1164"));
+    m_progress->setObjectName(QString::number(ProgressDlgId::Progress));
     m_progress->setAccessibleName(QStringLiteral("Upload progress"));
     m_progress->setMinimumWidth(du.X(220));
     m_progress->setRange(0, 0);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("2"));
+    cancel->setObjectName(QString::number(DialogButtonId::Cancel));
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgProgress::reject);
 
     auto* layout = new QVBoxLayout(this);

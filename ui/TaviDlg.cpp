@@ -6,6 +6,7 @@
 #include "model/TextUtil.h"
 #include "ui/DlgTraffic.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
@@ -119,53 +120,53 @@ CTaviDlg::~CTaviDlg() = default;
 void CTaviDlg::CreateControls(const CDialogUnits& du)
 {
     m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("102"));
+    m_client->setObjectName(QString::number(TaviDlgId::Client));
     m_client->setFixedSize(du.X(610), du.Y(369));
     setCentralWidget(m_client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     QWidget* w = m_client;
 
-    NewLine(w, du, {1004, 335, 15, 1, 338}, QFrame::VLine);
-    NewLine(w, du, {1005, 10, 174, 572, 1}, QFrame::HLine);
-    NewGroup(w, du, {1006, 3, 179, 326, 187}, QStringLiteral("Event Set"), {});
+    NewLine(w, du, {TaviDlgId::VerticalLine, 335, 15, 1, 338}, QFrame::VLine);
+    NewLine(w, du, {TaviDlgId::HorizontalLine, 10, 174, 572, 1}, QFrame::HLine);
+    NewGroup(w, du, {TaviDlgId::EventSetGroup, 3, 179, 326, 187}, QStringLiteral("Event Set"), {});
 
     m_lbActionType = new QListWidget(w);
-    m_lbActionType->setObjectName(QStringLiteral("1010"));
+    m_lbActionType->setObjectName(QString::number(TaviDlgId::ActionTypeList));
     m_lbActionType->setAccessibleName(QStringLiteral("Action type"));
     m_lbActionType->setGeometry(du.Rect(7, 191, 62, 159));
 
-    m_gbPanel = NewGroup(w, du, {1012, 0, 5, 329, 164}, QStringLiteral("Panel Set"), {});
+    m_gbPanel = NewGroup(w, du, {TaviDlgId::PanelSetGroup, 0, 5, 329, 164}, QStringLiteral("Panel Set"), {});
     NewGroup(w, du, {0, 340, 3, 262, 167}, QStringLiteral("Action List"), QStringLiteral("ActionListGroup"));
     NewGroup(w, du, {0, 342, 178, 259, 186}, QStringLiteral("Event List"), QStringLiteral("EventListGroup"));
 
     m_lstEvents = new CZkrView2ListCtrl(w);
-    m_lstEvents->setObjectName(QStringLiteral("1015"));
+    m_lstEvents->setObjectName(QString::number(TaviDlgId::EventsList));
     m_lstEvents->setAccessibleName(QStringLiteral("Action List"));
     m_lstEvents->setGeometry(du.Rect(345, 27, 248, 138));
     m_lstActions = new CZkrView4ListCtrl(w);
-    m_lstActions->setObjectName(QStringLiteral("1016"));
+    m_lstActions->setObjectName(QString::number(TaviDlgId::ActionsList));
     m_lstActions->setAccessibleName(QStringLiteral("Event List"));
     m_lstActions->setGeometry(du.Rect(346, 205, 247, 150));
 
-    auto* delEvent = NewListButton(w, du, {1017, 347, 11, 15, 14}, QStringLiteral("Del"), Picture::Delete,
+    auto* delEvent = NewListButton(w, du, {TaviDlgId::DeleteEvent, 347, 11, 15, 14}, QStringLiteral("Del"), Picture::Delete,
                                    QStringLiteral("Delect selected action!"));
-    auto* refresh = NewListButton(w, du, {1018, 368, 11, 20, 14}, QStringLiteral("refre"), Picture::Refresh,
+    auto* refresh = NewListButton(w, du, {TaviDlgId::RemoveEmptyEvents, 368, 11, 20, 14}, QStringLiteral("refre"), Picture::Refresh,
                                   QStringLiteral("if there is a action without event, it will be delected"));
-    auto* clearEvents = NewListButton(w, du, {1019, 393, 11, 38, 15}, QStringLiteral("Clear All"), Picture::None, {});
-    auto* delAction = NewListButton(w, du, {1020, 350, 190, 15, 13}, QStringLiteral("Del"), Picture::Delete,
+    auto* clearEvents = NewListButton(w, du, {TaviDlgId::ClearAllEvents, 393, 11, 38, 15}, QStringLiteral("Clear All"), Picture::None, {});
+    auto* delAction = NewListButton(w, du, {TaviDlgId::DeleteAction, 350, 190, 15, 13}, QStringLiteral("Del"), Picture::Delete,
                                     QStringLiteral("Delect selected event!"));
-    auto* up = NewListButton(w, du, {1021, 370, 190, 18, 13}, QStringLiteral("up"), Picture::Up,
+    auto* up = NewListButton(w, du, {TaviDlgId::ActionUp, 370, 190, 18, 13}, QStringLiteral("up"), Picture::Up,
                              QStringLiteral("Higher priority for selected event!"));
-    auto* down = NewListButton(w, du, {1022, 391, 190, 21, 13}, QStringLiteral("Down"), Picture::Down,
+    auto* down = NewListButton(w, du, {TaviDlgId::ActionDown, 391, 190, 21, 13}, QStringLiteral("Down"), Picture::Down,
                                QStringLiteral("Lower priority for selected event!"));
-    auto* clearActions = NewListButton(w, du, {1023, 417, 191, 38, 14}, QStringLiteral("Clear All"), Picture::None, {});
+    auto* clearActions = NewListButton(w, du, {TaviDlgId::ClearActions, 417, 191, 38, 14}, QStringLiteral("Clear All"), Picture::None, {});
 
     CreateActionArea(du.Rect(71, 191, 253, 159));
 
-    m_stOutputPort = NewText(w, du, {1183, 31, 154, 59, 12}, QStringLiteral("Enable RS232/IR:"));
+    m_stOutputPort = NewText(w, du, {TaviDlgId::OutputPortLabel, 31, 154, 59, 12}, QStringLiteral("Enable RS232/IR:"));
     QLabel* idLabel = NewText(w, du, {0, 221, 153, 23, 11}, QStringLiteral("ID No."));
-    m_cbOutputPort = NewDropDown(w, du, {1146, 96, 153, 81, 39});
-    m_cbIdNo = NewDropDown(w, du, {1149, 250, 151, 28, 92});
+    m_cbOutputPort = NewDropDown(w, du, {TaviDlgId::OutputPort, 96, 153, 81, 39});
+    m_cbIdNo = NewDropDown(w, du, {TaviDlgId::IdNo, 250, 151, 28, 92});
     m_stOutputPort->setBuddy(m_cbOutputPort);
     idLabel->setBuddy(m_cbIdNo);
     // Labels and combos share a line: centre the labels on the combos.
@@ -175,9 +176,9 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
     }
 
     NewText(w, du, {0, 486, 13, 37, 8}, QStringLiteral("Dev State:"));
-    m_stConnected = NewStatus(w, du, 1190, QStringLiteral("Connect SUCCESS"), QColor(0, 255, 0));
-    m_stUnconnected = NewStatus(w, du, 1191, QStringLiteral("USB unconnect!"), QColor(255, 0, 0));
-    m_stWaitConnect = NewStatus(w, du, 1192, QStringLiteral("Wait Connect"), QColor(255, 255, 0));
+    m_stConnected = NewStatus(w, du, TaviDlgId::Connected, QStringLiteral("Connect SUCCESS"), QColor(0, 255, 0));
+    m_stUnconnected = NewStatus(w, du, TaviDlgId::Unconnected, QStringLiteral("USB unconnect!"), QColor(255, 0, 0));
+    m_stWaitConnect = NewStatus(w, du, TaviDlgId::WaitConnect, QStringLiteral("Wait Connect"), QColor(255, 255, 0));
 
     connect(m_lstEvents, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnEventSelected);
     connect(m_lstActions, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnActionSelected);
@@ -202,9 +203,9 @@ QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
 void CTaviDlg::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    QAction* open = AddMenuItem(file, "Open", 32774);
-    QAction* save = AddMenuItem(file, "Save", 32775);
-    QAction* saveAs = AddMenuItem(file, "Save as", 32776);
+    QAction* open = AddMenuItem(file, "Open", TaviDlgId::MenuOpen);
+    QAction* save = AddMenuItem(file, "Save", TaviDlgId::MenuSave);
+    QAction* saveAs = AddMenuItem(file, "Save as", TaviDlgId::MenuSaveAs);
     open->setShortcut(QKeySequence::Open);
     save->setShortcut(QKeySequence::Save);
     saveAs->setShortcut(QKeySequence::SaveAs);
@@ -214,14 +215,14 @@ void CTaviDlg::CreateMenus()
     AddReviewItems(file);
 
     QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
-    m_actModel = AddMenuItem(system, "ORV-MK1,ORV-MK1B", 32781);
+    m_actModel = AddMenuItem(system, "ORV-MK1,ORV-MK1B", TaviDlgId::MenuModel);
     m_actModel->setCheckable(true);
     connect(m_actModel, &QAction::triggered, this, &CTaviDlg::OnSystemModel);
 
     CreateConnectionMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(AddMenuItem(help, "about", 32785), &QAction::triggered, this, [this] { ShowAbout(this); });
+    connect(AddMenuItem(help, "about", TaviDlgId::MenuAbout), &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 void CTaviDlg::CreateActionArea(const QRect& area)
@@ -231,7 +232,7 @@ void CTaviDlg::CreateActionArea(const QRect& area)
     m_lbActionType->setCurrentRow(0);
 
     m_tabPages = new QTabWidget(m_client);
-    m_tabPages->setObjectName(QStringLiteral("1011"));
+    m_tabPages->setObjectName(QString::number(TaviDlgId::ActionTabs));
     m_tabPages->setGeometry(area);
     m_tabPages->setUsesScrollButtons(true);
     m_tabPages->setTabPosition(QTabWidget::North);

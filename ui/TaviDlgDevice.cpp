@@ -10,6 +10,7 @@
 #include "ui/DlgClearAll.h"
 #include "ui/DlgProgress.h"
 #include "ui/DlgTraffic.h"
+#include "ui/widgets/ControlIds.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,15 +21,15 @@
 void CTaviDlg::CreateConnectionMenu()
 {
     QMenu* connection = menuBar()->addMenu(QStringLiteral("Connection"));
-    m_actUsb = AddMenuItem(connection, "USB", 32772);
+    m_actUsb = AddMenuItem(connection, "USB", TaviDlgId::MenuUsb);
     m_actUsb->setCheckable(true);
     connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
-    connect(AddMenuItem(connection, "Disconnect", 32778), &QAction::triggered, this, &CTaviDlg::Disconnect);
+    connect(AddMenuItem(connection, "Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this, &CTaviDlg::Disconnect);
     connection->addSeparator();
     connect(AddMenuItem(connection, "Check Program", 32795), &QAction::triggered, this, &CTaviDlg::CheckProgram);
-    connect(AddMenuItem(connection, "Upload", 32777), &QAction::triggered, this, &CTaviDlg::StartUpload);
-    connect(AddMenuItem(connection, "Clear", 32780), &QAction::triggered, this, &CTaviDlg::ClearDevice);
-    connect(AddMenuItem(connection, "Unusual", 32786), &QAction::triggered, this, &CTaviDlg::SendUnusual);
+    connect(AddMenuItem(connection, "Upload", TaviDlgId::MenuUpload), &QAction::triggered, this, &CTaviDlg::StartUpload);
+    connect(AddMenuItem(connection, "Clear", TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
+    connect(AddMenuItem(connection, "Unusual", TaviDlgId::MenuUnusual), &QAction::triggered, this, &CTaviDlg::SendUnusual);
     connection->addSeparator();
     connect(connection->addAction(tr("Traffic")), &QAction::triggered, this, &CTaviDlg::ShowTraffic);
 }

@@ -4,6 +4,7 @@
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "serial/LinkEngine.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/DlgNewName.h"
 #include "ui/libedit/LibraryFiles.h"
@@ -27,19 +28,19 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     setWindowTitle(QStringLiteral("IR Edit"));
     setFont(DialogFont());
     CControlPlacer p(this);
-    m_edLibName = p.Edit(1039, {55, 7, 110, 12}, true);
+    m_edLibName = p.Edit(IrEditLibDlgId::LibName, {55, 7, 110, 12}, true);
     p.Label(QStringLiteral("IR Lib Name:"), {7, 9, 47, 8}, m_edLibName);
-    auto* openLib = p.Button(1025, QStringLiteral("Open Lib"), {172, 6, 50, 14});
-    auto* newLib = p.Button(1026, QStringLiteral("New Lib"), {226, 6, 50, 14});
+    auto* openLib = p.Button(IrEditLibDlgId::OpenLib, QStringLiteral("Open Lib"), {172, 6, 50, 14});
+    auto* newLib = p.Button(IrEditLibDlgId::NewLib, QStringLiteral("New Lib"), {226, 6, 50, 14});
     m_lstFunctions = new CZkrIrListCtrl(this);
-    p.Place(m_lstFunctions, 1094, {7, 26, 280, 162});
+    p.Place(m_lstFunctions, IrEditLibDlgId::Functions, {7, 26, 280, 162});
     m_lstFunctions->setAccessibleName(QStringLiteral("Functions"));
-    auto* newFunction = p.Button(1027, QStringLiteral("New Function"), {294, 26, 76, 14});
-    auto* deleteFunction = p.Button(1076, QStringLiteral("Delete Function"), {294, 44, 76, 14});
-    auto* renameFunction = p.Button(1077, QStringLiteral("Rename For Function"), {294, 62, 76, 14});
-    m_btLearn = p.Button(1096, QStringLiteral("Learn"), {294, 88, 76, 14});
-    auto* saveEdit = p.Button(1086, QStringLiteral("Save Edit"), {294, 114, 76, 14});
-    auto* saveAs = p.Button(1087, QStringLiteral("Save Name as"), {294, 132, 76, 14});
+    auto* newFunction = p.Button(IrEditLibDlgId::NewFunction, QStringLiteral("New Function"), {294, 26, 76, 14});
+    auto* deleteFunction = p.Button(IrEditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {294, 44, 76, 14});
+    auto* renameFunction = p.Button(IrEditLibDlgId::RenameFunction, QStringLiteral("Rename For Function"), {294, 62, 76, 14});
+    m_btLearn = p.Button(IrEditLibDlgId::Learn, QStringLiteral("Learn"), {294, 88, 76, 14});
+    auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {294, 114, 76, 14});
+    auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {294, 132, 76, 14});
     auto* ok = p.Button(1, QStringLiteral("OK"), {294, 156, 76, 14});
     ok->setDefault(true);
     auto* cancel = p.Button(2, QStringLiteral("Cancel"), {294, 174, 76, 14});

@@ -3,6 +3,7 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/NoColonFilter.h"
@@ -34,7 +35,7 @@ CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("NewName"));
     m_edName = new QLineEdit(this);
-    m_edName->setObjectName(QStringLiteral("1071"));
+    m_edName->setObjectName(QString::number(NewNameDlgId::Name));
     m_edName->setMinimumWidth(180);
     CNoColonFilter::Install(m_edName);
     LayOutOneField(this, QStringLiteral("Name:"), m_edName);

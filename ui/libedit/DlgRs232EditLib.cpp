@@ -5,6 +5,7 @@
 #include "model/Rs232LineLists.h"
 #include "model/TextUtil.h"
 #include "ui/widgets/ComboItems.h"
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/DlgNewName.h"
 #include "ui/libedit/LibraryFiles.h"
@@ -29,44 +30,44 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     setWindowTitle(QStringLiteral("EditRs232Lib"));
     setFont(DialogFont());
     CControlPlacer p(this);
-    m_edLibName = p.Edit(1039, {68, 7, 98, 12}, true);
+    m_edLibName = p.Edit(Rs232EditLibDlgId::LibName, {68, 7, 98, 12}, true);
     p.Label(QStringLiteral("RS232 Lib Name:"), {7, 9, 60, 8}, m_edLibName);
-    auto* openLib = p.Button(1025, QStringLiteral("Open Lib"), {172, 6, 54, 14});
-    auto* newLib = p.Button(1026, QStringLiteral("New Lib"), {230, 6, 64, 14});
-    m_cbFunction = p.DropDown(1074, {68, 26, 98, 12});
+    auto* openLib = p.Button(Rs232EditLibDlgId::OpenLib, QStringLiteral("Open Lib"), {172, 6, 54, 14});
+    auto* newLib = p.Button(Rs232EditLibDlgId::NewLib, QStringLiteral("New Lib"), {230, 6, 64, 14});
+    m_cbFunction = p.DropDown(Rs232EditLibDlgId::Function, {68, 26, 98, 12});
     p.Label(QStringLiteral("Function:"), {7, 28, 57, 8}, m_cbFunction);
-    auto* newFunction = p.Button(1027, QStringLiteral("New Function"), {172, 25, 54, 14});
-    auto* deleteFunction = p.Button(1076, QStringLiteral("Delete Function"), {230, 25, 64, 14});
+    auto* newFunction = p.Button(Rs232EditLibDlgId::NewFunction, QStringLiteral("New Function"), {172, 25, 54, 14});
+    auto* deleteFunction = p.Button(Rs232EditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {230, 25, 64, 14});
 
     p.Group(0, QStringLiteral("Data Format"), {7, 43, 70, 24});
-    auto* ascii = p.Radio(1077, QStringLiteral("ASCII"), {12, 53, 32, 10});
-    auto* hex = p.Radio(1078, QStringLiteral("Hex"), {45, 53, 28, 10});
-    m_gbEnd = p.Group(1083, QStringLiteral("End Char For ASCII Format"), {82, 43, 212, 24});
-    auto* none = p.Radio(1079, QStringLiteral("None"), {88, 53, 34, 10});
-    auto* carriageReturn = p.Radio(1080, QStringLiteral("Carriage return"), {126, 53, 70, 10});
-    auto* enter = p.Radio(1081, QStringLiteral("Enter"), {200, 53, 40, 10});
+    auto* ascii = p.Radio(Rs232EditLibDlgId::Ascii, QStringLiteral("ASCII"), {12, 53, 32, 10});
+    auto* hex = p.Radio(Rs232EditLibDlgId::Hex, QStringLiteral("Hex"), {45, 53, 28, 10});
+    m_gbEnd = p.Group(Rs232EditLibDlgId::EndGroup, QStringLiteral("End Char For ASCII Format"), {82, 43, 212, 24});
+    auto* none = p.Radio(Rs232EditLibDlgId::EndNone, QStringLiteral("None"), {88, 53, 34, 10});
+    auto* carriageReturn = p.Radio(Rs232EditLibDlgId::EndCarriageReturn, QStringLiteral("Carriage return"), {126, 53, 70, 10});
+    auto* enter = p.Radio(Rs232EditLibDlgId::EndEnter, QStringLiteral("Enter"), {200, 53, 40, 10});
     m_format = new CRadioGroup(this);
     m_format->AddButtons({ascii, hex});
     m_end = new CRadioGroup(this);
     m_end->AddButtons({none, carriageReturn, enter});
 
     m_edData = new CRS232Edit(this);
-    p.Place(m_edData, 1082, {32, 74, 208, 12});
+    p.Place(m_edData, Rs232EditLibDlgId::Data, {32, 74, 208, 12});
     m_edData->setMaxLength(kDataTextLimit);
     p.Label(QStringLiteral("Data:"), {7, 76, 24, 8}, m_edData);
-    auto* clear = p.Button(1088, QStringLiteral("Clear"), {244, 73, 50, 14});
+    auto* clear = p.Button(Rs232EditLibDlgId::Clear, QStringLiteral("Clear"), {244, 73, 50, 14});
 
-    m_cbBaud = p.DropDown(1075, {50, 94, 50, 12}, Rs232Items(kRs232Bauds), 2);
+    m_cbBaud = p.DropDown(Rs232EditLibDlgId::Baud, {50, 94, 50, 12}, Rs232Items(kRs232Bauds), 2);
     p.Label(QStringLiteral("Baud Rate:"), {7, 96, 42, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(1084, {150, 94, 40, 12}, Rs232Items(kRs232DataBits), 1);
+    m_cbDataBits = p.DropDown(Rs232EditLibDlgId::DataBits, {150, 94, 40, 12}, Rs232Items(kRs232DataBits), 1);
     p.Label(QStringLiteral("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(1085, {50, 110, 50, 12}, Rs232Items(kRs232StopBits), 0);
+    m_cbStopBits = p.DropDown(Rs232EditLibDlgId::StopBits, {50, 110, 50, 12}, Rs232Items(kRs232StopBits), 0);
     p.Label(QStringLiteral("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
-    m_cbParity = p.DropDown(1179, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
+    m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(QStringLiteral("Parity:"), {110, 112, 38, 8}, m_cbParity);
 
-    auto* saveEdit = p.Button(1086, QStringLiteral("Save Edit"), {7, 132, 54, 14});
-    auto* saveAs = p.Button(1087, QStringLiteral("Save Name as"), {65, 132, 60, 14});
+    auto* saveEdit = p.Button(Rs232EditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {7, 132, 54, 14});
+    auto* saveAs = p.Button(Rs232EditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {65, 132, 60, 14});
     auto* ok = p.Button(1, QStringLiteral("OK"), {186, 132, 52, 14});
     ok->setDefault(true);
     auto* cancel = p.Button(2, QStringLiteral("Cancel"), {242, 132, 52, 14});

@@ -1,3 +1,4 @@
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
 
 #include <QDialog>
@@ -11,11 +12,11 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, const QString& acceptText, 
 {
     auto* box = new QDialogButtonBox(dialog);
     QPushButton* ok = box->addButton(acceptText, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
+    ok->setObjectName(QString::number(DialogButtonId::Ok));
     ok->setDefault(true);
     if (withCancel) {
         QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-        cancel->setObjectName(QStringLiteral("2"));
+        cancel->setObjectName(QString::number(DialogButtonId::Cancel));
     }
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "ui/widgets/DlgAsk.h"
 
+#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/DialogUnits.h"
 
@@ -20,7 +21,7 @@ CDlgAsk::CDlgAsk(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString());
     auto* layout = new QVBoxLayout(this);
     m_stText = new QLabel(this);
-    m_stText->setObjectName(QStringLiteral("1181"));
+    m_stText->setObjectName(QString::number(AskDlgId::Text));
     m_stText->setTextFormat(Qt::PlainText);
     m_stText->setWordWrap(true);
     const CDialogUnits du(font());
