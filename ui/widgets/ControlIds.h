@@ -245,40 +245,39 @@ namespace NewNameDlgId {
 constexpr int Name = 1071;  // "Name:"
 }  // namespace NewNameDlgId
 
-// The IR library editor (CDlgIREditLib, "IR Edit").
-namespace IrEditLibDlgId {
+// The controls both library editors have, under the same ids.
+namespace LibEditDlgId {
 constexpr int OpenLib = 1025;         // "Open Lib"
 constexpr int NewLib = 1026;          // "New Lib"
 constexpr int NewFunction = 1027;     // "New Function"
-constexpr int LibName = 1039;         // "IR Lib Name:"
+constexpr int LibName = 1039;         // "IR Lib Name:" / "RS232 Lib Name:"
 constexpr int DeleteFunction = 1076;  // "Delete Function"
-constexpr int RenameFunction = 1077;  // "Rename For Function"
 constexpr int SaveEdit = 1086;        // "Save Edit"
 constexpr int SaveNameAs = 1087;      // "Save Name as"
+}  // namespace LibEditDlgId
+
+// The IR library editor (CDlgIREditLib, "IR Edit").
+namespace IrEditLibDlgId {
+using namespace LibEditDlgId;
+constexpr int RenameFunction = 1077;  // "Rename For Function"
 constexpr int Functions = 1094;       // the function table
 constexpr int Learn = 1096;           // "Learn"
 }  // namespace IrEditLibDlgId
 
 // The RS232 library editor (CDlgRs232EditLib, "EditRs232Lib").
 namespace Rs232EditLibDlgId {
-constexpr int OpenLib = 1025;         // "Open Lib"
-constexpr int NewLib = 1026;          // "New Lib"
-constexpr int NewFunction = 1027;     // "New Function"
-constexpr int LibName = 1039;         // "RS232 Lib Name:"
-constexpr int Function = 1074;        // "Function:"
-constexpr int Baud = 1075;            // "Baud Rate:"
-constexpr int DeleteFunction = 1076;  // "Delete Function"
+using namespace LibEditDlgId;
+constexpr int Function = 1074;  // "Function:"
+constexpr int Baud = 1075;      // "Baud Rate:"
 constexpr int Ascii = 1077;
 constexpr int Hex = 1078;
 constexpr int EndNone = 1079;
 constexpr int EndCarriageReturn = 1080;
 constexpr int EndEnter = 1081;
 constexpr int Data = 1082;
-constexpr int EndGroup = 1083;    // "End Char For ASCII Format"
-constexpr int DataBits = 1084;    // "Data Bit:"
-constexpr int StopBits = 1085;    // "Stop Bit:"
-constexpr int SaveEdit = 1086;    // "Save Edit"
-constexpr int SaveNameAs = 1087;  // "Save Name as"
-constexpr int Clear = 1088;       // "Clear"
-constexpr int Parity = 1179;      // "Parity:"
+constexpr int EndGroup = 1083;  // "End Char For ASCII Format"
+constexpr int DataBits = 1084;  // "Data Bit:"
+constexpr int StopBits = 1085;  // "Stop Bit:"
+constexpr int Clear = 1088;     // "Clear"
+constexpr int Parity = 1179;    // "Parity:"
 }  // namespace Rs232EditLibDlgId
