@@ -19,9 +19,9 @@ namespace {
 enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
 
 // The "Add" button of each page.
-const int kAddId[kActionPageCount] = {1072, 1093, 1025, 1025, 1135, 1025, 1025, 1025, 1025, 1133};
-const int kEditId[kActionPageCount] = {1073, 1094, 1092, 1026, 1136, 1026, 1026, 1026, 1026, 1134};
-const int kPortId[kActionPageCount] = {1043, 1107, 1113, 1108, 0, 1116, 0, 0, 0, 0};
+const int kAddId[kActionPageCount] = {Rs232PageId::Add, IrPageId::Add, IoPageId::Add, RelayPageId::Add, DelayPageId::Add, ComparePageId::Add, LedPageId::Add, PagePageId::Add, LoopPageId::Add, TogglePageId::Add};
+const int kEditId[kActionPageCount] = {Rs232PageId::Edit, IrPageId::Edit, IoPageId::Edit, RelayPageId::Edit, DelayPageId::Edit, ComparePageId::Edit, LedPageId::Edit, PagePageId::Edit, LoopPageId::Edit, TogglePageId::Edit};
+const int kPortId[kActionPageCount] = {Rs232PageId::Port, IrPageId::Port, IoPageId::Port, RelayPageId::Port, 0, ComparePageId::Port, 0, 0, 0, 0};
 
 const char* const kNoEvent = "Please Add a Action in Action List";
 
@@ -84,8 +84,8 @@ private slots:
 void TestActionPages::pagesAreTheTabs()
 {
     CPageFixture f;
-    auto* tabs = FindById<QTabWidget>(&f.W(), 1011);
-    auto* chooser = FindById<QListWidget>(&f.W(), 1010);
+    auto* tabs = FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs);
+    auto* chooser = FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList);
     const QByteArray words[kActionPageCount] = {"UART", "INFR", "GPIO", "RELY", "DELY",
                                                 "UCMP", "LEDP", "ENPG", "CASD", "LTOG"};
     for (int i = 0; i < kActionPageCount; ++i) {
@@ -118,43 +118,43 @@ void TestActionPages::buildAction_data()
     QTest::addColumn<QByteArray>("action");
     QTest::newRow("UART defaults") << int(kRs232) << "" << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :");
     QTest::newRow("UART hex 7E1.5") << int(kRs232)
-                                    << "1180= Kitchen ;1042=1;1043=2;1176=4;1178=0;1179=1;1177=1;1046=5;1047=7;"
-                                       "1082=AB;1175;1172"
+                                    << Step(Rs232PageId::Name, " Kitchen ") + Step(Rs232PageId::Mode, 1) + Step(Rs232PageId::Port, 2) + Step(Rs232PageId::Baud, 4) + Step(Rs232PageId::DataBits, 0) + Step(Rs232PageId::Parity, 1) + Step(Rs232PageId::StopBits, 1) + Step(Rs232PageId::CountSlider, 5) + Step(Rs232PageId::DelaySlider, 7) +
+                                       Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::EndEnter) + Step(Rs232PageId::Hex)
                                     << QByteArray("UART :  Kitchen  :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d");
     QTest::newRow("UART ascii data kept as typed")
-        << int(kRs232) << "1082= PWR: ON ;1174;1177=2;1176=7"
+        << int(kRs232) << Step(Rs232PageId::Data, " PWR: ON ") + Step(Rs232PageId::EndCarriageReturn) + Step(Rs232PageId::StopBits, 2) + Step(Rs232PageId::Baud, 7)
         << QByteArray("UART :  :  :  : 115200 : 1 : 2 : 0 : 0 : 2 : 0 : 0 : 1 : 1 : PWR: ON ");
-    QTest::newRow("INFR defaults") << int(kIr) << "1045"
+    QTest::newRow("INFR defaults") << int(kIr) << Step(IrPageId::ChangeLib)
                                    << QByteArray("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(1));
-    QTest::newRow("INFR port 3 no carrier more times") << int(kIr) << "1045;1107=2;1100=0;1099=1;1102=4;1105=99"
+    QTest::newRow("INFR port 3 no carrier more times") << int(kIr) << Step(IrPageId::ChangeLib) + Step(IrPageId::Port, 2) + Step(IrPageId::Carrier, 0) + Step(IrPageId::Mode, 1) + Step(IrPageId::CountSlider, 4) + Step(IrPageId::DelaySlider, 99)
                                                        << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 4 : 99 : c6 : " +
                                                                      IrCode(1));
     QTest::newRow("GPIO defaults") << int(kIo) << "" << QByteArray("GPIO :  : 0 : 0 : 0 : 0");
-    QTest::newRow("GPIO out high") << int(kIo) << "1090=  door ;1113=2;1114=1;1115=1"
+    QTest::newRow("GPIO out high") << int(kIo) << Step(IoPageId::Name, "  door ") + Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1)
                                    << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
-    QTest::newRow("GPIO in keeps the hidden level") << int(kIo) << "1114=1;1115=1;1114=0"
+    QTest::newRow("GPIO in keeps the hidden level") << int(kIo) << Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1) + Step(IoPageId::Direction, 0)
                                                     << QByteArray("GPIO :  : 0 : 0 : 1 : 1");
     QTest::newRow("RELY defaults") << int(kRelay) << "" << QByteArray("RELY : 0 : 0 : 0");
-    QTest::newRow("RELY port 2 off") << int(kRelay) << "1108=1;1109=1" << QByteArray("RELY : 1 : 1 : 1");
+    QTest::newRow("RELY port 2 off") << int(kRelay) << Step(RelayPageId::Port, 1) + Step(RelayPageId::Action, 1) << QByteArray("RELY : 1 : 1 : 1");
     QTest::newRow("DELY zero") << int(kDelay) << "" << QByteArray("DELY : 0 : 0 : 0 : 0 : 0000000");
-    QTest::newRow("DELY 1h 2m 3.5s") << int(kDelay) << "1127=1;1128=2;1129=3;1130=1"
+    QTest::newRow("DELY 1h 2m 3.5s") << int(kDelay) << Step(DelayPageId::HourSlider, 1) + Step(DelayPageId::MinuteSlider, 2) + Step(DelayPageId::SecondSlider, 3) + Step(DelayPageId::HalfSecond, 1)
                                      << QByteArray("DELY : 1 : 2 : 3 : 1 : 0102031");
-    QTest::newRow("DELY maximal") << int(kDelay) << "1127=23;1128=59;1129=59;1130=1"
+    QTest::newRow("DELY maximal") << int(kDelay) << Step(DelayPageId::HourSlider, 23) + Step(DelayPageId::MinuteSlider, 59) + Step(DelayPageId::SecondSlider, 59) + Step(DelayPageId::HalfSecond, 1)
                                   << QByteArray("DELY : 23 : 59 : 59 : 1 : 2359591");
     QTest::newRow("UCMP defaults") << int(kCompare) << "" << QByteArray("UCMP :  : 0 : 0 : 0 :0 :");
-    QTest::newRow("UCMP include hex") << int(kCompare) << "1179= Door ;1116=2;1186;1122=AB;1121;1118"
+    QTest::newRow("UCMP include hex") << int(kCompare) << Step(ComparePageId::Name, " Door ") + Step(ComparePageId::Port, 2) + Step(ComparePageId::Include) + Step(ComparePageId::Data, "AB") + Step(ComparePageId::EndCarriageReturn) + Step(ComparePageId::Hex)
                                       << QByteArray("UCMP : Door : 2 : 1 : 2 :1 :41 42 0d 0a");
-    QTest::newRow("UCMP ascii data as typed") << int(kCompare) << "1116=1;1122=x : y ;1120"
+    QTest::newRow("UCMP ascii data as typed") << int(kCompare) << Step(ComparePageId::Port, 1) + Step(ComparePageId::Data, "x : y ") + Step(ComparePageId::EndEnter)
                                               << QByteArray("UCMP :  : 1 : 0 : 1 :0 :x : y ");
     QTest::newRow("LEDP defaults") << int(kLed) << "" << QByteArray("LEDP : 0 : 0 : 0");
-    QTest::newRow("LEDP button 8 group off") << int(kLed) << "1124=7;1138=3" << QByteArray("LEDP : 7 : 3 : 3");
+    QTest::newRow("LEDP button 8 group off") << int(kLed) << Step(LedPageId::Button, 7) + Step(LedPageId::LightAction, 3) << QByteArray("LEDP : 7 : 3 : 3");
     QTest::newRow("ENPG defaults") << int(kPageChange) << "" << QByteArray("ENPG :  : 0 :0 :0");
-    QTest::newRow("ENPG start 4") << int(kPageChange) << "1090= Go ;1124=3" << QByteArray("ENPG : Go : 0 :3 :0");
+    QTest::newRow("ENPG start 4") << int(kPageChange) << Step(PagePageId::Name, " Go ") + Step(PagePageId::Start, 3) << QByteArray("ENPG : Go : 0 :3 :0");
     QTest::newRow("CASD defaults") << int(kLoop) << "" << QByteArray("CASD :  : 1 : 1 : -");
-    QTest::newRow("CASD ID 7 key 12") << int(kLoop) << "1090=Hall;1169=6;1170=11"
+    QTest::newRow("CASD ID 7 key 12") << int(kLoop) << Step(LoopPageId::Name, "Hall") + Step(LoopPageId::Id, 6) + Step(LoopPageId::Key, 11)
                                       << QByteArray("CASD : Hall : 7 : 12 : -");
     QTest::newRow("LTOG defaults") << int(kToggle) << "" << QByteArray("LTOG :  : 0 : 0 : 0");
-    QTest::newRow("LTOG button 3 start 2") << int(kToggle) << "1090=T;1130=2;1131=1"
+    QTest::newRow("LTOG button 3 start 2") << int(kToggle) << Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1)
                                            << QByteArray("LTOG : T : 2 : 1 : 0");
 }
 
@@ -297,11 +297,11 @@ void TestActionPages::portRules()
     if (page == kIr) {
         WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : " + IrCode(1)});
         f.seam.QueueFile(LibraryFilePath(QStringLiteral("TV.irr")));
-        ClickId(f.Page(page), 1045);
+        ClickId(f.Page(page), IrPageId::ChangeLib);
     }
     CActionPage* p = f.Page(page);
     if (page == kRs232)
-        Play(p, QStringLiteral("1082=AB"));
+        Play(p, Step(Rs232PageId::Data, "AB"));
     ChooseItem(p, kPortId[page], port);
     ClickId(p, kAddId[page]);
     if (refusal.isEmpty()) {
@@ -333,7 +333,7 @@ void TestActionPages::ioRefusedOnTypes0And1()
     QFETCH(QString, refusal);
     for (int choice = 0; choice < (type == 2 ? 1 : 4); ++choice) {
         CPageFixture f(type, choice);
-        ClickId(f.Page(kIo), 1025);
+        ClickId(f.Page(kIo), IoPageId::Add);
         if (refusal.isEmpty()) {
             QCOMPARE(f.seam.Texts(), QStringList());
             QCOMPARE(f.Key1Press(), CActionList{"GPIO :  : 0 : 0 : 0 : 0"});
@@ -351,15 +351,15 @@ void TestActionPages::checksComeInTheirOrder_data()
     QTest::addColumn<bool>("withEvent");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("message");
-    QTest::newRow("RS232 empty data before the event check") << int(kRs232) << 1 << false << "1082=   "
+    QTest::newRow("RS232 empty data before the event check") << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "   ")
                                                              << "Please input data or select RS232 lib";
-    QTest::newRow("RS232 data, no event") << int(kRs232) << 1 << false << "1082=AB" << kNoEvent;
-    QTest::newRow("RS232 event check before the port rule") << int(kRs232) << 1 << false << "1082=AB;1043=0"
+    QTest::newRow("RS232 data, no event") << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "AB") << kNoEvent;
+    QTest::newRow("RS232 event check before the port rule") << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::Port, 0)
                                                             << kNoEvent;
     QTest::newRow("IR library before the event check") << int(kIr) << 1 << false << "" << "Lib name is empty";
     QTest::newRow("I/O event check before the model") << int(kIo) << 1 << false << "" << kNoEvent;
     QTest::newRow("Compare event check first") << int(kCompare) << 0 << false << "" << kNoEvent;
-    QTest::newRow("Compare empty data accepted") << int(kCompare) << 1 << true << "1116=1" << "";
+    QTest::newRow("Compare empty data accepted") << int(kCompare) << 1 << true << Step(ComparePageId::Port, 1) << "";
     for (int page : {kDelay, kLed, kPageChange, kLoop, kToggle})
         QTest::addRow("%s without event", ActionChooserItem(page)) << page << 1 << false << "" << kNoEvent;
 }
@@ -390,32 +390,32 @@ void TestActionPages::addReplacesThePlaceholderThenAppends()
 {
     CPageFixture f;
     CActionPage* relay = f.Page(kRelay);
-    ClickId(relay, 1025);
+    ClickId(relay, RelayPageId::Add);
     QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
     QCOMPARE(f.Actions()->rowCount(), 1);
     // The page keeps its contents: a similar action follows.
-    ChooseItem(relay, 1109, 1);
-    ClickId(relay, 1025);
+    ChooseItem(relay, RelayPageId::Action, 1);
+    ClickId(relay, RelayPageId::Add);
     QCOMPARE(f.Key1Press(), (CActionList{"RELY : 0 : 0 : 0", "RELY : 0 : 1 : 1"}));
     QCOMPARE(f.Actions()->rowCount(), 2);
     QCOMPARE(f.Actions()->item(1, 0)->text(), QStringLiteral("2"));
-    QCOMPARE(FindById<QComboBox>(relay, 1109)->currentIndex(), 1);
+    QCOMPARE(FindById<QComboBox>(relay, RelayPageId::Action)->currentIndex(), 1);
 }
 
 void TestActionPages::editReplacesTheSelectedActionWhateverItsType()
 {
     CPageFixture f;
     CActionPage* rs232 = f.Page(kRs232);
-    Play(rs232, QStringLiteral("1082=PWR"));
-    ClickId(rs232, 1072);
-    ClickId(f.Page(kDelay), 1135);
+    Play(rs232, Step(Rs232PageId::Data, "PWR"));
+    ClickId(rs232, Rs232PageId::Add);
+    ClickId(f.Page(kDelay), DelayPageId::Add);
     QCOMPARE(f.Key1Press().size(), 2);
     f.Actions()->SelectRow(0);
     // Selecting the RS232 action showed its page; the relay page edits it.
-    QCOMPARE(FindById<QTabWidget>(&f.W(), 1011)->currentIndex(), int(kRs232));
+    QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), int(kRs232));
     CActionPage* relay = f.Page(kRelay);
-    ChooseItem(relay, 1108, 1);
-    ClickId(relay, 1026);
+    ChooseItem(relay, RelayPageId::Port, 1);
+    ClickId(relay, RelayPageId::Edit);
     QCOMPARE(f.Key1Press(), (CActionList{"RELY : 1 : 0 : 0", "DELY : 0 : 0 : 0 : 0 : 0000000"}));
     QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("Relay"));
     QCOMPARE(f.Actions()->rowCount(), 2);
@@ -424,10 +424,10 @@ void TestActionPages::editReplacesTheSelectedActionWhateverItsType()
 void TestActionPages::editWithoutSelectedRowChangesNothing()
 {
     CPageFixture f;
-    ClickId(f.Page(kLed), 1025);
+    ClickId(f.Page(kLed), LedPageId::Add);
     f.Actions()->DeselectAll();
-    ChooseItem(f.Page(kLed), 1124, 4);
-    ClickId(f.Page(kLed), 1026);
+    ChooseItem(f.Page(kLed), LedPageId::Button, 4);
+    ClickId(f.Page(kLed), LedPageId::Edit);
     QCOMPARE(f.Key1Press(), CActionList{"LEDP : 0 : 0 : 0"});
     QVERIFY(f.seam.Texts().isEmpty());
 }
@@ -440,18 +440,18 @@ void TestActionPages::selectingAnActionLoadsItsPage()
     f.W().RefreshEventList();
     f.Actions()->SelectRow(1);
     CActionPage* cmp = f.W().ActionPage(kCompare);
-    QCOMPARE(FindById<QTabWidget>(&f.W(), 1011)->currentIndex(), int(kCompare));
-    QCOMPARE(FindById<QListWidget>(&f.W(), 1010)->currentRow(), int(kCompare));
-    QCOMPARE(FindById<QLineEdit>(cmp, 1122)->text(), QStringLiteral("41 42"));
-    QVERIFY(FindById<QRadioButton>(cmp, 1186)->isChecked());
-    QVERIFY(FindById<QRadioButton>(cmp, 1118)->isChecked());
-    QVERIFY(FindById<CRS232Edit>(cmp, 1122)->HexMode());
-    QVERIFY(FindById(cmp, 1136)->isHidden());
+    QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), int(kCompare));
+    QCOMPARE(FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList)->currentRow(), int(kCompare));
+    QCOMPARE(FindById<QLineEdit>(cmp, ComparePageId::Data)->text(), QStringLiteral("41 42"));
+    QVERIFY(FindById<QRadioButton>(cmp, ComparePageId::Include)->isChecked());
+    QVERIFY(FindById<QRadioButton>(cmp, ComparePageId::Hex)->isChecked());
+    QVERIFY(FindById<CRS232Edit>(cmp, ComparePageId::Data)->HexMode());
+    QVERIFY(FindById(cmp, ComparePageId::EndGroup)->isHidden());
     f.Actions()->SelectRow(0);
     CActionPage* loop = f.W().ActionPage(kLoop);
-    QCOMPARE(FindById<QComboBox>(loop, 1169)->currentText(), QStringLiteral("7"));
-    QCOMPARE(FindById<QComboBox>(loop, 1170)->currentText(), QStringLiteral("12"));
-    QCOMPARE(FindById<QLineEdit>(loop, 1090)->text(), QStringLiteral("Hall"));
+    QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Id)->currentText(), QStringLiteral("7"));
+    QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Key)->currentText(), QStringLiteral("12"));
+    QCOMPARE(FindById<QLineEdit>(loop, LoopPageId::Name)->text(), QStringLiteral("Hall"));
 }
 
 void TestActionPages::hexFilter_data()
@@ -462,7 +462,7 @@ void TestActionPages::hexFilter_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    for (const auto& [page, field, radio] : {std::tuple{kRs232, 1082, 1172}, std::tuple{kCompare, 1122, 1118}}) {
+    for (const auto& [page, field, radio] : {std::tuple{kRs232, Rs232PageId::Data, Rs232PageId::Hex}, std::tuple{kCompare, ComparePageId::Data, ComparePageId::Hex}}) {
         const char* name = ActionChooserItem(page);
         QTest::addRow("%s hex G", name) << int(page) << field << radio << true << "1G" << "1";
         QTest::addRow("%s ascii G", name) << int(page) << field << radio << false << "1G" << "1G";
@@ -519,7 +519,7 @@ void TestActionPages::asciiToHex_data()
     {
         Page page;
         int none, enter, cr;
-    } pages[] = {{kRs232, 1173, 1175, 1174}, {kCompare, 1119, 1120, 1121}};
+    } pages[] = {{kRs232, Rs232PageId::EndNone, Rs232PageId::EndEnter, Rs232PageId::EndCarriageReturn}, {kCompare, ComparePageId::EndNone, ComparePageId::EndEnter, ComparePageId::EndCarriageReturn}};
     for (const auto& p : pages) {
         const char* name = ActionChooserItem(p.page);
         QTest::addRow("%s AB None", name) << int(p.page) << p.none << "AB" << "41 42";
@@ -542,8 +542,8 @@ void TestActionPages::asciiToHex()
     QFETCH(QString, hex);
     CPageFixture f;
     CActionPage* p = f.Page(page);
-    const int field = page == kRs232 ? 1082 : 1122;
-    const int hexRadio = page == kRs232 ? 1172 : 1118;
+    const int field = page == kRs232 ? Rs232PageId::Data : ComparePageId::Data;
+    const int hexRadio = page == kRs232 ? Rs232PageId::Hex : ComparePageId::Hex;
     ClickId(p, endRadio);
     FindById<QLineEdit>(p, field)->setText(text);
     ClickId(p, hexRadio);
@@ -557,33 +557,33 @@ void TestActionPages::hexBackToAsciiEmptiesTheData()
 {
     CPageFixture f;
     CActionPage* p = f.Page(kRs232);
-    Play(p, QStringLiteral("1082=AB;1172;1171"));
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QString());
-    QVERIFY(!FindById<CRS232Edit>(p, 1082)->HexMode());
+    Play(p, Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::Hex) + Step(Rs232PageId::Ascii));
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QString());
+    QVERIFY(!FindById<CRS232Edit>(p, Rs232PageId::Data)->HexMode());
     // Choosing ascii while ascii keeps the text.
-    Play(p, QStringLiteral("1082=AB;1171"));
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("AB"));
+    Play(p, Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::Ascii));
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QStringLiteral("AB"));
 }
 
 void TestActionPages::endCharControlsFollowTheFormat()
 {
     CPageFixture f;
-    for (const auto& [page, ascii, hex, radios] :
-         {std::tuple{kRs232, 1171, 1172, std::array{1173, 1174, 1175}},
-          std::tuple{kCompare, 1117, 1118, std::array{1119, 1120, 1121}}}) {
+    for (const auto& [page, ascii, hex, endGroup, radios] :
+         {std::tuple{kRs232, Rs232PageId::Ascii, Rs232PageId::Hex, Rs232PageId::EndGroup, std::array{Rs232PageId::EndNone, Rs232PageId::EndCarriageReturn, Rs232PageId::EndEnter}},
+          std::tuple{kCompare, ComparePageId::Ascii, ComparePageId::Hex, ComparePageId::EndGroup, std::array{ComparePageId::EndNone, ComparePageId::EndEnter, ComparePageId::EndCarriageReturn}}}) {
         CActionPage* p = f.Page(page);
         // Both pages start as ascii with None.
         QVERIFY(FindById<QRadioButton>(p, ascii)->isChecked());
         QVERIFY(FindById<QRadioButton>(p, radios[0])->isChecked());
         auto shown = [&] {
-            bool all = !FindById(p, 1136)->isHidden();
+            bool all = !FindById(p, endGroup)->isHidden();
             for (int id : radios)
                 all = all && !FindById(p, id)->isHidden();
             return all;
         };
         QVERIFY(shown());
         ClickId(p, hex);
-        QVERIFY(FindById(p, 1136)->isHidden());
+        QVERIFY(FindById(p, endGroup)->isHidden());
         for (int id : radios)
             QVERIFY(FindById(p, id)->isHidden());
         ClickId(p, ascii);
@@ -594,8 +594,8 @@ void TestActionPages::endCharControlsFollowTheFormat()
 void TestActionPages::sendModeShowsCountAndDelay()
 {
     CPageFixture f;
-    for (const auto& [page, mode, ids] : {std::tuple{kRs232, 1042, std::array{1050, 1046, 1048, 1051, 1047, 1049}},
-                                          std::tuple{kIr, 1099, std::array{1101, 1102, 1103, 1104, 1105, 1106}}}) {
+    for (const auto& [page, mode, ids] : {std::tuple{kRs232, Rs232PageId::Mode, std::array{Rs232PageId::CountLabel, Rs232PageId::CountSlider, Rs232PageId::CountValue, Rs232PageId::DelayLabel, Rs232PageId::DelaySlider, Rs232PageId::DelayValue}},
+                                          std::tuple{kIr, IrPageId::Mode, std::array{IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue}}}) {
         CActionPage* p = f.Page(page);
         for (int id : ids)
             QVERIFY(FindById(p, id)->isHidden());
@@ -611,8 +611,8 @@ void TestActionPages::sendModeShowsCountAndDelay()
     }
     // The RS232 value fields start empty, the IR ones with 1.
     CPageFixture g;
-    QCOMPARE(FindById<QLineEdit>(g.Page(kRs232), 1048)->text(), QString());
-    QCOMPARE(FindById<QLineEdit>(g.Page(kIr), 1103)->text(), QStringLiteral("1"));
+    QCOMPARE(FindById<QLineEdit>(g.Page(kRs232), Rs232PageId::CountValue)->text(), QString());
+    QCOMPARE(FindById<QLineEdit>(g.Page(kIr), IrPageId::CountValue)->text(), QStringLiteral("1"));
 }
 
 void TestActionPages::loadedSendModeDecidesVisibility()
@@ -621,47 +621,47 @@ void TestActionPages::loadedSendModeDecidesVisibility()
     CActionPage* p = f.Page(kRs232);
     auto hidden = [p](int id) { return FindById(p, id)->isHidden(); };
     p->LoadAction("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 2 : 4 :  :x");
-    QVERIFY(hidden(1050) && hidden(1046) && hidden(1048));
-    QVERIFY(!hidden(1051) && !hidden(1047) && !hidden(1049));
-    QCOMPARE(FindById<QComboBox>(p, 1042)->currentIndex(), -1);
-    QCOMPARE(FindById<QLineEdit>(p, 1048)->text(), QStringLiteral("4"));
+    QVERIFY(hidden(Rs232PageId::CountLabel) && hidden(Rs232PageId::CountSlider) && hidden(Rs232PageId::CountValue));
+    QVERIFY(!hidden(Rs232PageId::DelayLabel) && !hidden(Rs232PageId::DelaySlider) && !hidden(Rs232PageId::DelayValue));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Mode)->currentIndex(), -1);
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::CountValue)->text(), QStringLiteral("4"));
     // An empty delay stands for 1.
-    QCOMPARE(FindById<QSlider>(p, 1047)->value(), 1);
-    QCOMPARE(FindById<QLineEdit>(p, 1049)->text(), QStringLiteral("1"));
+    QCOMPARE(FindById<QSlider>(p, Rs232PageId::DelaySlider)->value(), 1);
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::DelayValue)->text(), QStringLiteral("1"));
     // Without a send mode or port selected the action is still built, with 0.
     QCOMPARE(p->BuildAction(), QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 4 : 1 :x"));
     QCOMPARE(f.seam.Texts(), QStringList{"no selecte port"});
 
     CActionPage* ir = f.Page(kIr);
     ir->LoadAction("INFR : TV : Power : 1 : 0 : 1 : 7 : 9 : c6 : " + IrCode(0));
-    for (int id : {1101, 1102, 1103, 1104, 1105, 1106})
+    for (int id : {IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue})
         QVERIFY(!FindById(ir, id)->isHidden());
-    QCOMPARE(FindById<QSlider>(ir, 1102)->value(), 7);
-    QCOMPARE(FindById<QLineEdit>(ir, 1106)->text(), QStringLiteral("9"));
-    QCOMPARE(FindById<QComboBox>(ir, 1100)->currentIndex(), 0);
+    QCOMPARE(FindById<QSlider>(ir, IrPageId::CountSlider)->value(), 7);
+    QCOMPARE(FindById<QLineEdit>(ir, IrPageId::DelayValue)->text(), QStringLiteral("9"));
+    QCOMPARE(FindById<QComboBox>(ir, IrPageId::Carrier)->currentIndex(), 0);
     ir->LoadAction("INFR : TV : Power : 1 : 0 : 0 : 7 : 9 : c6 : " + IrCode(0));
-    for (int id : {1101, 1102, 1103, 1104, 1105, 1106})
+    for (int id : {IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue})
         QVERIFY(FindById(ir, id)->isHidden());
-    QCOMPARE(FindById<QSlider>(ir, 1105)->value(), 9);
+    QCOMPARE(FindById<QSlider>(ir, IrPageId::DelaySlider)->value(), 9);
 }
 
 void TestActionPages::dataBitsDecideTheParityItems()
 {
     CPageFixture f;
     CActionPage* p = f.Page(kRs232);
-    auto* parity = FindById<QComboBox>(p, 1179);
-    ChooseItem(p, 1178, 0);
+    auto* parity = FindById<QComboBox>(p, Rs232PageId::Parity);
+    ChooseItem(p, Rs232PageId::DataBits, 0);
     QCOMPARE(parity->count(), 2);
     QCOMPARE(parity->currentText(), QStringLiteral("ODD"));
-    ChooseItem(p, 1178, 1);
+    ChooseItem(p, Rs232PageId::DataBits, 1);
     QCOMPARE(parity->count(), 3);
     QCOMPARE(parity->currentText(), QStringLiteral("NONE"));
     // A loaded action with 7 data bits, 1.5 stop bits and even parity.
     p->LoadAction("UART :  :  :  : 4800 : 0 : 1 : 2 : 0 : 0 : 0 : 0 : 1 : 1 :x");
-    QCOMPARE(FindById<QComboBox>(p, 1178)->currentText(), QStringLiteral("7"));
-    QCOMPARE(FindById<QComboBox>(p, 1177)->currentText(), QStringLiteral("1.5"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::DataBits)->currentText(), QStringLiteral("7"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::StopBits)->currentText(), QStringLiteral("1.5"));
     QCOMPARE(parity->currentText(), QStringLiteral("EVEN"));
-    QCOMPARE(FindById<QComboBox>(p, 1176)->currentText(), QStringLiteral("4800"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Baud)->currentText(), QStringLiteral("4800"));
     // Parity none is not an item with 7 data bits: the first stays selected.
     p->LoadAction("UART :  :  :  : 4800 : 0 : 1 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
     QCOMPARE(parity->currentText(), QStringLiteral("ODD"));
@@ -671,18 +671,18 @@ void TestActionPages::ioLevelShownForOutput()
 {
     CPageFixture f;
     CActionPage* p = f.Page(kIo);
-    QVERIFY(FindById(p, 1134)->isHidden() && FindById(p, 1115)->isHidden());
-    ChooseItem(p, 1114, 1);
-    QVERIFY(!FindById(p, 1134)->isHidden() && !FindById(p, 1115)->isHidden());
-    ChooseItem(p, 1114, 0);
-    QVERIFY(FindById(p, 1134)->isHidden() && FindById(p, 1115)->isHidden());
+    QVERIFY(FindById(p, IoPageId::LevelLabel)->isHidden() && FindById(p, IoPageId::Level)->isHidden());
+    ChooseItem(p, IoPageId::Direction, 1);
+    QVERIFY(!FindById(p, IoPageId::LevelLabel)->isHidden() && !FindById(p, IoPageId::Level)->isHidden());
+    ChooseItem(p, IoPageId::Direction, 0);
+    QVERIFY(FindById(p, IoPageId::LevelLabel)->isHidden() && FindById(p, IoPageId::Level)->isHidden());
     p->LoadAction("GPIO : x : 0 : 1 : 1 : 1");
-    QVERIFY(!FindById(p, 1115)->isHidden());
-    QCOMPARE(FindById<QComboBox>(p, 1115)->currentIndex(), 1);
+    QVERIFY(!FindById(p, IoPageId::Level)->isHidden());
+    QCOMPARE(FindById<QComboBox>(p, IoPageId::Level)->currentIndex(), 1);
     // An input leaves the level list as it was.
     p->LoadAction("GPIO : x : 0 : 0 : 0 : 0");
-    QVERIFY(FindById(p, 1115)->isHidden());
-    QCOMPARE(FindById<QComboBox>(p, 1115)->currentIndex(), 1);
+    QVERIFY(FindById(p, IoPageId::Level)->isHidden());
+    QCOMPARE(FindById<QComboBox>(p, IoPageId::Level)->currentIndex(), 1);
 }
 
 void TestActionPages::loadActionEdgeValues()
@@ -691,16 +691,16 @@ void TestActionPages::loadActionEdgeValues()
     // A delay beyond the slider shows the stored text.
     CActionPage* delay = f.Page(kDelay);
     delay->LoadAction("DELY : 30 : 5 : 0 : 0 : 3005000");
-    QCOMPARE(FindById<QSlider>(delay, 1127)->value(), 23);
-    QCOMPARE(FindById<QLineEdit>(delay, 1131)->text(), QStringLiteral("30"));
-    QCOMPARE(FindById<QLineEdit>(delay, 1132)->text(), QStringLiteral("5"));
+    QCOMPARE(FindById<QSlider>(delay, DelayPageId::HourSlider)->value(), 23);
+    QCOMPARE(FindById<QLineEdit>(delay, DelayPageId::HourValue)->text(), QStringLiteral("30"));
+    QCOMPARE(FindById<QLineEdit>(delay, DelayPageId::MinuteValue)->text(), QStringLiteral("5"));
     // A loop ID that is not listed selects "1".
     CActionPage* loop = f.Page(kLoop);
     for (const QByteArray& text : {QByteArray("CASD : x : 0 : 5 : -"), QByteArray("CASD : x :  : 5 : -")}) {
-        FindById<QComboBox>(loop, 1169)->setCurrentIndex(9);
+        FindById<QComboBox>(loop, LoopPageId::Id)->setCurrentIndex(9);
         loop->LoadAction(text);
-        QCOMPARE(FindById<QComboBox>(loop, 1169)->currentText(), QStringLiteral("1"));
-        QCOMPARE(FindById<QComboBox>(loop, 1170)->currentText(), QStringLiteral("5"));
+        QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Id)->currentText(), QStringLiteral("1"));
+        QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Key)->currentText(), QStringLiteral("5"));
     }
     // An index outside a list leaves it without selection, written as -1.
     CActionPage* led = f.Page(kLed);
@@ -712,19 +712,19 @@ void TestActionPages::loadActionEdgeValues()
                                         std::pair{"UCMP : x : 0 : 0 : 0 :0 :a", false},
                                         std::pair{"UCMP : x : 0 : 0 : 0 : :a", false}}) {
         cmp->LoadAction(text);
-        QCOMPARE(FindById<QRadioButton>(cmp, 1186)->isChecked(), include);
-        QCOMPARE(FindById<QRadioButton>(cmp, 1188)->isChecked(), !include);
+        QCOMPARE(FindById<QRadioButton>(cmp, ComparePageId::Include)->isChecked(), include);
+        QCOMPARE(FindById<QRadioButton>(cmp, ComparePageId::Equal)->isChecked(), !include);
     }
     // A loaded hex compare action filters typed letters.
     cmp->LoadAction("UCMP : x : 0 : 1 : 0 :0 :41");
-    auto* data = FindById<CRS232Edit>(cmp, 1122);
+    auto* data = FindById<CRS232Edit>(cmp, ComparePageId::Data);
     data->end(false);
     QTest::keyClicks(data, QStringLiteral("zb"));
     QCOMPARE(data->text(), QStringLiteral("41b"));
     // A malformed action says so and puts empty fields in: port 1, "In",
     // no name; the hidden level list keeps its item.
     CActionPage* io = f.Page(kIo);
-    Play(io, QStringLiteral("1090=door;1113=2;1114=1;1115=1"));
+    Play(io, Step(IoPageId::Name, "door") + Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1));
     f.seam.Clear();
     io->LoadAction("GPIO : door : 1");
     QCOMPARE(f.seam.Texts(), QStringList{"GPIO : Initialization failed"});
@@ -758,7 +758,7 @@ void TestActionPages::selectingAMalformedActionSaysSo()
     f.W().RefreshEventList();
     f.seam.Clear();
     f.Actions()->SelectRow(0);
-    QCOMPARE(FindById<QTabWidget>(&f.W(), 1011)->currentIndex(), page);
+    QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), page);
     QCOMPARE(f.seam.Texts(), QStringList{message});
     QCOMPARE(f.Key1Press(), CActionList{action});
 }
@@ -775,48 +775,48 @@ void TestActionPages::rs232LibraryFunction()
                       {Rs232Function("Vol+", 1, 0, "a5 01 0ff"), Rs232Function("Power", 0, 2, "PWR ON", "7", "EVEN"),
                        Rs232Function("Amp", 0, 1, "AMP", "8", "ODD")});
     CActionPage* p = f.Page(kRs232);
-    ChooseItem(p, 1178, 0);  // 7 data bits shown before
+    ChooseItem(p, Rs232PageId::DataBits, 0);  // 7 data bits shown before
     f.seam.QueueFile(other);
-    ClickId(p, 1045);
+    ClickId(p, Rs232PageId::ChangeLib);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     const auto request = f.seam.FileRequests().first();
     QCOMPARE(request.folder, LibraryFolder());
     QCOMPARE(request.fileName, QStringLiteral("*.rss"));
-    QCOMPARE(FindById<QLineEdit>(p, 1039)->text(), QStringLiteral("Proj"));
-    auto* functions = FindById<QComboBox>(p, 1041);
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::LibName)->text(), QStringLiteral("Proj"));
+    auto* functions = FindById<QComboBox>(p, Rs232PageId::Function);
     QCOMPARE(functions->count(), 3);
     QCOMPARE(functions->itemText(0), QStringLiteral("Amp"));
     QCOMPARE(functions->itemText(2), QStringLiteral("Vol+"));
     // The first (sorted) function was chosen: ascii, end 1, 8 data bits.
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("AMP"));
-    QVERIFY(FindById<QRadioButton>(p, 1175)->isChecked());
-    QCOMPARE(FindById<QComboBox>(p, 1178)->currentText(), QStringLiteral("8"));
-    QCOMPARE(FindById<QComboBox>(p, 1179)->currentText(), QStringLiteral("ODD"));
-    QCOMPARE(FindById<QComboBox>(p, 1176)->currentText(), QStringLiteral("19200"));
-    QCOMPARE(FindById<QComboBox>(p, 1177)->currentText(), QStringLiteral("2"));
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QStringLiteral("AMP"));
+    QVERIFY(FindById<QRadioButton>(p, Rs232PageId::EndEnter)->isChecked());
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::DataBits)->currentText(), QStringLiteral("8"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Parity)->currentText(), QStringLiteral("ODD"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Baud)->currentText(), QStringLiteral("19200"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::StopBits)->currentText(), QStringLiteral("2"));
     // An ascii function with end character 2 shows its text without the
     // end bytes and selects "Carriage Return".
     ChooseItem(functions, 1);
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("PWR ON"));
-    QVERIFY(FindById<QRadioButton>(p, 1174)->isChecked());
-    QCOMPARE(FindById<QComboBox>(p, 1178)->currentText(), QStringLiteral("7"));
-    QCOMPARE(FindById<QComboBox>(p, 1179)->currentText(), QStringLiteral("EVEN"));
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QStringLiteral("PWR ON"));
+    QVERIFY(FindById<QRadioButton>(p, Rs232PageId::EndCarriageReturn)->isChecked());
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::DataBits)->currentText(), QStringLiteral("7"));
+    QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Parity)->currentText(), QStringLiteral("EVEN"));
     // A hex function hides the end-character controls and sets hex mode.
     ChooseItem(functions, 2);
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("a5 01 0f"));
-    QVERIFY(FindById<QRadioButton>(p, 1172)->isChecked());
-    QVERIFY(FindById(p, 1136)->isHidden());
-    QVERIFY(FindById<CRS232Edit>(p, 1082)->HexMode());
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QStringLiteral("a5 01 0f"));
+    QVERIFY(FindById<QRadioButton>(p, Rs232PageId::Hex)->isChecked());
+    QVERIFY(FindById(p, Rs232PageId::EndGroup)->isHidden());
+    QVERIFY(FindById<CRS232Edit>(p, Rs232PageId::Data)->HexMode());
     QVERIFY(f.seam.Texts().isEmpty());
-    ClickId(p, 1072);
+    ClickId(p, Rs232PageId::Add);
     QCOMPARE(f.Key1Press(),
              CActionList{"UART :  : Proj : Vol+ : 19200 : 1 : 2 : 0 : 1 : 0 : 0 : 0 : 1 : 1 :a5 01 0f"});
     // "Clear" empties the data field.
-    ClickId(p, 1092);
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QString());
+    ClickId(p, Rs232PageId::Clear);
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QString());
     // A loaded action whose library is missing shows its name only.
     p->LoadAction("UART :  : Gone : X : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
-    QCOMPARE(FindById<QLineEdit>(p, 1039)->text(), QStringLiteral("Gone"));
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::LibName)->text(), QStringLiteral("Gone"));
     QCOMPARE(functions->count(), 0);
     QVERIFY(f.seam.Texts().isEmpty());
 }
@@ -856,15 +856,15 @@ void TestActionPages::rs232LibraryValidation()
     else if (folderFile == "chosen damaged")
         QVERIFY(WriteFileAtomically(chosen, QByteArray("\x03" "Cu", 3)));
     CActionPage* p = f.Page(kRs232);
-    Play(p, QStringLiteral("1082=keep"));
+    Play(p, Step(Rs232PageId::Data, "keep"));
     f.seam.QueueFile(chosen);
-    ClickId(p, 1045);
+    ClickId(p, Rs232PageId::ChangeLib);
     QCOMPARE(f.seam.Texts(), QStringList{message});
     // Nothing of the function reached the page.
-    QCOMPARE(FindById<QLineEdit>(p, 1082)->text(), QStringLiteral("keep"));
+    QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QStringLiteral("keep"));
     if (folderFile == "chosen damaged") {
-        QCOMPARE(FindById<QLineEdit>(p, 1039)->text(), QString());
-        QCOMPARE(FindById<QComboBox>(p, 1041)->count(), 0);
+        QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::LibName)->text(), QString());
+        QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Function)->count(), 0);
     }
 }
 
@@ -876,14 +876,14 @@ void TestActionPages::irLibraryCodeAtAddAndEdit()
     WriteIrLibrary(path, "TV", {" Power : " + IrCode(1), "Power : " + IrCode(7), "Mute:" + IrCode(3)});
     CActionPage* p = f.Page(kIr);
     f.seam.QueueFile(path);
-    ClickId(p, 1045);
-    auto* functions = FindById<QComboBox>(p, 1098);
+    ClickId(p, IrPageId::ChangeLib);
+    auto* functions = FindById<QComboBox>(p, IrPageId::Function);
     QCOMPARE(functions->count(), 3);
     QCOMPARE(functions->currentText(), QStringLiteral("Mute"));
     ChooseItem(functions, 1);
     QCOMPARE(functions->currentText(), QStringLiteral("Power"));
-    Play(p, QStringLiteral("1107=2;1100=0;1099=1;1102=4;1105=6"));
-    ClickId(p, 1093);
+    Play(p, Step(IrPageId::Port, 2) + Step(IrPageId::Carrier, 0) + Step(IrPageId::Mode, 1) + Step(IrPageId::CountSlider, 4) + Step(IrPageId::DelaySlider, 6));
+    ClickId(p, IrPageId::Add);
     QVERIFY(f.seam.Texts().isEmpty());
     const QByteArray first = "INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(1);
     QCOMPARE(f.Key1Press(), CActionList{first});
@@ -891,7 +891,7 @@ void TestActionPages::irLibraryCodeAtAddAndEdit()
     WriteIrLibrary(path, "TV", {"Power : " + IrCode(9)});
     QCOMPARE(f.Key1Press(), CActionList{first});
     f.Actions()->SelectRow(0);
-    ClickId(p, 1094);
+    ClickId(p, IrPageId::Edit);
     QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(9)});
 }
 
@@ -924,10 +924,10 @@ void TestActionPages::irLibraryValidation()
         QVERIFY(WriteFileAtomically(path, QByteArray("\x02TV\x05\x00", 5)));
     else if (change == "Power only")
         WriteIrLibrary(path, "TV", {"Power : " + IrCode(1)});
-    ClickId(p, 1093);
+    ClickId(p, IrPageId::Add);
     QCOMPARE(f.seam.Texts(), QStringList{message});
     f.seam.Clear();
-    ClickId(p, 1094);
+    ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{message});
 }
 
@@ -938,26 +938,26 @@ void TestActionPages::irChangeLibShowsStoredName()
     WriteIrLibrary(old, "TV", {"Power : " + IrCode(1)});
     CActionPage* p = f.Page(kIr);
     f.seam.QueueFile(old);
-    ClickId(p, 1045);
-    QCOMPARE(FindById<QLineEdit>(p, 1097)->text(), QStringLiteral("TV"));
+    ClickId(p, IrPageId::ChangeLib);
+    QCOMPARE(FindById<QLineEdit>(p, IrPageId::LibName)->text(), QStringLiteral("TV"));
     // Add looks the library up by its stored name in the library folder.
-    ClickId(p, 1093);
+    ClickId(p, IrPageId::Add);
     QCOMPARE(f.seam.Texts(), QStringList{"No Such Lib"});
     WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", {"Power : " + IrCode(5)});
     f.seam.Clear();
-    ClickId(p, 1093);
+    ClickId(p, IrPageId::Add);
     QVERIFY(f.seam.Texts().isEmpty());
     QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(5)});
     // A damaged file is reported and leaves the page empty.
     QVERIFY(WriteFileAtomically(old, QByteArray("\x05", 1)));
     f.seam.Clear();
     f.seam.QueueFile(old);
-    ClickId(p, 1045);
+    ClickId(p, IrPageId::ChangeLib);
     QCOMPARE(f.seam.Texts(), QStringList{"The File is already destroyed"});
-    QCOMPARE(FindById<QLineEdit>(p, 1097)->text(), QString());
-    QCOMPARE(FindById<QComboBox>(p, 1098)->count(), 0);
+    QCOMPARE(FindById<QLineEdit>(p, IrPageId::LibName)->text(), QString());
+    QCOMPARE(FindById<QComboBox>(p, IrPageId::Function)->count(), 0);
     // Cancelling the file dialog changes nothing.
-    ClickId(p, 1045);
+    ClickId(p, IrPageId::ChangeLib);
     QCOMPARE(f.seam.Texts().size(), 1);
 }
 
@@ -966,11 +966,11 @@ void TestActionPages::irLoadActionWithMissingLibrary()
     CPageFixture f;
     CActionPage* p = f.Page(kIr);
     p->LoadAction("INFR : Gone : Power : 1 : 1 : 0 : 1 : 1 : c6 : " + IrCode(1));
-    QCOMPARE(FindById<QLineEdit>(p, 1097)->text(), QStringLiteral("Gone"));
-    QCOMPARE(FindById<QComboBox>(p, 1098)->count(), 0);
+    QCOMPARE(FindById<QLineEdit>(p, IrPageId::LibName)->text(), QStringLiteral("Gone"));
+    QCOMPARE(FindById<QComboBox>(p, IrPageId::Function)->count(), 0);
     QVERIFY(f.seam.Texts().isEmpty());
     f.Actions()->SelectRow(0);
-    ClickId(p, 1094);
+    ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
 }
 
@@ -983,18 +983,18 @@ void TestActionPages::namesKeepTheirNonBlankEnds()
     WriteIrLibrary(path, "TV", {"Vol\x85 : " + IrCode(4)});
     CActionPage* ir = f.Page(kIr);
     f.seam.QueueFile(path);
-    ClickId(ir, 1045);
-    QCOMPARE(FindById<QComboBox>(ir, 1098)->currentText(), QString::fromLatin1("Vol\x85"));
-    ClickId(ir, 1093);
+    ClickId(ir, IrPageId::ChangeLib);
+    QCOMPARE(FindById<QComboBox>(ir, IrPageId::Function)->currentText(), QString::fromLatin1("Vol\x85"));
+    ClickId(ir, IrPageId::Add);
     QCOMPARE(f.seam.Texts(), QStringList());
     QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Vol\x85 : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(4)});
     // A typed name keeps them too, and a loaded one shows them.
     CActionPage* io = f.Page(kIo);
-    Play(io, QString::fromLatin1("1090= door\xa0 "));
+    Play(io, Step(IoPageId::Name, QString::fromLatin1(" door\xa0 ")));
     QCOMPARE(io->BuildAction(), QByteArray("GPIO : door\xa0 : 0 : 0 : 0 : 0"));
     CActionPage* page = f.Page(kPageChange);
     page->LoadAction("ENPG : Go\x85 : 0 :2 :0");
-    QCOMPARE(FindById<QLineEdit>(page, 1090)->text(), QString::fromLatin1("Go\x85"));
+    QCOMPARE(FindById<QLineEdit>(page, PagePageId::Name)->text(), QString::fromLatin1("Go\x85"));
     QCOMPARE(page->BuildAction(), QByteArray("ENPG : Go\x85 : 0 :2 :0"));
 }
 
@@ -1002,12 +1002,12 @@ void TestActionPages::eventNamesRefuseColons_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("nameId");
-    QTest::newRow("UART") << int(kRs232) << 1180;
-    QTest::newRow("GPIO") << int(kIo) << 1090;
-    QTest::newRow("UCMP") << int(kCompare) << 1179;
-    QTest::newRow("ENPG") << int(kPageChange) << 1090;
-    QTest::newRow("CASD") << int(kLoop) << 1090;
-    QTest::newRow("LTOG") << int(kToggle) << 1090;
+    QTest::newRow("UART") << int(kRs232) << Rs232PageId::Name;
+    QTest::newRow("GPIO") << int(kIo) << IoPageId::Name;
+    QTest::newRow("UCMP") << int(kCompare) << ComparePageId::Name;
+    QTest::newRow("ENPG") << int(kPageChange) << PagePageId::Name;
+    QTest::newRow("CASD") << int(kLoop) << LoopPageId::Name;
+    QTest::newRow("LTOG") << int(kToggle) << TogglePageId::Name;
 }
 
 void TestActionPages::eventNamesRefuseColons()
@@ -1057,10 +1057,10 @@ void TestActionPages::libraryNamesWithAColonAreRefused()
     else
         WriteRs232Library(file, storedName, {Rs232Function(function, 0, 0, "ON")});
     f.seam.QueueFile(file);
-    ClickId(p, 1045);
+    ClickId(p, IrPageId::ChangeLib);
     // Shown as the file holds it, but not put into an action.
-    QCOMPARE(Control<QLineEdit>(p, page == kIr ? 1097 : 1039)->text(), FromCodePage(storedName));
-    QCOMPARE(Control<QComboBox>(p, page == kIr ? 1098 : 1041)->currentText(), FromCodePage(function));
+    QCOMPARE(Control<QLineEdit>(p, page == kIr ? IrPageId::LibName : Rs232PageId::LibName)->text(), FromCodePage(storedName));
+    QCOMPARE(Control<QComboBox>(p, page == kIr ? IrPageId::Function : Rs232PageId::Function)->currentText(), FromCodePage(function));
     for (int button : {kAddId[page], kEditId[page]}) {
         f.seam.Clear();
         ClickId(p, button);
@@ -1076,13 +1076,13 @@ void TestActionPages::charactersOutsideTheCodePageAreRefused_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     const QString euro = QStringLiteral("The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can.");
-    QTest::newRow("UART data") << int(kRs232) << 1082 << QStringLiteral("5\u20AC ON") << euro;
-    QTest::newRow("UART name") << int(kRs232) << 1180 << QStringLiteral("\u00DCber \u20AC") << euro;
-    QTest::newRow("UCMP data") << int(kCompare) << 1122 << QStringLiteral("\u20AC") << euro;
-    QTest::newRow("GPIO name") << int(kIo) << 1090 << QStringLiteral("T\u00FCr \u2192")
+    QTest::newRow("UART data") << int(kRs232) << Rs232PageId::Data << QStringLiteral("5\u20AC ON") << euro;
+    QTest::newRow("UART name") << int(kRs232) << Rs232PageId::Name << QStringLiteral("\u00DCber \u20AC") << euro;
+    QTest::newRow("UCMP data") << int(kCompare) << ComparePageId::Data << QStringLiteral("\u20AC") << euro;
+    QTest::newRow("GPIO name") << int(kIo) << IoPageId::Name << QStringLiteral("T\u00FCr \u2192")
                                << "The character \"\u2192\" (U+2192) cannot be stored: only Latin-1 characters can.";
     // A character beyond the basic plane is named whole.
-    QTest::newRow("LTOG name") << int(kToggle) << 1090 << QStringLiteral("x\U0001F600")
+    QTest::newRow("LTOG name") << int(kToggle) << TogglePageId::Name << QStringLiteral("x\U0001F600")
                                << "The character \"\U0001F600\" (U+1F600) cannot be stored: only Latin-1 characters can.";
 }
 
@@ -1104,8 +1104,8 @@ void TestActionPages::charactersOutsideTheCodePageAreRefused()
     }
     // Latin-1 text beyond ASCII is stored byte for byte (the RS232 page
     // wants data as well).
-    if (page == kRs232 && fieldId != 1082)
-        Control<QLineEdit>(p, 1082)->setText(QStringLiteral("x"));
+    if (page == kRs232 && fieldId != Rs232PageId::Data)
+        Control<QLineEdit>(p, Rs232PageId::Data)->setText(QStringLiteral("x"));
     field->setText(QStringLiteral("5\u00A3 \u00FC"));
     f.seam.Clear();
     ClickId(p, kAddId[page]);
@@ -1119,8 +1119,8 @@ void TestActionPages::hexOfCharactersOutsideTheCodePageIsRefused_data()
     QTest::addColumn<int>("asciiId");
     QTest::addColumn<int>("hexId");
     QTest::addColumn<int>("dataId");
-    QTest::newRow("UART") << int(kRs232) << 1171 << 1172 << 1082;
-    QTest::newRow("UCMP") << int(kCompare) << 1117 << 1118 << 1122;
+    QTest::newRow("UART") << int(kRs232) << Rs232PageId::Ascii << Rs232PageId::Hex << Rs232PageId::Data;
+    QTest::newRow("UCMP") << int(kCompare) << ComparePageId::Ascii << ComparePageId::Hex << ComparePageId::Data;
 }
 
 void TestActionPages::hexOfCharactersOutsideTheCodePageIsRefused()
@@ -1152,14 +1152,14 @@ void TestActionPages::editLibOpensTheEditors()
     {
         CModalDriver irDriver([](QDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("IR Edit"));
-            QCOMPARE(FindById<QLineEdit>(d, 1039)->text(), QStringLiteral("TV"));
-            auto* table = FindById<QTableWidget>(d, 1094);
+            QCOMPARE(FindById<QLineEdit>(d, IrEditLibDlgId::LibName)->text(), QStringLiteral("TV"));
+            auto* table = FindById<QTableWidget>(d, IrEditLibDlgId::Functions);
             QCOMPARE(table->rowCount(), 2);
             QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
             QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
-            ClickId(d, 2);
+            ClickId(d, DialogButtonId::Cancel);
         });
-        ClickId(ir, 1044);
+        ClickId(ir, IrPageId::EditLib);
         QVERIFY(irDriver.Done());
     }
 
@@ -1169,11 +1169,11 @@ void TestActionPages::editLibOpensTheEditors()
     rs->LoadAction("UART :  : Proj : Vol+ : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x");
     CModalDriver rsDriver([](QDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("EditRs232Lib"));
-        QCOMPARE(FindById<QLineEdit>(d, 1039)->text(), QStringLiteral("Proj"));
-        QCOMPARE(FindById<QComboBox>(d, 1074)->currentText(), QStringLiteral("Vol+"));
-        ClickId(d, 1);
+        QCOMPARE(FindById<QLineEdit>(d, Rs232EditLibDlgId::LibName)->text(), QStringLiteral("Proj"));
+        QCOMPARE(FindById<QComboBox>(d, Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("Vol+"));
+        ClickId(d, DialogButtonId::Ok);
     });
-    ClickId(rs, 1044);
+    ClickId(rs, Rs232PageId::EditLib);
     QVERIFY(rsDriver.Done());
     QVERIFY(f.seam.Texts().isEmpty());
 }

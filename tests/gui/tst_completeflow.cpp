@@ -61,25 +61,25 @@ void TestCompleteFlow::projectFromPagesToFrames()
     };
 
     // Key 1: Press, with RS232, IR, I/O and compare actions.
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
-    AddOn(page(0), 1072, QStringLiteral("1082=PWR;1174;1043=1"));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
+    AddOn(page(0), Rs232PageId::Add, Step(Rs232PageId::Data, "PWR") + Step(Rs232PageId::EndCarriageReturn) + Step(Rs232PageId::Port, 1));
     f.seam.QueueFile(LibraryFilePath(QStringLiteral("TV.irr")));
-    AddOn(page(1), 1093, QStringLiteral("1045"));
-    AddOn(page(2), 1025, QStringLiteral("1113=2;1114=1;1115=1"));
-    AddOn(page(5), 1025, QStringLiteral("1116=1;1122=OK"));
+    AddOn(page(1), IrPageId::Add, Step(IrPageId::ChangeLib));
+    AddOn(page(2), IoPageId::Add, Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1));
+    AddOn(page(5), ComparePageId::Add, Step(ComparePageId::Port, 1) + Step(ComparePageId::Data, "OK"));
     // Key 2: Release, with relay, delay, LED, page and loop actions.
     QVERIFY(f.ClickKey(1, [](QDialog* d) {
-        ChooseItem(d, 1026, 1);
-        ClickId(d, 1);
+        ChooseItem(d, KeyNormalDlgId::ActionType, 1);
+        ClickId(d, DialogButtonId::Ok);
     }));
-    AddOn(page(3), 1025, QStringLiteral("1109=1"));
-    AddOn(page(4), 1135, QStringLiteral("1128=1;1129=30;1130=1"));
-    AddOn(page(6), 1025, QStringLiteral("1124=1;1138=2"));
-    AddOn(page(7), 1025, QStringLiteral("1090=Go;1124=1"));
-    AddOn(page(8), 1025, QStringLiteral("1169=4;1170=8"));
+    AddOn(page(3), RelayPageId::Add, Step(RelayPageId::Action, 1));
+    AddOn(page(4), DelayPageId::Add, Step(DelayPageId::MinuteSlider, 1) + Step(DelayPageId::SecondSlider, 30) + Step(DelayPageId::HalfSecond, 1));
+    AddOn(page(6), LedPageId::Add, Step(LedPageId::Button, 1) + Step(LedPageId::LightAction, 2));
+    AddOn(page(7), PagePageId::Add, Step(PagePageId::Name, "Go") + Step(PagePageId::Start, 1));
+    AddOn(page(8), LoopPageId::Add, Step(LoopPageId::Id, 4) + Step(LoopPageId::Key, 8));
     // Key 3: Press, with a toggle action.
-    QVERIFY(f.ClickKey(2, [](QDialog* d) { ClickId(d, 1); }));
-    AddOn(page(9), 1133, QStringLiteral("1090=T;1130=2;1131=1"));
+    QVERIFY(f.ClickKey(2, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
+    AddOn(page(9), TogglePageId::Add, Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1));
     QVERIFY(f.seam.Texts().isEmpty());
 
     QCOMPARE(f.P().m_keys[0].m_events[kSlotPress], kKey1Actions);
@@ -89,7 +89,7 @@ void TestCompleteFlow::projectFromPagesToFrames()
 
     const QString path = f.home.File(QStringLiteral("flow.kdp"));
     f.seam.QueueFile(path);
-    auto* save = f.W().findChild<QAction*>(QStringLiteral("32775"));
+    auto* save = f.W().findChild<QAction*>(QString::number(TaviDlgId::MenuSave));
     QVERIFY(save);
     save->trigger();
     QVERIFY(QFile::exists(path));

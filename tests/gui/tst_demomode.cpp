@@ -28,7 +28,7 @@ void StartKdconfig(QProcess& kdconfig, const CTestHome& home, const QStringList&
 
 QString VisibleStatus(CTaviDlg& window)
 {
-    for (int id : {1190, 1191, 1192})
+    for (int id : {TaviDlgId::Connected, TaviDlgId::Unconnected, TaviDlgId::WaitConnect})
         if (auto* label = FindById<QLabel>(&window, id); label->isVisible())
             return label->text();
     return QString();
@@ -109,7 +109,7 @@ void TestDemoMode::windowOnTheSimulatedKeypad()
     f.W().SetKeypadPort(device);
     QCOMPARE(VisibleStatus(f.W()), QStringLiteral("Wait Connect"));
     QSignalSpy finished(&f.W().Link(), &CLinkEngine::ConnectFinished);
-    TriggerId(&f.W(), 32772);
+    TriggerId(&f.W(), TaviDlgId::MenuUsb);
     QVERIFY(finished.wait(5000));
     QCOMPARE(VisibleStatus(f.W()), QStringLiteral("Connect SUCCESS"));
     QCOMPARE(f.W().Link().Com().PortName(), device);

@@ -80,14 +80,14 @@ struct CDeviceWindow : CWindowFixture
     CLinkEngine& L() { return W().Link(); }
     void SetPorts(const QStringList& list) { *ports = list; }
     void Trigger(int id) { TriggerId(&W(), id); }
-    bool UsbChecked() { return FindById<QAction>(&W(), 32772)->isChecked(); }
+    bool UsbChecked() { return FindById<QAction>(&W(), TaviDlgId::MenuUsb)->isChecked(); }
 
     // "USB" with `device` as the only keypad port; waits for the handshake.
     bool Connect(const QString& device)
     {
         SetPorts({device});
         QSignalSpy finished(&L(), &CLinkEngine::ConnectFinished);
-        Trigger(32772);
+        Trigger(TaviDlgId::MenuUsb);
         return finished.wait(5000) && L().IsConnected();
     }
 
@@ -100,7 +100,7 @@ struct CDeviceWindow : CWindowFixture
         {
             int id;
             QColor colour;
-        } texts[] = {{1190, QColor(0, 255, 0)}, {1191, QColor(255, 0, 0)}, {1192, QColor(255, 255, 0)}};
+        } texts[] = {{TaviDlgId::Connected, QColor(0, 255, 0)}, {TaviDlgId::Unconnected, QColor(255, 0, 0)}, {TaviDlgId::WaitConnect, QColor(255, 255, 0)}};
         for (const auto& t : texts) {
             auto* label = FindById<QLabel>(&W(), t.id);
             if (!label->isVisible())
@@ -124,7 +124,7 @@ struct CDeviceWindow : CWindowFixture
                 during(dlg);
             QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), timeoutMs);
         });
-        Trigger(32777);
+        Trigger(TaviDlgId::MenuUpload);
         return driver.Done();
     }
 };
@@ -232,7 +232,7 @@ void TestDevice::connect()
     }
     QCOMPARE(f.StatusText(), keypad ? QStringLiteral("Wait Connect") : QStringLiteral("USB unconnect!"));
     QSignalSpy finished(&f.L(), &CLinkEngine::ConnectFinished);
-    f.Trigger(32772);
+    f.Trigger(TaviDlgId::MenuUsb);
     if (keypad)
         QVERIFY(finished.wait(5000));
     QCOMPARE(f.StatusText(), status);
@@ -241,7 +241,7 @@ void TestDevice::connect()
     QCOMPARE(f.seam.Texts(), messages);
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
 
-    f.Trigger(32778);
+    f.Trigger(TaviDlgId::MenuDisconnect);
     QVERIFY(!f.L().Com().IsOpen());
     QVERIFY(!f.UsbChecked());
     QCOMPARE(f.StatusText(), afterDisconnect);
@@ -401,13 +401,13 @@ void TestDevice::cancel()
     const int setupFrames = int(BuildSetupFrames(f.P(), ComputeGroupMask(f.P())).size());
     QVERIFY(f.Connect(sim.DevicePath()));
 
-    QVERIFY(f.Upload([](CDlgProgress* dlg) { Click(FindById<QPushButton>(dlg, 2)); }, 1000));
+    QVERIFY(f.Upload([](CDlgProgress* dlg) { Click(FindById<QPushButton>(dlg, DialogButtonId::Cancel)); }, 1000));
     // The dialog has closed; the worker ends the set-up frames, then stops
     // before the first event. Meanwhile "Unusual", "Clear" and "Learn" are
     // refused, so that none of their frames comes between the worker's.
     QVERIFY(f.L().IsUploading());
-    f.Trigger(32786);
-    f.Trigger(32780);
+    f.Trigger(TaviDlgId::MenuUnusual);
+    f.Trigger(TaviDlgId::MenuClear);
     QVERIFY(!f.L().StartLearn());
     QCOMPARE(f.seam.Texts(), (QStringList{kUploadQuestion, "send data ing", "send data ing", "send data ing"}));
     QTRY_VERIFY_WITH_TIMEOUT(!f.L().IsUploading(), 10000);
@@ -486,10 +486,10 @@ void TestDevice::refusedCommands_data()
 {
     QTest::addColumn<bool>("connect");
     QTest::addColumn<int>("command");
-    QTest::newRow("Upload without a port") << false << 32777;
-    QTest::newRow("Clear without a port") << false << 32780;
+    QTest::newRow("Upload without a port") << false << TaviDlgId::MenuUpload;
+    QTest::newRow("Clear without a port") << false << TaviDlgId::MenuClear;
     // The port is open but the keypad's answer held no "CONE".
-    QTest::newRow("Upload while Wait Connect") << true << 32777;
+    QTest::newRow("Upload while Wait Connect") << true << TaviDlgId::MenuUpload;
 }
 
 void TestDevice::refusedCommands()
@@ -502,7 +502,7 @@ void TestDevice::refusedCommands()
     if (connect) {
         f.SetPorts({sim.DevicePath()});
         QSignalSpy finished(&f.L(), &CLinkEngine::ConnectFinished);
-        f.Trigger(32772);
+        f.Trigger(TaviDlgId::MenuUsb);
         QVERIFY(finished.wait(5000));
         QVERIFY(f.L().Com().IsOpen());
         QCOMPARE(f.StatusText(), QStringLiteral("Wait Connect"));
@@ -554,13 +554,13 @@ void TestDevice::clear()
         clock.start();
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Clearing"));
         QVERIFY(dlg->findChildren<QPushButton*>().isEmpty());
-        QProgressBar* bar = FindById<QProgressBar>(dlg, 1164);
+        QProgressBar* bar = FindById<QProgressBar>(dlg, ProgressDlgId::Progress);
         QCOMPARE(bar->maximum(), 20);
         seen.append(bar->value());
         QObject::connect(bar, &QProgressBar::valueChanged, bar, [&seen](int v) { seen.append(v); });
         QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 30 * tickMs);
     });
-    f.Trigger(32780);
+    f.Trigger(TaviDlgId::MenuClear);
     QVERIFY(driver.Done());
     QCOMPARE(seen, positions);
     // The dialog closed on the tick after the last position but one.
@@ -572,7 +572,7 @@ void TestDevice::clear()
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
     f.seam.Clear();
     f.seam.QueueAnswer(CMessageSeam::Answer::Cancel);
-    f.Trigger(32780);
+    f.Trigger(TaviDlgId::MenuClear);
     QCOMPARE(f.seam.Texts(), QStringList{kClearQuestion});
 }
 
@@ -586,7 +586,7 @@ void TestDevice::clearPortLost()
     QVERIFY(f.Connect(sim.DevicePath()));
     QElapsedTimer clock;
     clock.start();
-    f.Trigger(32780);  // returns when "Clearing" has closed by itself
+    f.Trigger(TaviDlgId::MenuClear);  // returns when "Clearing" has closed by itself
     QVERIFY(clock.elapsed() < 1000);  // before the first of its 21 ticks
     const QStringList texts = f.seam.Texts();
     QCOMPARE(texts.size(), 2);
@@ -621,7 +621,7 @@ void TestDevice::unusual()
     if (connected)
         QVERIFY(f.Connect(sim.DevicePath()));
     f.seam.QueueAnswer(CMessageSeam::Answer(answer));
-    f.Trigger(32786);
+    f.Trigger(TaviDlgId::MenuUnusual);
     QCOMPARE(f.seam.Texts(), messages);
     QTest::qWait(100);
     QCOMPARE(sim.Received().contains(QByteArray(kUnusualFrame).toHex()), sent);

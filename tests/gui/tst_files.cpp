@@ -24,7 +24,7 @@ QByteArray FileBytes(const QString& path)
 
 QStringList EventRows(CTaviDlg& window)
 {
-    auto* list = FindById<CZkrView2ListCtrl>(&window, 1015);
+    auto* list = FindById<CZkrView2ListCtrl>(&window, TaviDlgId::EventsList);
     QStringList rows;
     for (int row = 0; row < list->rowCount(); ++row)
         rows << list->item(row, 0)->text() + QLatin1Char('|') + list->item(row, 1)->text() + QLatin1Char('|') +
@@ -96,10 +96,10 @@ private slots:
 void TestFiles::saveAsksOnceThenWritesSilently()
 {
     CWindowFixture f;
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
     const QString path = f.home.File(QStringLiteral("first.kdp"));
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32775);
+    TriggerId(&f.W(), TaviDlgId::MenuSave);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     const CMessageSeam::FileRequest request = f.seam.FileRequests().first();
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Save));
@@ -113,7 +113,7 @@ void TestFiles::saveAsksOnceThenWritesSilently()
     QCOMPARE(f.W().CurrentFolder(), f.home.Path());
 
     f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
-    TriggerId(&f.W(), 32775);
+    TriggerId(&f.W(), TaviDlgId::MenuSave);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     QCOMPARE(FileBytes(path), f.P().ToBytes());
     QVERIFY(FileBytes(path).contains("RELY : 0 : 0 : 0"));
@@ -126,17 +126,17 @@ void TestFiles::saveAsAlwaysAsks()
     QDir().mkpath(f.home.File(QStringLiteral("sites")));
     const QString first = f.home.File(QStringLiteral("sites/a.kdp"));
     f.seam.QueueFile(first);
-    TriggerId(&f.W(), 32776);
+    TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     QCOMPARE(f.seam.FileRequests().value(0).folder, LibraryFolder());
     // Cancelled: nothing changes.
-    TriggerId(&f.W(), 32776);
+    TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     QCOMPARE(f.seam.FileRequests().size(), 2);
     QCOMPARE(f.seam.FileRequests().value(1).folder, f.home.File(QStringLiteral("sites")));
     QCOMPARE(f.W().windowTitle(), first);
     QCOMPARE(f.W().CurrentPath(), first);
     const QString second = f.home.File(QStringLiteral("b.kdp"));
     f.seam.QueueFile(second);
-    TriggerId(&f.W(), 32776);
+    TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     QVERIFY(QFile::exists(second));
     QCOMPARE(f.W().CurrentPath(), second);
     QCOMPARE(f.W().CurrentFolder(), f.home.Path());
@@ -148,7 +148,7 @@ void TestFiles::openSaveRoundTrip()
     const QString original = f.home.File(QStringLiteral("sample.kdp"));
     QVERIFY(SaveProjectFile(SampleProject(), original));
     f.seam.QueueFile(original);
-    TriggerId(&f.W(), 32774);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
     const CMessageSeam::FileRequest request = f.seam.FileRequests().value(0);
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Open));
     QCOMPARE(request.filter, QStringLiteral("(*.kdp)"));
@@ -162,7 +162,7 @@ void TestFiles::openSaveRoundTrip()
     QCOMPARE(f.W().KeyButton(0)->Key().m_strName, QByteArray("Door"));
 
     // "Save" now writes to the opened file: the same bytes.
-    TriggerId(&f.W(), 32775);
+    TriggerId(&f.W(), TaviDlgId::MenuSave);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     QCOMPARE(FileBytes(original), SampleProject().ToBytes());
 
@@ -170,12 +170,12 @@ void TestFiles::openSaveRoundTrip()
     // once more.
     const QString copy = f.home.File(QStringLiteral("copy.kdp"));
     f.seam.QueueFile(copy);
-    TriggerId(&f.W(), 32776);
+    TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     CWindowFixture g(1, 0, copy);
     QCOMPARE(EventRows(g.W()), rows);
     const QString again = g.home.File(QStringLiteral("again.kdp"));
     g.seam.QueueFile(again);
-    TriggerId(&g.W(), 32775);
+    TriggerId(&g.W(), TaviDlgId::MenuSave);
     QCOMPARE(FileBytes(again), FileBytes(original));
     QVERIFY(f.seam.Texts().isEmpty() && g.seam.Texts().isEmpty());
 }
@@ -188,12 +188,12 @@ void TestFiles::openMachineType2()
     const QString path = f.home.File(QStringLiteral("t2.kdp"));
     QVERIFY(SaveProjectFile(p, path));
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32774);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
     QCOMPARE(f.P().m_nMachineType, 2);
     QCOMPARE(f.P().m_nOutputPort, 0);
-    QVERIFY(!FindById(&f.W(), 1146)->isVisible());
-    QVERIFY(!FindById(&f.W(), 1183)->isVisible());
-    QVERIFY(!FindById<QAction>(&f.W(), 32781)->isChecked());
+    QVERIFY(!FindById(&f.W(), TaviDlgId::OutputPort)->isVisible());
+    QVERIFY(!FindById(&f.W(), TaviDlgId::OutputPortLabel)->isVisible());
+    QVERIFY(!FindById<QAction>(&f.W(), TaviDlgId::MenuModel)->isChecked());
     // The type-2 panel: key 19 is a normal key, 20 a virtual one.
     QCOMPARE(f.W().KeyButton(18)->Key().m_nKind, int(kKindNormal));
     QCOMPARE(f.W().KeyButton(19)->Key().m_nKind, int(kKindVirtual));
@@ -215,10 +215,10 @@ void TestFiles::openUnreadable()
 {
     QFETCH(QByteArray, kind);
     CWindowFixture f;
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
     const CProject before = f.P();
     f.seam.QueueFile(SpecialFile(f.home, kind, QStringLiteral("gone.kdp")));
-    TriggerId(&f.W(), 32774);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
     QVERIFY(f.P() == before);
     QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control"));
@@ -255,7 +255,7 @@ void TestFiles::openDamaged()
     const qsizetype cut = WriteDamagedProject(path).size();
     QVERIFY(cut > 0);
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32774);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
     QCOMPARE(f.seam.Texts().size(), 1);
     const QString message = f.seam.LastText();
     QVERIFY2(message.contains(QStringLiteral("damaged")), qPrintable(message));
@@ -285,7 +285,7 @@ void TestFiles::saveAfterOpenDamaged()
     const QByteArray damaged = WriteDamagedProject(path);
     QVERIFY(!damaged.isEmpty());
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32774);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
     f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
     f.seam.Clear();
 
@@ -323,10 +323,10 @@ void TestFiles::saveFailureIsReported()
     CWindowFixture f;
     const QString path = f.home.File(QStringLiteral("keep.kdp"));
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32775);
+    TriggerId(&f.W(), TaviDlgId::MenuSave);
     const QByteArray before = FileBytes(path);
     QVERIFY(!before.isEmpty());
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
     {
         CWriteSizeLimit limit(kSmallWriteLimit);
         QVERIFY(!f.W().SaveProject());
@@ -359,9 +359,9 @@ void TestFiles::nonUtf8FileNames()
     const QString path = f.home.Path() + QLatin1Char('/') + FileNameFromLocal(name);
     const QByteArray localPath = QFile::encodeName(f.home.Path()) + '/' + name;
     const CRemoveAtEnd cleanup(localPath);
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32776);
+    TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     QCOMPARE(f.W().CurrentPath(), path);
     QCOMPARE(::access(localPath.constData(), R_OK), 0);
     QByteArray saved;
@@ -370,12 +370,12 @@ void TestFiles::nonUtf8FileNames()
 
     CWindowFixture opened;
     opened.seam.QueueFile(path);
-    TriggerId(&opened.W(), 32774);
+    TriggerId(&opened.W(), TaviDlgId::MenuOpen);
     QCOMPARE(opened.W().windowTitle(), path);
     QCOMPARE(EventRows(opened.W()), EventRows(f.W()));
     // "Save" writes back to that same file.
     opened.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
-    TriggerId(&opened.W(), 32775);
+    TriggerId(&opened.W(), TaviDlgId::MenuSave);
     QVERIFY(ReadWholeFile(path, &saved));
     QCOMPARE(saved, opened.P().ToBytes());
 
@@ -406,7 +406,7 @@ void TestFiles::closeQuestion()
     QFETCH(bool, closes);
     QFETCH(bool, saved);
     CWindowFixture f;
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
     const QString path = f.home.File(QStringLiteral("closing.kdp"));
     f.seam.QueueAnswer(CMessageSeam::Answer(answer));
     if (chooseFile)

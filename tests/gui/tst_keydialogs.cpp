@@ -23,42 +23,42 @@ void RunScript(Script script, QDialog* d)
     case Script::Press:
         break;
     case Script::Release:
-        ChooseItem(d, 1026, 1);
+        ChooseItem(d, KeyNormalDlgId::ActionType, 1);
         break;
     case Script::PageNum2:
-        ChooseItem(d, 1026, 2);
-        ChooseItem(d, 1033, 1);
+        ChooseItem(d, KeyNormalDlgId::ActionType, 2);
+        ChooseItem(d, KeyNormalDlgId::PageNum, 1);
         break;
     case Script::Toggle3Num2:
-        ChooseItem(d, 1026, 3);
-        ChooseItem(d, 1034, 1);
-        ChooseItem(d, 1035, 1);
+        ChooseItem(d, KeyNormalDlgId::ActionType, 3);
+        ChooseItem(d, KeyNormalDlgId::ToggleClass, 1);
+        ChooseItem(d, KeyNormalDlgId::ToggleNum, 1);
         break;
     case Script::Toggle3Num3:
-        ChooseItem(d, 1026, 3);
-        ChooseItem(d, 1034, 1);
-        ChooseItem(d, 1035, 2);
+        ChooseItem(d, KeyNormalDlgId::ActionType, 3);
+        ChooseItem(d, KeyNormalDlgId::ToggleClass, 1);
+        ChooseItem(d, KeyNormalDlgId::ToggleNum, 2);
         break;
     case Script::Toggle2Num1:
-        ChooseItem(d, 1026, 3);
-        ChooseItem(d, 1034, 0);
-        ChooseItem(d, 1035, 0);
+        ChooseItem(d, KeyNormalDlgId::ActionType, 3);
+        ChooseItem(d, KeyNormalDlgId::ToggleClass, 0);
+        ChooseItem(d, KeyNormalDlgId::ToggleNum, 0);
         break;
     case Script::Time2Period15: {
-        ChooseItem(d, 1139, 1);
-        auto* slider = FindById<QSlider>(d, 1140);
+        ChooseItem(d, KeySysDlgId::No, 1);
+        auto* slider = FindById<QSlider>(d, KeySysDlgId::PeriodSlider);
         for (int i = 0; i < 15; ++i)
             QTest::keyClick(slider, Qt::Key_Right);
-        QCOMPARE(FindById<QLineEdit>(d, 1143)->text(), QStringLiteral("15"));
+        QCOMPARE(FindById<QLineEdit>(d, KeySysDlgId::PeriodValue)->text(), QStringLiteral("15"));
         break;
     }
     case Script::Start:
-        QVERIFY(!FindById(d, 1139)->isVisible());
+        QVERIFY(!FindById(d, KeySysDlgId::No)->isVisible());
         break;
     case Script::Virtual:
         break;
     }
-    ClickId(d, 1);
+    ClickId(d, DialogButtonId::Ok);
 }
 
 QStringList RowTexts(const CZkrView2ListCtrl* list, int row)
@@ -68,7 +68,7 @@ QStringList RowTexts(const CZkrView2ListCtrl* list, int row)
 
 CZkrView2ListCtrl* Events(CWindowFixture& f)
 {
-    return FindById<CZkrView2ListCtrl>(&f.W(), 1015);
+    return FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void TestKeyDialogs::sameTypeKeepsOtherTypeClears()
     f.seam.QueueAnswer(yes ? CMessageSeam::Answer::Yes : CMessageSeam::Answer::No);
     QVERIFY(f.ClickKey(key, [added](QDialog* d) {
         // A name typed in the dialog is kept only with the event.
-        auto* name = FindById<CZkrKeyNameEdit>(d, 1090);
+        auto* name = FindById<CZkrKeyNameEdit>(d, KeyNormalDlgId::Name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("NEW"));
         RunScript(added, d);
@@ -216,16 +216,16 @@ void TestKeyDialogs::toggleReopensWithItsClass()
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(1, [](QDialog* d) { RunScript(Script::Toggle3Num2, d); }));
     QVERIFY(f.ClickKey(1, [](QDialog* d) {
-        auto* type = FindById<QComboBox>(d, 1026);
-        auto* toggleClass = FindById<QComboBox>(d, 1034);
-        auto* number = FindById<QComboBox>(d, 1035);
+        auto* type = FindById<QComboBox>(d, KeyNormalDlgId::ActionType);
+        auto* toggleClass = FindById<QComboBox>(d, KeyNormalDlgId::ToggleClass);
+        auto* number = FindById<QComboBox>(d, KeyNormalDlgId::ToggleNum);
         QCOMPARE(type->currentText(), QStringLiteral("Toggle"));
         QCOMPARE(toggleClass->currentText(), QStringLiteral("3"));
         QCOMPARE(number->count(), 3);
         QCOMPARE(number->currentText(), QStringLiteral("2"));
         QVERIFY(number->isVisible());
-        QVERIFY(!FindById(d, 1194)->isVisible());
-        ClickId(d, 2);
+        QVERIFY(!FindById(d, KeyNormalDlgId::RepeatSlider)->isVisible());
+        ClickId(d, DialogButtonId::Cancel);
     }));
 }
 
@@ -234,21 +234,21 @@ void TestKeyDialogs::dialogShowsControlsOfTheChosenEvent()
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(0, [](QDialog* d) {
         auto visible = [d](int id) { return FindById(d, id)->isVisible(); };
-        QVERIFY(visible(1031) && visible(1194) && visible(1195));
-        QVERIFY(!visible(1027) && !visible(1032) && !visible(1029) && !visible(1034));
-        QCOMPARE(FindById<QLineEdit>(d, 1195)->text(), QStringLiteral("0.0S"));
-        ChooseItem(d, 1026, 1);  // Release: none of them
-        QVERIFY(!visible(1031) && !visible(1027) && !visible(1029));
-        ChooseItem(d, 1026, 2);  // Page
-        QVERIFY(visible(1027) && visible(1028) && visible(1032) && visible(1033) && !visible(1194));
-        ChooseItem(d, 1026, 3);  // Toggle
-        QVERIFY(visible(1029) && visible(1030) && visible(1034) && visible(1035) && !visible(1032));
-        auto* number = FindById<QComboBox>(d, 1035);
+        QVERIFY(visible(KeyNormalDlgId::RepeatLabel) && visible(KeyNormalDlgId::RepeatSlider) && visible(KeyNormalDlgId::RepeatValue));
+        QVERIFY(!visible(KeyNormalDlgId::PageClassLabel) && !visible(KeyNormalDlgId::PageClass) && !visible(KeyNormalDlgId::ToggleClassLabel) && !visible(KeyNormalDlgId::ToggleClass));
+        QCOMPARE(FindById<QLineEdit>(d, KeyNormalDlgId::RepeatValue)->text(), QStringLiteral("0.0S"));
+        ChooseItem(d, KeyNormalDlgId::ActionType, 1);  // Release: none of them
+        QVERIFY(!visible(KeyNormalDlgId::RepeatLabel) && !visible(KeyNormalDlgId::PageClassLabel) && !visible(KeyNormalDlgId::ToggleClassLabel));
+        ChooseItem(d, KeyNormalDlgId::ActionType, 2);  // Page
+        QVERIFY(visible(KeyNormalDlgId::PageClassLabel) && visible(KeyNormalDlgId::PageNumLabel) && visible(KeyNormalDlgId::PageClass) && visible(KeyNormalDlgId::PageNum) && !visible(KeyNormalDlgId::RepeatSlider));
+        ChooseItem(d, KeyNormalDlgId::ActionType, 3);  // Toggle
+        QVERIFY(visible(KeyNormalDlgId::ToggleClassLabel) && visible(KeyNormalDlgId::ToggleNumLabel) && visible(KeyNormalDlgId::ToggleClass) && visible(KeyNormalDlgId::ToggleNum) && !visible(KeyNormalDlgId::PageClass));
+        auto* number = FindById<QComboBox>(d, KeyNormalDlgId::ToggleNum);
         QCOMPARE(number->count(), 2);
-        ChooseItem(d, 1034, 2);  // class "4": four states
+        ChooseItem(d, KeyNormalDlgId::ToggleClass, 2);  // class "4": four states
         QCOMPARE(number->count(), 4);
         QCOMPARE(number->currentIndex(), 0);
-        ClickId(d, 2);
+        ClickId(d, DialogButtonId::Cancel);
     }));
     QCOMPARE(Events(f)->rowCount(), 0);
 }
@@ -258,8 +258,8 @@ void TestKeyDialogs::ledZeroBecomesOneEvenOnCancel()
     CWindowFixture f(1);
     QCOMPARE(f.P().m_keys[3].m_nLedLevel, 0);
     QVERIFY(f.ClickKey(3, [](QDialog* d) {
-        QCOMPARE(FindById<QComboBox>(d, 1167)->currentText(), QStringLiteral("Level 1"));
-        ClickId(d, 2);
+        QCOMPARE(FindById<QComboBox>(d, KeyNormalDlgId::Led)->currentText(), QStringLiteral("Level 1"));
+        ClickId(d, DialogButtonId::Cancel);
     }));
     QCOMPARE(f.P().m_keys[3].m_nLedLevel, 1);
     QVERIFY(f.P().m_keys[3].m_events[0].isEmpty());
@@ -269,7 +269,7 @@ void TestKeyDialogs::nameFilter()
 {
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(0, [](QDialog* d) {
-        auto* name = FindById<CZkrKeyNameEdit>(d, 1090);
+        auto* name = FindById<CZkrKeyNameEdit>(d, KeyNormalDlgId::Name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Ab-1"));
         QCOMPARE(name->text(), QStringLiteral("Ab1"));
@@ -278,7 +278,7 @@ void TestKeyDialogs::nameFilter()
         QTest::keyClick(name, Qt::Key_Backspace);
         QTest::keyClicks(name, QStringLiteral("#Z"));
         QCOMPARE(name->text(), QStringLiteral("Ab1Z"));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
     }));
     QCOMPARE(f.P().m_keys[0].m_strName, QByteArray("Ab1Z"));
 }
@@ -287,12 +287,12 @@ void TestKeyDialogs::setButton()
 {
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(5, [](QDialog* d) {
-        ChooseItem(d, 1167, 7);
-        ChooseItem(d, 1168, 4);
-        auto* name = FindById<QLineEdit>(d, 1090);
+        ChooseItem(d, KeyNormalDlgId::Led, 7);
+        ChooseItem(d, KeyNormalDlgId::Group, 4);
+        auto* name = FindById<QLineEdit>(d, KeyNormalDlgId::Name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral(" Fan"));
-        ClickId(d, 1092);
+        ClickId(d, KeyNormalDlgId::Set);
         QVERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Rejected));
     }));
@@ -322,7 +322,7 @@ void TestKeyDialogs::setKeepsStoredBytes()
     const QString path = f.home.File(QStringLiteral("names.kdp"));
     QVERIFY(SaveProjectFile(project, path));
     QVERIFY(f.W().LoadProject(path));
-    QVERIFY(f.ClickKey(key, [](QDialog* d) { ClickId(d, 1092); }));
+    QVERIFY(f.ClickKey(key, [](QDialog* d) { ClickId(d, KeyNormalDlgId::Set); }));  // "Set" has the same id in both key dialogs
     QCOMPARE(f.P().m_keys[key].m_strName, name);
 }
 
@@ -331,10 +331,10 @@ void TestKeyDialogs::longNameKeptUnlessEdited_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("typed");  // empty: the field is left alone
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("Set, untouched") << 1092 << "" << QByteArray("LIVING");
-    QTest::newRow("Add, untouched") << 1 << "" << QByteArray("LIVING");
-    QTest::newRow("Set, edited") << 1092 << "Hall" << QByteArray("Hall");
-    QTest::newRow("Add, edited") << 1 << "Hall" << QByteArray("Hall");
+    QTest::newRow("Set, untouched") << KeyNormalDlgId::Set << "" << QByteArray("LIVING");
+    QTest::newRow("Add, untouched") << DialogButtonId::Ok << "" << QByteArray("LIVING");
+    QTest::newRow("Set, edited") << KeyNormalDlgId::Set << "Hall" << QByteArray("Hall");
+    QTest::newRow("Add, edited") << DialogButtonId::Ok << "Hall" << QByteArray("Hall");
 }
 
 void TestKeyDialogs::longNameKeptUnlessEdited()
@@ -349,7 +349,7 @@ void TestKeyDialogs::longNameKeptUnlessEdited()
     QVERIFY(SaveProjectFile(project, path));
     QVERIFY(f.W().LoadProject(path));
     QVERIFY(f.ClickKey(0, [&](QDialog* d) {
-        auto* name = FindById<QLineEdit>(d, 1090);
+        auto* name = FindById<QLineEdit>(d, KeyNormalDlgId::Name);
         // The field holds four characters of the name.
         QCOMPARE(name->text(), QStringLiteral("LIVI"));
         if (!typed.isEmpty()) {
@@ -365,11 +365,11 @@ void TestKeyDialogs::repeatDelay()
 {
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(0, [](QDialog* d) {
-        auto* slider = FindById<QSlider>(d, 1194);
+        auto* slider = FindById<QSlider>(d, KeyNormalDlgId::RepeatSlider);
         for (int i = 0; i < 15; ++i)
             QTest::keyClick(slider, Qt::Key_Right);
-        QCOMPARE(FindById<QLineEdit>(d, 1195)->text(), QStringLiteral("1.5S"));
-        ClickId(d, 1);
+        QCOMPARE(FindById<QLineEdit>(d, KeyNormalDlgId::RepeatValue)->text(), QStringLiteral("1.5S"));
+        ClickId(d, DialogButtonId::Ok);
     }));
     QCOMPARE(f.P().m_keys[0].m_nRepeatDelay, 15);
     QCOMPARE(Events(f)->item(0, 2)->text(), QStringLiteral("Repeat Delay Time: 1.5S"));
@@ -393,12 +393,12 @@ void TestKeyDialogs::groupCount()
     QFETCH(int, items);
     CWindowFixture f(type);
     QVERIFY(f.ClickKey(0, [items](QDialog* d) {
-        auto* groups = FindById<QComboBox>(d, 1168);
+        auto* groups = FindById<QComboBox>(d, KeyNormalDlgId::Group);
         QCOMPARE(groups->count(), items);
         QCOMPARE(groups->itemText(0), QStringLiteral("--"));
         QCOMPARE(groups->itemText(items - 1), QStringLiteral("Group %1").arg(items - 1));
-        QCOMPARE(FindById<QComboBox>(d, 1167)->count(), 10);
-        ClickId(d, 2);
+        QCOMPARE(FindById<QComboBox>(d, KeyNormalDlgId::Led)->count(), 10);
+        ClickId(d, DialogButtonId::Cancel);
     }));
 }
 
@@ -431,9 +431,9 @@ void TestKeyDialogs::ioUnavailable()
     InstallSeam(&desktop);
     CModalDriver ask([](QDialog* d) {
         QVERIFY(qobject_cast<CDlgAsk*>(d));
-        QCOMPARE(FindById<QLabel>(d, 1181)->text(), QStringLiteral("I/O is unavailable in this model."));
-        QVERIFY(FindById<QAbstractButton>(d, 2));
-        ClickId(d, 1);
+        QCOMPARE(FindById<QLabel>(d, AskDlgId::Text)->text(), QStringLiteral("I/O is unavailable in this model."));
+        QVERIFY(FindById<QAbstractButton>(d, DialogButtonId::Cancel));
+        ClickId(d, DialogButtonId::Ok);
     });
     QTest::mouseClick(f.W().KeyButton(key), Qt::LeftButton);
     InstallSeam(&f.seam);
@@ -446,16 +446,16 @@ void TestKeyDialogs::virtualKey()
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(10, [](QDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("AddKey"));
-        QCOMPARE(FindById<QLineEdit>(d, 1090)->text(), QStringLiteral("11"));
-        ClickId(d, 1);
+        QCOMPARE(FindById<QLineEdit>(d, KeyVirtDlgId::Name)->text(), QStringLiteral("11"));
+        ClickId(d, DialogButtonId::Ok);
     }));
     f.W().AddAction(10, 36, "CASD : x : 7 : 12 : -");
     // A second "Add" keeps the event and its actions; the name is taken as typed.
     QVERIFY(f.ClickKey(10, [](QDialog* d) {
-        auto* name = FindById<QLineEdit>(d, 1090);
+        auto* name = FindById<QLineEdit>(d, KeyVirtDlgId::Name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Hall lights "));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
     }));
     const CKeyData& key = f.P().m_keys[10];
     QCOMPARE(key.m_events[36], CActionList{"CASD : x : 7 : 12 : -"});
@@ -463,10 +463,10 @@ void TestKeyDialogs::virtualKey()
     QCOMPARE(key.m_nLastType, int(kEventVirtual));
     // " Set" trims and adds nothing.
     QVERIFY(f.ClickKey(11, [](QDialog* d) {
-        auto* name = FindById<QLineEdit>(d, 1090);
+        auto* name = FindById<QLineEdit>(d, KeyVirtDlgId::Name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral(" Bell "));
-        ClickId(d, 1092);
+        ClickId(d, KeyVirtDlgId::Set);
     }));
     QCOMPARE(f.P().m_keys[11].m_strName, QByteArray("Bell"));
     QVERIFY(f.P().m_keys[11].m_events[36].isEmpty());

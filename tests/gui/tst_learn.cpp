@@ -57,8 +57,8 @@ void TestLearn::learnFillsTheSelectedRow()
     CActionPage* page = f.W().ActionPage(1);
     page->LoadAction("INFR : TV : Mute : 0 : 1 : 0 : 1 : 1 : c6 : ");
     CModalDriver driver([&](QDialog* d) {
-        auto* table = FindById<CZkrIrListCtrl>(d, 1094);
-        auto* learn = FindById<QPushButton>(d, 1096);
+        auto* table = FindById<CZkrIrListCtrl>(d, IrEditLibDlgId::Functions);
+        auto* learn = FindById<QPushButton>(d, IrEditLibDlgId::Learn);
         QSignalSpy codes(&link, &CLinkEngine::LearnedCode);
         QCOMPARE(table->FirstSelectedRow(), 1);
         QElapsedTimer clock;
@@ -84,11 +84,11 @@ void TestLearn::learnFillsTheSelectedRow()
         table->SelectRow(0);
         Click(learn);
         QTRY_COMPARE_WITH_TIMEOUT(table->RowData(0), QString::fromLatin1(code), 5000);
-        ClickId(d, 1086);
+        ClickId(d, IrEditLibDlgId::SaveEdit);
         QVERIFY(link.IsLearning());
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
     });
-    ClickId(page, 1044);
+    ClickId(page, IrPageId::EditLib);
     QVERIFY(driver.Done());
     // Closing the editor ended the learning.
     QVERIFY(!link.IsLearning());
@@ -107,14 +107,14 @@ void TestLearn::learnNeedsAnOpenPort()
     CActionPage* page = f.W().ActionPage(1);
     page->LoadAction("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : ");
     CModalDriver driver([&](QDialog* d) {
-        auto* learn = FindById<QPushButton>(d, 1096);
+        auto* learn = FindById<QPushButton>(d, IrEditLibDlgId::Learn);
         Click(learn);
         QCOMPARE(f.seam.Texts(), QStringList{"Please Open Com"});
         QVERIFY(learn->isEnabled());
         QVERIFY(!f.W().Link().IsLearning());
-        ClickId(d, 2);
+        ClickId(d, DialogButtonId::Cancel);
     });
-    ClickId(page, 1044);
+    ClickId(page, IrPageId::EditLib);
     QVERIFY(driver.Done());
 }
 
@@ -128,8 +128,8 @@ void TestLearn::learnAfterThePortClosed()
     CActionPage* page = f.W().ActionPage(1);
     page->LoadAction("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : ");
     CModalDriver driver([&](QDialog* d) {
-        auto* table = FindById<CZkrIrListCtrl>(d, 1094);
-        auto* learn = FindById<QPushButton>(d, 1096);
+        auto* table = FindById<CZkrIrListCtrl>(d, IrEditLibDlgId::Functions);
+        auto* learn = FindById<QPushButton>(d, IrEditLibDlgId::Learn);
         Click(learn);
         QTRY_COMPARE_WITH_TIMEOUT(table->RowData(0), QString::fromLatin1(IrCode(0x10)), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(learn->isEnabled(), 5000);
@@ -139,9 +139,9 @@ void TestLearn::learnAfterThePortClosed()
         Click(learn);
         QCOMPARE(f.seam.Texts(), QStringList{"Please Open Com"});
         QVERIFY(learn->isEnabled());
-        ClickId(d, 2);
+        ClickId(d, DialogButtonId::Cancel);
     });
-    ClickId(page, 1044);
+    ClickId(page, IrPageId::EditLib);
     QVERIFY(driver.Done());
     QVERIFY(!link.IsLearning());
     QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));

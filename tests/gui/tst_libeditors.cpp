@@ -24,13 +24,13 @@ CModalDriver::Script Name(const QStringList& names, bool cancel = false)
     return [names, cancel](QDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("NewName"));
         for (const QString& name : names) {
-            auto* edit = FindById<QLineEdit>(d, 1071);
+            auto* edit = FindById<QLineEdit>(d, NewNameDlgId::Name);
             edit->clear();
             QTest::keyClicks(edit, name);
-            ClickId(d, 1);
+            ClickId(d, DialogButtonId::Ok);
         }
         if (cancel && d->isVisible())
-            ClickId(d, 2);
+            ClickId(d, DialogButtonId::Cancel);
     };
 }
 
@@ -54,8 +54,8 @@ struct CIrEditorFixture
         editor = std::make_unique<CDlgIREditLib>(link, lib, function);
         editor->show();
     }
-    CZkrIrListCtrl* Table() { return FindById<CZkrIrListCtrl>(editor.get(), 1094); }
-    QString LibName() { return FindById<QLineEdit>(editor.get(), 1039)->text(); }
+    CZkrIrListCtrl* Table() { return FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions); }
+    QString LibName() { return FindById<QLineEdit>(editor.get(), IrEditLibDlgId::LibName)->text(); }
     CIrLibSet Saved(const QString& path)
     {
         CIrLibSet lib;
@@ -212,7 +212,7 @@ void TestLibEditors::irOpenLib()
     const QString path = f.home.File(QStringLiteral("Old.irr"));
     WriteIrLibrary(path, "TV", {"Power : " + IrCode(1) + "ffff", "Power:abc:def"});
     f.seam.QueueFile(path);
-    ClickId(f.editor.get(), 1025);
+    ClickId(f.editor.get(), IrEditLibDlgId::OpenLib);
     const auto request = f.seam.FileRequests().first();
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Open));
     QCOMPARE(request.folder, LibraryFolder());
@@ -224,7 +224,7 @@ void TestLibEditors::irOpenLib()
     // A damaged file.
     QVERIFY(WriteFileAtomically(path, QByteArray("\x09", 1)));
     f.seam.QueueFile(path);
-    ClickId(f.editor.get(), 1025);
+    ClickId(f.editor.get(), IrEditLibDlgId::OpenLib);
     QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
     QCOMPARE(f.LibName(), QString());
 }
@@ -235,14 +235,14 @@ void TestLibEditors::irNewLib()
     WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
     f.Open(QStringLiteral("TV"), {});
     // A taken name is refused and the field emptied; blanks are trimmed.
-    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("TV"), QStringLiteral("  Kids ")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewLib, {QStringLiteral("TV"), QStringLiteral("  Kids ")}));
     QCOMPARE(f.seam.Texts(), QStringList{"the name is aready exsit in the Library"});
     QCOMPARE(f.LibName(), QStringLiteral("Kids"));
     QCOMPARE(f.Table()->rowCount(), 0);
     QVERIFY(!QFile::exists(LibraryFilePath(QStringLiteral("Kids.irr"))));
     // Cancelled after an empty name: nothing changes.
     f.seam.Clear();
-    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("  ")}, true));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewLib, {QStringLiteral("  ")}, true));
     QCOMPARE(f.seam.Texts(), QStringList{"Please create a new lib name"});
     QCOMPARE(f.LibName(), QStringLiteral("Kids"));
 }
@@ -261,19 +261,19 @@ void TestLibEditors::takenLibraryNameLeavesTheField()
     WriteLibrary(ir, LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss")), "TV");
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     CModalDriver driver([](QDialog* d) {
-        auto* edit = FindById<QLineEdit>(d, 1071);
+        auto* edit = FindById<QLineEdit>(d, NewNameDlgId::Name);
         QTest::keyClicks(edit, QStringLiteral(" TV"));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
         // Refused: the dialog stays open with the name taken out.
         QVERIFY(d->isVisible());
         QCOMPARE(edit->text(), QString());
         QTest::keyClicks(edit, QStringLiteral("Kids"));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
     });
-    ClickId(editor.get(), 1026);
+    ClickId(editor.get(), LibEditDlgId::NewLib);
     QVERIFY(driver.Done());
     QCOMPARE(f.seam.Texts(), QStringList{"the name is aready exsit in the Library"});
-    QCOMPARE(FindById<QLineEdit>(editor.get(), 1039)->text(), QStringLiteral("Kids"));
+    QCOMPARE(FindById<QLineEdit>(editor.get(), LibEditDlgId::LibName)->text(), QStringLiteral("Kids"));
 }
 
 void TestLibEditors::libraryNameRefused_data()
@@ -298,10 +298,10 @@ void TestLibEditors::libraryNameRefused()
     CIrEditorFixture f;
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     CModalDriver driver(Name({name}, true));
-    ClickId(editor.get(), 1026);
+    ClickId(editor.get(), LibEditDlgId::NewLib);
     QVERIFY(driver.Done());
     QCOMPARE(f.seam.Texts(), QStringList{message});
-    QCOMPARE(FindById<QLineEdit>(editor.get(), 1039)->text(), QString());
+    QCOMPARE(FindById<QLineEdit>(editor.get(), LibEditDlgId::LibName)->text(), QString());
 }
 
 void TestLibEditors::irNewFunction()
@@ -309,7 +309,7 @@ void TestLibEditors::irNewFunction()
     CIrEditorFixture f;
     WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
     f.Open(QStringLiteral("TV"), {});
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Mute"), QStringLiteral("mute")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewFunction, {QStringLiteral("Mute"), QStringLiteral("mute")}));
     QCOMPARE(f.seam.Texts(), QStringList{"The Function name is already exist"});
     QCOMPARE(f.Table()->rowCount(), 4);
     QCOMPARE(f.Table()->RowName(3), QStringLiteral("mute"));
@@ -317,11 +317,11 @@ void TestLibEditors::irNewFunction()
     QCOMPARE(f.Table()->item(3, 0)->text(), QStringLiteral("4"));
     QCOMPARE(f.Table()->FirstSelectedRow(), 3);
     f.seam.Clear();
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QString()}, true));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewFunction, {QString()}, true));
     QCOMPARE(f.seam.Texts(), QStringList{"Please create a new function name"});
     QCOMPARE(f.Table()->rowCount(), 4);
     // Only blanks are trimmed: a no-break space is part of the name.
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QString::fromLatin1(" Vol\xa0 ")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewFunction, {QString::fromLatin1(" Vol\xa0 ")}));
     QCOMPARE(f.Table()->RowName(4), QString::fromLatin1("Vol\xa0"));
 }
 
@@ -330,23 +330,23 @@ void TestLibEditors::irRenameAndDelete()
     CIrEditorFixture f;
     WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV", kTvEntries);
     f.Open(QStringLiteral("TV"), QStringLiteral("nothing"));
-    ClickId(f.editor.get(), 1077);
-    ClickId(f.editor.get(), 1076);
+    ClickId(f.editor.get(), IrEditLibDlgId::RenameFunction);
+    ClickId(f.editor.get(), IrEditLibDlgId::DeleteFunction);
     QCOMPARE(f.seam.Texts(), (QStringList{"Please select a Item for list", "Please select a Item for list"}));
     QCOMPARE(f.Table()->rowCount(), 3);
     f.Table()->SelectRow(1);
-    QVERIFY(RunNameDialog(*f.editor, 1077, {QStringLiteral("Power"), QStringLiteral("Quiet")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::RenameFunction, {QStringLiteral("Power"), QStringLiteral("Quiet")}));
     QCOMPARE(f.Table()->RowNames(), (QStringList{"Power", "Quiet", "Vol+"}));
     // Deleting the middle row selects the one taking its place.
-    ClickId(f.editor.get(), 1076);
+    ClickId(f.editor.get(), IrEditLibDlgId::DeleteFunction);
     QCOMPARE(f.Table()->RowNames(), (QStringList{"Power", "Vol+"}));
     QCOMPARE(f.Table()->FirstSelectedRow(), 1);
     QCOMPARE(f.Table()->item(1, 0)->text(), QStringLiteral("2"));
     // Deleting the last selects the new last.
-    ClickId(f.editor.get(), 1076);
+    ClickId(f.editor.get(), IrEditLibDlgId::DeleteFunction);
     QCOMPARE(f.Table()->RowNames(), QStringList{"Power"});
     QCOMPARE(f.Table()->FirstSelectedRow(), 0);
-    ClickId(f.editor.get(), 1076);
+    ClickId(f.editor.get(), IrEditLibDlgId::DeleteFunction);
     QCOMPARE(f.Table()->rowCount(), 0);
 }
 
@@ -354,19 +354,19 @@ void TestLibEditors::irSaveEdit()
 {
     CIrEditorFixture f;
     f.Open();
-    ClickId(f.editor.get(), 1086);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new lib name"});
-    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("Kids")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewLib, {QStringLiteral("Kids")}));
     f.seam.Clear();
-    ClickId(f.editor.get(), 1086);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new function"});
     const QString path = LibraryFilePath(QStringLiteral("Kids.irr"));
     QVERIFY(!QFile::exists(path));
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("B")}));
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("A")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewFunction, {QStringLiteral("B")}));
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::NewFunction, {QStringLiteral("A")}));
     f.Table()->SetRowData(0, QStringLiteral("0a1b"));
     f.seam.Clear();
-    ClickId(f.editor.get(), 1086);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveEdit);
     QVERIFY(f.seam.Texts().isEmpty());
     const CIrLibSet saved = f.Saved(path);
     QCOMPARE(saved.m_strName, QByteArray("Kids"));
@@ -374,7 +374,7 @@ void TestLibEditors::irSaveEdit()
     // "OK" asks about the change; answered No, it closes without saving.
     f.Table()->SetRowData(0, QStringLiteral("ff"));
     f.seam.QueueAnswer(CMessageSeam::Answer::No);
-    ClickId(f.editor.get(), 1);
+    ClickId(f.editor.get(), DialogButtonId::Ok);
     QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
     QVERIFY(!f.editor->isVisible());
     QCOMPARE(f.Saved(path).m_functions.first(), QByteArray("B : 0a1b"));
@@ -387,7 +387,7 @@ void TestLibEditors::irSaveAs()
     f.Open(QStringLiteral("TV"), {});
     const QString other = f.home.File(QStringLiteral("Copy.irr"));
     f.seam.QueueFile(other);
-    ClickId(f.editor.get(), 1087);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveNameAs);
     const auto request = f.seam.FileRequests().first();
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Save));
     QVERIFY(request.confirmOverwrite);
@@ -398,7 +398,7 @@ void TestLibEditors::irSaveAs()
     QCOMPARE(saved.m_functions, kTvEntries);
     // Cancelled: nothing written.
     QVERIFY(QFile::remove(other));
-    ClickId(f.editor.get(), 1087);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveNameAs);
     QVERIFY(!QFile::exists(other));
 }
 
@@ -409,11 +409,11 @@ void TestLibEditors::irStoredNameFromAFile()
     const QString old = LibraryFilePath(QStringLiteral("Old.irr"));
     WriteIrLibrary(old, "TV", kTvEntries);
     f.seam.QueueFile(old);
-    ClickId(f.editor.get(), 1025);
+    ClickId(f.editor.get(), IrEditLibDlgId::OpenLib);
     QCOMPARE(f.LibName(), QStringLiteral("TV"));
     f.Table()->SelectRow(0);
-    QVERIFY(RunNameDialog(*f.editor, 1077, {QStringLiteral("On")}));
-    ClickId(f.editor.get(), 1086);
+    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::RenameFunction, {QStringLiteral("On")}));
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveEdit);
     QVERIFY(f.seam.Texts().isEmpty());
     QCOMPARE(f.Saved(LibraryFilePath(QStringLiteral("TV.irr"))).m_functions.first(), "On : " + IrCode(1));
     QCOMPARE(f.Saved(old).m_functions, kTvEntries);
@@ -451,8 +451,8 @@ void TestLibEditors::unsafeStoredNameIsNotSaved()
     const QStringList before = QDir(f.home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList libraryBefore = QDir(LibraryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     f.seam.QueueFile(file);
-    ClickId(editor.get(), 1025);
-    ClickId(editor.get(), 1086);
+    ClickId(editor.get(), LibEditDlgId::OpenLib);
+    ClickId(editor.get(), LibEditDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(), QStringList{message});
     QCOMPARE(QDir(f.home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(QDir(LibraryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), libraryBefore);
@@ -460,7 +460,7 @@ void TestLibEditors::unsafeStoredNameIsNotSaved()
     // "Save Name as" still writes where the user chose, keeping the name.
     const QString chosen = f.home.File(QStringLiteral("chosen"));
     f.seam.QueueFile(chosen);
-    ClickId(editor.get(), 1087);
+    ClickId(editor.get(), LibEditDlgId::SaveNameAs);
     QVERIFY(QFile::exists(chosen));
 }
 
@@ -472,7 +472,7 @@ void TestLibEditors::unwritableLibraryIsReported()
     // The library's file cannot be replaced: a folder stands there now.
     QVERIFY(QFile::remove(LibraryFilePath(QStringLiteral("TV.irr"))));
     QVERIFY(QDir().mkpath(LibraryFilePath(QStringLiteral("TV.irr/inside"))));
-    ClickId(f.editor.get(), 1086);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts().size(), 1);
     QVERIFY2(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")),
              qPrintable(f.seam.LastText()));
@@ -480,14 +480,14 @@ void TestLibEditors::unwritableLibraryIsReported()
     // "Save Name as" into a folder that does not exist, and the RS232 editor.
     f.seam.Clear();
     f.seam.QueueFile(f.home.File(QStringLiteral("missing/TV.irr")));
-    ClickId(f.editor.get(), 1087);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveNameAs);
     QCOMPARE(f.seam.Texts().size(), 1);
     QVERIFY(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")));
     WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Power", 0, 0, "ON")});
     CDlgRs232EditLib rs(QStringLiteral("Proj"), QStringLiteral("Power"));
     f.seam.Clear();
     f.seam.QueueFile(f.home.File(QStringLiteral("missing/Proj.rss")));
-    ClickId(&rs, 1087);
+    ClickId(&rs, Rs232EditLibDlgId::SaveNameAs);
     QCOMPARE(f.seam.Texts().size(), 1);
     QVERIFY(f.seam.LastText().startsWith(QStringLiteral("The library could not be saved to ")));
 }
@@ -498,8 +498,8 @@ void TestLibEditors::failedSaveKeepsThePreviousFile_data()
     QTest::addColumn<int>("button");
     for (bool ir : {true, false}) {
         const char* kind = ir ? "IR" : "RS232";
-        QTest::addRow("%s Save Edit", kind) << ir << 1086;
-        QTest::addRow("%s Save Name as", kind) << ir << 1087;
+        QTest::addRow("%s Save Edit", kind) << ir << LibEditDlgId::SaveEdit;
+        QTest::addRow("%s Save Name as", kind) << ir << LibEditDlgId::SaveNameAs;
     }
 }
 
@@ -515,10 +515,10 @@ void TestLibEditors::failedSaveKeepsThePreviousFile()
     QVERIFY(ReadWholeFile(path, &before));
     // An edit the failed save must not half-write over the file.
     if (ir)
-        FindById<CZkrIrListCtrl>(editor.get(), 1094)->SetRowData(1, QStringLiteral("00"));
+        FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions)->SetRowData(1, QStringLiteral("00"));
     else
-        FindById<QLineEdit>(editor.get(), 1082)->setText(QStringLiteral("QUIET"));
-    if (button == 1087)
+        FindById<QLineEdit>(editor.get(), Rs232EditLibDlgId::Data)->setText(QStringLiteral("QUIET"));
+    if (button == LibEditDlgId::SaveNameAs)
         f.seam.QueueFile(path);
     {
         const CWriteSizeLimit limit(40);
@@ -542,31 +542,31 @@ void TestLibEditors::rs232OpenByName()
                        Rs232Function("bass", 0, 1, "B")});
     f.Open(QStringLiteral(" Proj "), QStringLiteral("Vol+"));
     QCOMPARE(f.editor->windowTitle(), QStringLiteral("EditRs232Lib"));
-    QCOMPARE(f.Text(1039), QStringLiteral("Proj"));
-    QCOMPARE(f.Items(1074), (QStringList{"Amp", "bass", "Vol+"}));
-    QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("Vol+"));
-    QCOMPARE(f.Text(1082), QStringLiteral("a5 01"));
-    QVERIFY(FindById<QRadioButton>(f.E(), 1078)->isChecked());
-    QVERIFY(FindById(f.E(), 1083)->isHidden());
-    QVERIFY(FindById<CRS232Edit>(f.E(), 1082)->HexMode());
-    QCOMPARE(f.Combo(1075)->currentText(), QStringLiteral("19200"));
-    QCOMPARE(f.Combo(1085)->currentText(), QStringLiteral("2"));
+    QCOMPARE(f.Text(Rs232EditLibDlgId::LibName), QStringLiteral("Proj"));
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Function), (QStringList{"Amp", "bass", "Vol+"}));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("Vol+"));
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("a5 01"));
+    QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::Hex)->isChecked());
+    QVERIFY(FindById(f.E(), Rs232EditLibDlgId::EndGroup)->isHidden());
+    QVERIFY(FindById<CRS232Edit>(f.E(), Rs232EditLibDlgId::Data)->HexMode());
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Baud)->currentText(), QStringLiteral("19200"));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::StopBits)->currentText(), QStringLiteral("2"));
     // Saved at once, the function shown is stored as it was, its end
     // character too (not that of "Amp", listed first).
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     CRS232LibSet saved;
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
     QCOMPARE(saved.m_functions[0], Rs232Function("Vol+", 1, 0, "a5 01"));
     // Choosing another function shows it.
-    ChooseItem(f.Combo(1074), 0);
-    QCOMPARE(f.Text(1082), QStringLiteral("AMP ON"));
-    QVERIFY(FindById<QRadioButton>(f.E(), 1081)->isChecked());
-    QVERIFY(!FindById(f.E(), 1083)->isHidden());
-    QVERIFY(!FindById<CRS232Edit>(f.E(), 1082)->HexMode());
-    QCOMPARE(f.Combo(1084)->currentText(), QStringLiteral("7"));
-    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("ODD"));
+    ChooseItem(f.Combo(Rs232EditLibDlgId::Function), 0);
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("AMP ON"));
+    QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::EndEnter)->isChecked());
+    QVERIFY(!FindById(f.E(), Rs232EditLibDlgId::EndGroup)->isHidden());
+    QVERIFY(!FindById<CRS232Edit>(f.E(), Rs232EditLibDlgId::Data)->HexMode());
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::DataBits)->currentText(), QStringLiteral("7"));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("ODD"));
     // Saving keeps the file's order.
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
     QCOMPARE(saved.m_functions.size(), 3);
     QCOMPARE(saved.m_functions[1].m_strName, QByteArray("Amp"));
@@ -574,8 +574,8 @@ void TestLibEditors::rs232OpenByName()
     // A missing library opens an empty editor, without a message.
     CRs232EditorFixture g;
     g.Open(QStringLiteral("Gone"), QStringLiteral("x"));
-    QCOMPARE(g.Text(1039), QString());
-    QCOMPARE(g.Combo(1074)->count(), 0);
+    QCOMPARE(g.Text(Rs232EditLibDlgId::LibName), QString());
+    QCOMPARE(g.Combo(Rs232EditLibDlgId::Function)->count(), 0);
     QVERIFY(g.seam.Texts().isEmpty() && f.seam.Texts().isEmpty());
 }
 
@@ -583,39 +583,39 @@ void TestLibEditors::rs232DataBitsAndFormat()
 {
     CRs232EditorFixture f;
     f.Open();
-    QCOMPARE(f.Combo(1075)->currentText(), QStringLiteral("9600"));
-    QCOMPARE(f.Combo(1084)->currentText(), QStringLiteral("8"));
-    QCOMPARE(f.Combo(1085)->currentText(), QStringLiteral("1"));
-    QCOMPARE(f.Items(1179), (QStringList{"NONE", "ODD", "EVEN"}));
-    ChooseItem(f.Combo(1084), 0);
-    QCOMPARE(f.Items(1179), (QStringList{"ODD", "EVEN"}));
-    QCOMPARE(f.Combo(1179)->currentIndex(), 0);
-    QVERIFY(FindById<QRadioButton>(f.E(), 1077)->isChecked());
-    QVERIFY(FindById<QRadioButton>(f.E(), 1079)->isChecked());
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Baud)->currentText(), QStringLiteral("9600"));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::DataBits)->currentText(), QStringLiteral("8"));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::StopBits)->currentText(), QStringLiteral("1"));
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"NONE", "ODD", "EVEN"}));
+    ChooseItem(f.Combo(Rs232EditLibDlgId::DataBits), 0);
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"ODD", "EVEN"}));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentIndex(), 0);
+    QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::Ascii)->isChecked());
+    QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::EndNone)->isChecked());
     // HELLO with "Enter", then "Hex".
-    auto* data = FindById<CRS232Edit>(f.E(), 1082);
+    auto* data = FindById<CRS232Edit>(f.E(), Rs232EditLibDlgId::Data);
     QCOMPARE(data->maxLength(), 96);
     QTest::keyClicks(data, QStringLiteral(" HELLO "));
-    ClickId(f.E(), 1081);
-    ClickId(f.E(), 1078);
+    ClickId(f.E(), Rs232EditLibDlgId::EndEnter);
+    ClickId(f.E(), Rs232EditLibDlgId::Hex);
     QCOMPARE(data->text(), QStringLiteral("48 45 4c 4c 4f 0d 0a"));
     QVERIFY(data->HexMode());
-    for (int id : {1083, 1079, 1080, 1081})
+    for (int id : {Rs232EditLibDlgId::EndGroup, Rs232EditLibDlgId::EndNone, Rs232EditLibDlgId::EndCarriageReturn, Rs232EditLibDlgId::EndEnter})
         QVERIFY(FindById(f.E(), id)->isHidden());
     data->clear();
     QTest::keyClicks(data, QStringLiteral("4g1"));
     QCOMPARE(data->text(), QStringLiteral("41"));
     // Back to ascii without an ascii function: the data is emptied.
-    ClickId(f.E(), 1077);
+    ClickId(f.E(), Rs232EditLibDlgId::Ascii);
     QCOMPARE(data->text(), QString());
     QVERIFY(!data->HexMode());
-    QVERIFY(!FindById(f.E(), 1083)->isHidden());
+    QVERIFY(!FindById(f.E(), Rs232EditLibDlgId::EndGroup)->isHidden());
     // Carriage return adds one byte.
     QTest::keyClicks(data, QStringLiteral("AB"));
-    ClickId(f.E(), 1080);
-    ClickId(f.E(), 1078);
+    ClickId(f.E(), Rs232EditLibDlgId::EndCarriageReturn);
+    ClickId(f.E(), Rs232EditLibDlgId::Hex);
     QCOMPARE(data->text(), QStringLiteral("41 42 0d"));
-    ClickId(f.E(), 1088);
+    ClickId(f.E(), Rs232EditLibDlgId::Clear);
     QCOMPARE(data->text(), QString());
 }
 
@@ -639,8 +639,8 @@ void TestLibEditors::rs232DataFieldLeavesEscapeAndEnter()
     CRs232EditorFixture f;
     f.Open();
     if (hex)
-        ClickId(f.E(), 1078);
-    auto* data = FindById<CRS232Edit>(f.E(), 1082);
+        ClickId(f.E(), Rs232EditLibDlgId::Hex);
+    auto* data = FindById<CRS232Edit>(f.E(), Rs232EditLibDlgId::Data);
     QCOMPARE(data->HexMode(), hex);
     data->setFocus();
     QTest::keyClicks(data, QStringLiteral("41"));
@@ -656,11 +656,11 @@ void TestLibEditors::rs232AsciiBackShowsTheFunction()
     CRs232EditorFixture f;
     WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Amp", 0, 1, "AMP")});
     f.Open(QStringLiteral("Proj"), QStringLiteral("Amp"));
-    ClickId(f.E(), 1078);
-    QCOMPARE(f.Text(1082), QStringLiteral("41 4d 50 0d"));
-    ClickId(f.E(), 1077);
-    QCOMPARE(f.Text(1082), QStringLiteral("AMP"));
-    QVERIFY(FindById<QRadioButton>(f.E(), 1080)->isChecked());
+    ClickId(f.E(), Rs232EditLibDlgId::Hex);
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("41 4d 50 0d"));
+    ClickId(f.E(), Rs232EditLibDlgId::Ascii);
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("AMP"));
+    QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::EndCarriageReturn)->isChecked());
 }
 
 void TestLibEditors::rs232NewLibAndFunctions()
@@ -668,21 +668,21 @@ void TestLibEditors::rs232NewLibAndFunctions()
     CRs232EditorFixture f;
     WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Amp", 0, 0, "AMP")});
     f.Open(QStringLiteral("Proj"), {});
-    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("Proj"), QStringLiteral(" Hall ")}));
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewLib, {QStringLiteral("Proj"), QStringLiteral(" Hall ")}));
     QCOMPARE(f.seam.Texts(), QStringList{"the name is aready exsit in the Library"});
-    QCOMPARE(f.Text(1039), QStringLiteral("Hall"));
-    QCOMPARE(f.Combo(1074)->count(), 0);
+    QCOMPARE(f.Text(Rs232EditLibDlgId::LibName), QStringLiteral("Hall"));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
     // New functions are built from the fields; the list stays sorted.
-    ChooseItem(f.Combo(1075), 7);
-    FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("ON"));
-    ClickId(f.E(), 1080);
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Zone")}));
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Zone"), QStringLiteral("all")}));
+    ChooseItem(f.Combo(Rs232EditLibDlgId::Baud), 7);
+    FindById<QLineEdit>(f.E(), Rs232EditLibDlgId::Data)->setText(QStringLiteral("ON"));
+    ClickId(f.E(), Rs232EditLibDlgId::EndCarriageReturn);
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewFunction, {QStringLiteral("Zone")}));
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewFunction, {QStringLiteral("Zone"), QStringLiteral("all")}));
     QCOMPARE(f.seam.Texts().last(), QStringLiteral("The Function name is already exist"));
-    QCOMPARE(f.Items(1074), (QStringList{"all", "Zone"}));
-    QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("all"));
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Function), (QStringList{"all", "Zone"}));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("all"));
     f.seam.Clear();
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QVERIFY(f.seam.Texts().isEmpty());
     CRS232LibSet saved;
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Hall.rss"))));
@@ -698,21 +698,21 @@ void TestLibEditors::rs232DeleteAndSaveEdit()
 {
     CRs232EditorFixture f;
     f.Open();
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new lib name"});
-    QVERIFY(RunNameDialog(*f.editor, 1026, {QStringLiteral("One")}));
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewLib, {QStringLiteral("One")}));
     f.seam.Clear();
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new function name"});
-    QVERIFY(RunNameDialog(*f.editor, 1027, {QStringLiteral("Only")}));
-    ClickId(f.E(), 1076);
-    QCOMPARE(f.Combo(1074)->count(), 0);
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewFunction, {QStringLiteral("Only")}));
+    ClickId(f.E(), Rs232EditLibDlgId::DeleteFunction);
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
     f.seam.Clear();
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new function name"});
     QVERIFY(!QFile::exists(LibraryFilePath(QStringLiteral("One.rss"))));
     // Delete with nothing chosen does nothing.
-    ClickId(f.E(), 1076);
+    ClickId(f.E(), Rs232EditLibDlgId::DeleteFunction);
     QCOMPARE(f.seam.Texts().size(), 1);
 }
 
@@ -721,10 +721,10 @@ void TestLibEditors::rs232SaveAsKeepsTheStoredName()
     CRs232EditorFixture f;
     WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj", {Rs232Function("Amp", 0, 0, "AMP")});
     f.Open(QStringLiteral("Proj"), QStringLiteral("Amp"));
-    FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("LOUD"));
+    FindById<QLineEdit>(f.E(), Rs232EditLibDlgId::Data)->setText(QStringLiteral("LOUD"));
     const QString copy = LibraryFilePath(QStringLiteral("Copy.rss"));
     f.seam.QueueFile(copy);
-    ClickId(f.E(), 1087);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveNameAs);
     const auto request = f.seam.FileRequests().first();
     QCOMPARE(request.defaultSuffix, QStringLiteral("rss"));
     QVERIFY(request.confirmOverwrite);
@@ -734,12 +734,12 @@ void TestLibEditors::rs232SaveAsKeepsTheStoredName()
     QCOMPARE(DataText(saved.m_functions[0]), QByteArray("LOUD"));
     // Reopened from the copy, "Save Edit" writes the stored name's file.
     f.Open(QStringLiteral("Copy"), {});
-    QCOMPARE(f.Text(1039), QStringLiteral("Proj"));
-    FindById<QLineEdit>(f.E(), 1082)->setText(QStringLiteral("SOFT"));
+    QCOMPARE(f.Text(Rs232EditLibDlgId::LibName), QStringLiteral("Proj"));
+    FindById<QLineEdit>(f.E(), Rs232EditLibDlgId::Data)->setText(QStringLiteral("SOFT"));
     // That file is not the one opened: replacing it is asked first.
     f.seam.Clear();
     f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(),
              QStringList{"\"Proj.rss\" in the library folder holds another library.\rReplace it?"});
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
@@ -755,10 +755,10 @@ void TestLibEditors::rs232OpenLibFailure()
     const QString bad = f.home.File(QStringLiteral("bad.rss"));
     QVERIFY(WriteFileAtomically(bad, QByteArray("\x04Pro", 4)));
     f.seam.QueueFile(bad);
-    ClickId(f.E(), 1025);
+    ClickId(f.E(), Rs232EditLibDlgId::OpenLib);
     QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
-    QCOMPARE(f.Text(1039), QString());
-    QCOMPARE(f.Combo(1074)->count(), 0);
+    QCOMPARE(f.Text(Rs232EditLibDlgId::LibName), QString());
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
 }
 
 
@@ -769,8 +769,8 @@ void TestLibEditors::namesRefuseColons_data()
     QTest::addColumn<QString>("message");
     for (bool ir : {true, false}) {
         const char* kind = ir ? "IR" : "RS232";
-        QTest::addRow("%s library", kind) << ir << 1026 << "A library name cannot contain \":\".";
-        QTest::addRow("%s function", kind) << ir << 1027 << "A function name cannot contain \":\".";
+        QTest::addRow("%s library", kind) << ir << LibEditDlgId::NewLib << "A library name cannot contain \":\".";
+        QTest::addRow("%s function", kind) << ir << LibEditDlgId::NewFunction << "A function name cannot contain \":\".";
     }
 }
 
@@ -782,14 +782,14 @@ void TestLibEditors::namesRefuseColons()
     CIrEditorFixture f;
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     CModalDriver driver([&](QDialog* d) {
-        auto* edit = FindById<QLineEdit>(d, 1071);
+        auto* edit = FindById<QLineEdit>(d, NewNameDlgId::Name);
         QTest::keyClicks(edit, QStringLiteral("Vol:Up"));
         QCOMPARE(edit->text(), QStringLiteral("VolUp"));
         // A pasted colon is refused when the name is confirmed.
         edit->setText(QStringLiteral("Vol:Up"));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
         QVERIFY(d->isVisible());
-        ClickId(d, 2);
+        ClickId(d, DialogButtonId::Cancel);
     });
     ClickId(editor.get(), button);
     QVERIFY(driver.Done());
@@ -823,13 +823,13 @@ void TestLibEditors::colonNamesFromAFileAreNotSaved()
         WriteRs232Library(file, storedName, {Rs232Function("Power", 0, 0, "ON"), Rs232Function(function, 0, 0, "X")});
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     f.seam.QueueFile(file);
-    ClickId(editor.get(), 1025);
-    QCOMPARE(FindById<QLineEdit>(editor.get(), 1039)->text(), FromCodePage(storedName));
+    ClickId(editor.get(), LibEditDlgId::OpenLib);
+    QCOMPARE(FindById<QLineEdit>(editor.get(), LibEditDlgId::LibName)->text(), FromCodePage(storedName));
     const QStringList libraryBefore = QDir(LibraryFolder()).entryList(QDir::Files);
     const QByteArray before = ReadFile(file);
     const QString chosen = f.home.File(QStringLiteral("chosen"));
     f.seam.QueueFile(chosen);
-    for (int button : {1086, 1087}) {
+    for (int button : {LibEditDlgId::SaveEdit, LibEditDlgId::SaveNameAs}) {
         f.seam.Clear();
         ClickId(editor.get(), button);
         QCOMPARE(f.seam.Texts(), QStringList{message});
@@ -847,24 +847,24 @@ void TestLibEditors::rs232DataOutsideTheCodePageIsRefused()
     WriteLibrary(false, file, "TV");
     const QByteArray before = ReadFile(file);
     f.Open(QStringLiteral("TV"), QStringLiteral("Power"));
-    auto* data = FindById<QLineEdit>(f.E(), 1082);
+    auto* data = FindById<QLineEdit>(f.E(), Rs232EditLibDlgId::Data);
     data->clear();
     TypeCharacters(data, QStringLiteral("5\u20AC ON"));
     const QStringList refusal{"The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can."};
     // Not saved, not given to a new function, not turned into "3f".
-    for (int button : {1086, 1087, 1027, 1078}) {
+    for (int button : {Rs232EditLibDlgId::SaveEdit, Rs232EditLibDlgId::SaveNameAs, Rs232EditLibDlgId::NewFunction, Rs232EditLibDlgId::Hex}) {
         f.seam.Clear();
         ClickId(f.E(), button);
         QCOMPARE(f.seam.Texts(), refusal);
     }
     QCOMPARE(data->text(), QStringLiteral("5\u20AC ON"));
-    QVERIFY(FindById<QRadioButton>(f.E(), 1077)->isChecked());
-    QCOMPARE(f.Items(1074), (QStringList{"Mute", "Power"}));
+    QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::Ascii)->isChecked());
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Function), (QStringList{"Mute", "Power"}));
     QCOMPARE(ReadFile(file), before);
     // Latin-1 beyond ASCII is saved byte for byte.
     data->setText(QStringLiteral("5\u00A3 ON"));
     f.seam.Clear();
-    ClickId(f.E(), 1086);
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QVERIFY(f.seam.Texts().isEmpty());
     CRS232LibSet saved;
     QVERIFY(saved.LoadObject(file));
@@ -879,20 +879,20 @@ void TestLibEditors::rs232ShownFunctionKeepsItsParity()
                                            Rs232Function("Eight", 0, 0, "B", "8", "NONE")};
     WriteRs232Library(file, "Line", functions);
     f.Open(QStringLiteral("Line"), QStringLiteral("Seven"));
-    QCOMPARE(f.Items(1179), (QStringList{"ODD", "EVEN"}));
-    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("EVEN"));
-    ChooseItem(f.E(), 1074, f.Items(1074).indexOf(QStringLiteral("Eight")));
-    QCOMPARE(f.Items(1179), (QStringList{"NONE", "ODD", "EVEN"}));
-    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("NONE"));
-    ClickId(f.E(), 1086);
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"ODD", "EVEN"}));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("EVEN"));
+    ChooseItem(f.E(), Rs232EditLibDlgId::Function, f.Items(Rs232EditLibDlgId::Function).indexOf(QStringLiteral("Eight")));
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"NONE", "ODD", "EVEN"}));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("NONE"));
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QVERIFY(f.seam.Texts().isEmpty());
     CRS232LibSet saved;
     QVERIFY(saved.LoadObject(file));
     QCOMPARE(saved.m_functions, functions);
     // And back: the 7-bit function gets its own list again.
-    ChooseItem(f.E(), 1074, f.Items(1074).indexOf(QStringLiteral("Seven")));
-    QCOMPARE(f.Items(1179), (QStringList{"ODD", "EVEN"}));
-    QCOMPARE(f.Combo(1179)->currentText(), QStringLiteral("EVEN"));
+    ChooseItem(f.E(), Rs232EditLibDlgId::Function, f.Items(Rs232EditLibDlgId::Function).indexOf(QStringLiteral("Seven")));
+    QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"ODD", "EVEN"}));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("EVEN"));
 }
 
 namespace {
@@ -934,35 +934,35 @@ void TestLibEditors::unsavedChangesAreAskedAbout()
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
     // Untouched, nothing is asked.
     if (Trigger(trigger) == Trigger::OpenLib) {
-        ClickId(editor.get(), 1025);
+        ClickId(editor.get(), LibEditDlgId::OpenLib);
         QCOMPARE(f.seam.FileRequests().size(), 1);
     }
     QVERIFY(f.seam.Texts().isEmpty());
     f.seam.Clear();
     // "Power" is deleted: an unsaved change.
-    ClickId(editor.get(), 1076);
+    ClickId(editor.get(), LibEditDlgId::DeleteFunction);
     f.seam.QueueAnswer(Answer(answer));
     const bool goesOn = Answer(answer) != Answer::Cancel;
     bool nameDialogShown = false;
     CModalDriver driver([&](QDialog* d) {
         nameDialogShown = d->windowTitle() == QLatin1String("NewName");
-        ClickId(d, 2);
+        ClickId(d, DialogButtonId::Cancel);
     });
     switch (Trigger(trigger)) {
     case Trigger::Ok:
-        ClickId(editor.get(), 1);
+        ClickId(editor.get(), DialogButtonId::Ok);
         break;
     case Trigger::Cancel:
-        ClickId(editor.get(), 2);
+        ClickId(editor.get(), DialogButtonId::Cancel);
         break;
     case Trigger::Close:
         editor->close();
         break;
     case Trigger::NewLib:
-        ClickId(editor.get(), 1026);
+        ClickId(editor.get(), LibEditDlgId::NewLib);
         break;
     case Trigger::OpenLib:
-        ClickId(editor.get(), 1025);
+        ClickId(editor.get(), LibEditDlgId::OpenLib);
         break;
     }
     QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
@@ -996,15 +996,15 @@ void TestLibEditors::irLearnedCodeIsNotDroppedSilently()
     f.Open(QStringLiteral("TV"), QStringLiteral("Vol+"));
     emit f.link.LearnedCode(IrCode(7));
     f.seam.QueueAnswer(Answer::Cancel);
-    ClickId(f.editor.get(), 1);
+    ClickId(f.editor.get(), DialogButtonId::Ok);
     QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
     QVERIFY(f.editor->isVisible());
     QCOMPARE(f.Table()->RowData(2), FromCodePage(IrCode(7)));
     // Saved, nothing is asked any more.
-    ClickId(f.editor.get(), 1086);
+    ClickId(f.editor.get(), IrEditLibDlgId::SaveEdit);
     QCOMPARE(f.Saved(file).m_functions.last(), "Vol+ : " + IrCode(7));
     f.seam.Clear();
-    ClickId(f.editor.get(), 1);
+    ClickId(f.editor.get(), DialogButtonId::Ok);
     QVERIFY(f.seam.Texts().isEmpty());
     QVERIFY(!f.editor->isVisible());
 }
@@ -1026,25 +1026,25 @@ void TestLibEditors::rs232ChoosingAnotherFunctionAsks()
     const QByteArray before = ReadFile(file);
     f.Open(QStringLiteral("TV"), QStringLiteral("Power"));
     // Choosing another function without changes asks nothing.
-    ChooseItem(f.E(), 1074, 0);
-    QCOMPARE(f.Text(1082), QStringLiteral("OFF"));
-    ChooseItem(f.E(), 1074, 1);
+    ChooseItem(f.E(), Rs232EditLibDlgId::Function, 0);
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("OFF"));
+    ChooseItem(f.E(), Rs232EditLibDlgId::Function, 1);
     QVERIFY(f.seam.Texts().isEmpty());
-    auto* data = FindById<QLineEdit>(f.E(), 1082);
+    auto* data = FindById<QLineEdit>(f.E(), Rs232EditLibDlgId::Data);
     data->selectAll();
     QTest::keyClicks(data, QStringLiteral("STANDBY"));
     f.seam.QueueAnswer(Answer(answer));
     // "Mute", the first item, is chosen.
-    QTest::keyClick(f.Combo(1074), Qt::Key_Home);
+    QTest::keyClick(f.Combo(Rs232EditLibDlgId::Function), Qt::Key_Home);
     QCOMPARE(f.seam.Texts(), QStringList{"Save the File in Editting?"});
     if (Answer(answer) == Answer::Cancel) {
-        QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("Power"));
-        QCOMPARE(f.Text(1082), QStringLiteral("STANDBY"));
+        QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("Power"));
+        QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("STANDBY"));
         QCOMPARE(ReadFile(file), before);
         return;
     }
-    QCOMPARE(f.Combo(1074)->currentText(), QStringLiteral("Mute"));
-    QCOMPARE(f.Text(1082), QStringLiteral("OFF"));
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("Mute"));
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("OFF"));
     CRS232LibSet saved;
     QVERIFY(saved.LoadObject(file));
     QCOMPARE(DataText(saved.GetFunction("Power")), Answer(answer) == Answer::Yes ? "STANDBY" : "ON");
@@ -1076,18 +1076,18 @@ void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
     const QByteArray before = ReadFile(inFolder);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     f.seam.QueueFile(elsewhere);
-    ClickId(editor.get(), 1025);
+    ClickId(editor.get(), LibEditDlgId::OpenLib);
     if (ir)
-        FindById<CZkrIrListCtrl>(editor.get(), 1094)->SelectRow(0);
+        FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions)->SelectRow(0);
     f.seam.QueueAnswer(replace ? Answer::Yes : Answer::No);
-    ClickId(editor.get(), 1086);
+    ClickId(editor.get(), LibEditDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(),
              QStringList{QStringLiteral("\"TV%1\" in the library folder holds another library.\rReplace it?").arg(suffix)});
     QCOMPARE(ReadFile(inFolder) == ReadFile(elsewhere), replace);
     QCOMPARE(ReadFile(inFolder) == before, !replace);
     // Once replaced, the file is this library's own: no second question.
     f.seam.Clear();
-    ClickId(editor.get(), 1086);
+    ClickId(editor.get(), LibEditDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts().size(), replace ? 0 : 1);
 }
 

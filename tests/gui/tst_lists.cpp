@@ -52,8 +52,8 @@ struct CListFixture : CWindowFixture
         const QString path = home.File(QStringLiteral("lists.kdp"));
         QVERIFY(SaveProjectFile(ListProject(), path));
         QVERIFY(window->LoadProject(path));
-        events = FindById<CZkrView2ListCtrl>(window.get(), 1015);
-        actions = FindById<CZkrView4ListCtrl>(window.get(), 1016);
+        events = FindById<CZkrView2ListCtrl>(window.get(), TaviDlgId::EventsList);
+        actions = FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList);
     }
     CZkrView2ListCtrl* events = nullptr;
     CZkrView4ListCtrl* actions = nullptr;
@@ -172,17 +172,17 @@ void TestLists::deleteEvent()
 {
     CListFixture f;
     f.events->DeselectAll();
-    ClickId(&f.W(), 1017);  // nothing selected: nothing happens
+    ClickId(&f.W(), TaviDlgId::DeleteEvent);  // nothing selected: nothing happens
     QCOMPARE(f.events->rowCount(), 5);
 
     f.ClickRow(f.events, 2);
-    ClickId(&f.W(), 1017);
+    ClickId(&f.W(), TaviDlgId::DeleteEvent);
     QVERIFY(f.Actions(8, 36).isEmpty());
     QCOMPARE(f.Column(f.events, 0), (QStringList{"Key1", "Key1", "Key10", "Key35"}));
     QCOMPARE(f.events->FirstSelectedRow(), 0);
     QCOMPARE(f.actions->rowCount(), 3);
     for (int i = 0; i < 4; ++i)
-        ClickId(&f.W(), 1017);
+        ClickId(&f.W(), TaviDlgId::DeleteEvent);
     QCOMPARE(f.events->rowCount(), 0);
     QCOMPARE(f.actions->rowCount(), 0);
     QCOMPARE(f.P().EventCount(), 0);
@@ -193,7 +193,7 @@ void TestLists::removeEmptyEvents()
 {
     CListFixture f;
     f.ClickRow(f.events, 3);
-    ClickId(&f.W(), 1018);
+    ClickId(&f.W(), TaviDlgId::RemoveEmptyEvents);
     QCOMPARE(f.Column(f.events, 1), (QStringList{"Press", "Virtual", "Virtual", "Time"}));
     QVERIFY(f.Actions(0, 1).isEmpty());
     QCOMPARE(f.events->FirstSelectedRow(), 0);
@@ -214,7 +214,7 @@ void TestLists::clearAllEvents()
     const QByteArray before = f.P().ToBytes();
     const QStringList rowsBefore = f.Column(f.events, 0);
     f.seam.QueueAnswer(yes ? CMessageSeam::Answer::Yes : CMessageSeam::Answer::No);
-    ClickId(&f.W(), 1019);
+    ClickId(&f.W(), TaviDlgId::ClearAllEvents);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("\"Clear All\" deletes 5 events of 4 keys.\rDelete them?")});
     QCOMPARE(f.seam.Captions(), QStringList{QStringLiteral("Attention:")});
     if (!yes) {
@@ -231,24 +231,24 @@ void TestLists::clearAllEvents()
     QCOMPARE(f.P().m_keys[0].m_nLedLevel, 4);
     QCOMPARE(f.P().m_keys[0].m_nGroup, 2);
     // Nothing left to delete: no question.
-    ClickId(&f.W(), 1019);
+    ClickId(&f.W(), TaviDlgId::ClearAllEvents);
     QCOMPARE(f.seam.Texts().size(), 1);
 }
 
 void TestLists::deleteAction()
 {
     CListFixture f;
-    ClickId(&f.W(), 1020);
+    ClickId(&f.W(), TaviDlgId::DeleteAction);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("No selected item to delete")});
     f.ClickRow(f.actions, 1);
-    ClickId(&f.W(), 1020);
+    ClickId(&f.W(), TaviDlgId::DeleteAction);
     QCOMPARE(f.Actions(0, 0), (CActionList{kRelay, kLed}));
     QCOMPARE(f.Column(f.actions, 0), (QStringList{"1", "2"}));
     // Deleting every action deletes the event; its row stays until a refill.
     f.ClickRow(f.actions, 0);
-    ClickId(&f.W(), 1020);
+    ClickId(&f.W(), TaviDlgId::DeleteAction);
     f.ClickRow(f.actions, 0);
-    ClickId(&f.W(), 1020);
+    ClickId(&f.W(), TaviDlgId::DeleteAction);
     QVERIFY(f.Actions(0, 0).isEmpty());
     QCOMPARE(f.events->rowCount(), 5);
 }
@@ -256,26 +256,26 @@ void TestLists::deleteAction()
 void TestLists::moveActions()
 {
     CListFixture f;
-    ClickId(&f.W(), 1021);
-    ClickId(&f.W(), 1022);
+    ClickId(&f.W(), TaviDlgId::ActionUp);
+    ClickId(&f.W(), TaviDlgId::ActionDown);
     QCOMPARE(f.seam.Texts(), (QStringList{"No selected item to move", "No selected item to move"}));
     f.seam.Clear();
 
     f.ClickRow(f.actions, 0);
-    ClickId(&f.W(), 1021);  // already first
+    ClickId(&f.W(), TaviDlgId::ActionUp);  // already first
     f.ClickRow(f.actions, 2);
-    ClickId(&f.W(), 1022);  // already last
+    ClickId(&f.W(), TaviDlgId::ActionDown);  // already last
     QCOMPARE(f.Actions(0, 0), (CActionList{kRelay, kDelay, kLed}));
     QVERIFY(f.seam.Texts().isEmpty());
 
     f.ClickRow(f.actions, 0);
-    ClickId(&f.W(), 1022);
+    ClickId(&f.W(), TaviDlgId::ActionDown);
     QCOMPARE(f.Actions(0, 0), (CActionList{kDelay, kRelay, kLed}));
     QCOMPARE(f.actions->FirstSelectedRow(), 1);
-    ClickId(&f.W(), 1022);
+    ClickId(&f.W(), TaviDlgId::ActionDown);
     QCOMPARE(f.Actions(0, 0), (CActionList{kDelay, kLed, kRelay}));
     QCOMPARE(f.actions->FirstSelectedRow(), 2);
-    ClickId(&f.W(), 1021);
+    ClickId(&f.W(), TaviDlgId::ActionUp);
     QCOMPARE(f.Actions(0, 0), (CActionList{kDelay, kRelay, kLed}));
     QCOMPARE(f.actions->FirstSelectedRow(), 1);
     QCOMPARE(f.actions->item(1, 1)->text(), Describe(kRelay, true));
@@ -284,7 +284,7 @@ void TestLists::moveActions()
 void TestLists::clearActions()
 {
     CListFixture f;
-    ClickId(&f.W(), 1023);
+    ClickId(&f.W(), TaviDlgId::ClearActions);
     QVERIFY(f.Actions(0, 0).isEmpty());
     QCOMPARE(f.actions->rowCount(), 0);
     QCOMPARE(f.events->rowCount(), 5);
@@ -298,8 +298,8 @@ void TestLists::actionRowSelectsItsPage()
     auto* loop = new CRecordingPage(f.W(), "CASD");
     f.W().SetActionPage(3, relay);
     f.W().SetActionPage(8, loop);
-    auto* chooser = FindById<QListWidget>(&f.W(), 1010);
-    auto* tabs = FindById<QTabWidget>(&f.W(), 1011);
+    auto* chooser = FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList);
+    auto* tabs = FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs);
     QCOMPARE(tabs->widget(3), relay);
 
     f.ClickRow(f.actions, 0);
@@ -310,8 +310,8 @@ void TestLists::actionRowSelectsItsPage()
     // The window's own Delay page: its tab, loaded with the action.
     f.ClickRow(f.actions, 1);
     QCOMPARE(tabs->currentIndex(), 4);
-    QCOMPARE(FindById<QSlider>(tabs->widget(4), 1129)->value(), 1);
-    QCOMPARE(FindById<QComboBox>(tabs->widget(4), 1130)->currentIndex(), 1);
+    QCOMPARE(FindById<QSlider>(tabs->widget(4), DelayPageId::SecondSlider)->value(), 1);
+    QCOMPARE(FindById<QComboBox>(tabs->widget(4), DelayPageId::HalfSecond)->currentIndex(), 1);
 
     f.ClickRow(f.events, 2);
     f.ClickRow(f.actions, 0);
@@ -376,14 +376,14 @@ void TestLists::listButtons_data()
     QTest::addColumn<int>("picture");
     QTest::addColumn<QString>("tip");
     using P = CZkrBimpButton::Picture;
-    QTest::newRow("1017") << 1017 << "Del" << int(P::Delete) << "Delect selected action!";
-    QTest::newRow("1018") << 1018 << "refre" << int(P::Refresh)
+    QTest::newRow("1017") << TaviDlgId::DeleteEvent << "Del" << int(P::Delete) << "Delect selected action!";
+    QTest::newRow("1018") << TaviDlgId::RemoveEmptyEvents << "refre" << int(P::Refresh)
                           << "if there is a action without event, it will be delected";
-    QTest::newRow("1019") << 1019 << "Clear All" << int(P::None) << "";
-    QTest::newRow("1020") << 1020 << "Del" << int(P::Delete) << "Delect selected event!";
-    QTest::newRow("1021") << 1021 << "up" << int(P::Up) << "Higher priority for selected event!";
-    QTest::newRow("1022") << 1022 << "Down" << int(P::Down) << "Lower priority for selected event!";
-    QTest::newRow("1023") << 1023 << "Clear All" << int(P::None) << "";
+    QTest::newRow("1019") << TaviDlgId::ClearAllEvents << "Clear All" << int(P::None) << "";
+    QTest::newRow("1020") << TaviDlgId::DeleteAction << "Del" << int(P::Delete) << "Delect selected event!";
+    QTest::newRow("1021") << TaviDlgId::ActionUp << "up" << int(P::Up) << "Higher priority for selected event!";
+    QTest::newRow("1022") << TaviDlgId::ActionDown << "Down" << int(P::Down) << "Lower priority for selected event!";
+    QTest::newRow("1023") << TaviDlgId::ClearActions << "Clear All" << int(P::None) << "";
 }
 
 void TestLists::listButtons()

@@ -55,10 +55,10 @@ void TestMainWindow::layoutFromDialogUnits()
     QCOMPARE(f.W().KeyPanelRect(), QRect(0, 9, 576, 287));
     QCOMPARE(f.W().centralWidget()->size(), QSize(1068, 646));
     // Controls stand where their units put them.
-    QCOMPARE(FindById(&f.W(), 1015)->geometry(), du.Rect(345, 27, 248, 138));
-    QCOMPARE(FindById(&f.W(), 1011)->geometry(), du.Rect(71, 191, 253, 159));
-    QCOMPARE(FindById(&f.W(), 1010)->geometry(), du.Rect(7, 191, 62, 159));
-    QCOMPARE(FindById(&f.W(), 1146)->pos(), du.Rect(96, 153, 81, 39).topLeft());
+    QCOMPARE(FindById(&f.W(), TaviDlgId::EventsList)->geometry(), du.Rect(345, 27, 248, 138));
+    QCOMPARE(FindById(&f.W(), TaviDlgId::ActionTabs)->geometry(), du.Rect(71, 191, 253, 159));
+    QCOMPARE(FindById(&f.W(), TaviDlgId::ActionTypeList)->geometry(), du.Rect(7, 191, 62, 159));
+    QCOMPARE(FindById(&f.W(), TaviDlgId::OutputPort)->pos(), du.Rect(96, 153, 81, 39).topLeft());
 }
 
 void TestMainWindow::keyPositions_data()
@@ -164,10 +164,10 @@ void TestMainWindow::machineTypeControls()
     QFETCH(int, outputPort);
     CWindowFixture f(type, port);
     QCOMPARE(f.P().m_nMachineType, type);
-    QCOMPARE(FindById<QAction>(&f.W(), 32781)->isChecked(), checked);
-    auto* combo = FindById<QComboBox>(&f.W(), 1146);
+    QCOMPARE(FindById<QAction>(&f.W(), TaviDlgId::MenuModel)->isChecked(), checked);
+    auto* combo = FindById<QComboBox>(&f.W(), TaviDlgId::OutputPort);
     QCOMPARE(combo->isVisible(), portShown);
-    QCOMPARE(FindById(&f.W(), 1183)->isVisible(), portShown);
+    QCOMPARE(FindById(&f.W(), TaviDlgId::OutputPortLabel)->isVisible(), portShown);
     QCOMPARE(f.P().m_nOutputPort, outputPort);
     if (portShown) {
         // Shown for reading: the choice is made in the System menu.
@@ -179,7 +179,7 @@ void TestMainWindow::machineTypeControls()
 void TestMainWindow::idNoChoice()
 {
     CWindowFixture f(1);
-    auto* combo = FindById<QComboBox>(&f.W(), 1149);
+    auto* combo = FindById<QComboBox>(&f.W(), TaviDlgId::IdNo);
     QCOMPARE(combo->count(), 100);
     QCOMPARE(combo->itemText(0), QStringLiteral("--"));
     QCOMPARE(combo->itemText(7), QStringLiteral("07"));
@@ -193,8 +193,8 @@ void TestMainWindow::unknownMachineType()
     QVERIFY(f.W().findChildren<CBaseButton*>().isEmpty());
     QCOMPARE(f.P().m_nMachineType, 5);
     // Menu and output-port controls stay as a fresh window has them.
-    QVERIFY(!FindById<QAction>(&f.W(), 32781)->isChecked());
-    QVERIFY(FindById(&f.W(), 1146)->isVisible());
+    QVERIFY(!FindById<QAction>(&f.W(), TaviDlgId::MenuModel)->isChecked());
+    QVERIFY(FindById(&f.W(), TaviDlgId::OutputPort)->isVisible());
     QCOMPARE(f.P().m_nOutputPort, 0);
 }
 
@@ -230,10 +230,10 @@ void TestMainWindow::menus()
         int id;
         const char* text;
         bool enabled;
-    } items[] = {{32774, "Open", true},       {32775, "Save", true},      {32776, "Save as", true},
-                 {32781, "ORV-MK1,ORV-MK1B", true}, {32772, "USB", true},   {32778, "Disconnect", true},
-                 {32777, "Upload", true},     {32780, "Clear", true},     {32786, "Unusual", true},
-                 {32785, "about", true}};
+    } items[] = {{TaviDlgId::MenuOpen, "Open", true},       {TaviDlgId::MenuSave, "Save", true},      {TaviDlgId::MenuSaveAs, "Save as", true},
+                 {TaviDlgId::MenuModel, "ORV-MK1,ORV-MK1B", true}, {TaviDlgId::MenuUsb, "USB", true},   {TaviDlgId::MenuDisconnect, "Disconnect", true},
+                 {TaviDlgId::MenuUpload, "Upload", true},     {TaviDlgId::MenuClear, "Clear", true},     {TaviDlgId::MenuUnusual, "Unusual", true},
+                 {TaviDlgId::MenuAbout, "about", true}};
     for (const auto& item : items) {
         auto* action = FindById<QAction>(&f.W(), item.id);
         QVERIFY2(action, item.text);
@@ -245,9 +245,9 @@ void TestMainWindow::menus()
 void TestMainWindow::statusTexts()
 {
     CWindowFixture f;
-    auto* connected = FindById<QLabel>(&f.W(), 1190);
-    auto* unconnected = FindById<QLabel>(&f.W(), 1191);
-    auto* waiting = FindById<QLabel>(&f.W(), 1192);
+    auto* connected = FindById<QLabel>(&f.W(), TaviDlgId::Connected);
+    auto* unconnected = FindById<QLabel>(&f.W(), TaviDlgId::Unconnected);
+    auto* waiting = FindById<QLabel>(&f.W(), TaviDlgId::WaitConnect);
     QCOMPARE(unconnected->text(), QStringLiteral("USB unconnect!"));
     QVERIFY(unconnected->isVisible() && !connected->isVisible() && !waiting->isVisible());
     QCOMPARE(unconnected->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -263,8 +263,8 @@ void TestMainWindow::statusTexts()
 void TestMainWindow::chooserAndTabsFollowEachOther()
 {
     CWindowFixture f;
-    auto* chooser = FindById<QListWidget>(&f.W(), 1010);
-    auto* tabs = FindById<QTabWidget>(&f.W(), 1011);
+    auto* chooser = FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList);
+    auto* tabs = FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs);
     QStringList items;
     for (int i = 0; i < chooser->count(); ++i) {
         items << chooser->item(i)->text();
@@ -369,7 +369,7 @@ void TestMainWindow::startWithProjectPath()
     QCOMPARE(window.windowTitle(), path);
     QCOMPARE(window.EventRowCount(), SampleProject().EventCount());
     QCOMPARE(window.Project().m_nIdNo, 5);
-    QCOMPARE(FindById<QComboBox>(&window, 1149)->currentText(), QStringLiteral("05"));
+    QCOMPARE(FindById<QComboBox>(&window, TaviDlgId::IdNo)->currentText(), QStringLiteral("05"));
     QVERIFY(window.CurrentPath().isEmpty());
     QVERIFY(window.CurrentFolder().isEmpty());
     QVERIFY(seam.Texts().isEmpty());
@@ -415,7 +415,7 @@ void TestMainWindow::startWithNewProjectPath()
 
     // "Save" creates the file without asking, wherever the process now runs.
     window.AddAction(0, 0, "RELY : 0 : 0 : 0");
-    TriggerId(&window, 32775);
+    TriggerId(&window, TaviDlgId::MenuSave);
     QVERIFY(seam.FileRequests().isEmpty());
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));

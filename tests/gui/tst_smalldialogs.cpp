@@ -26,7 +26,7 @@ int RunModal(QDialog& dialog, const CModalDriver::Script& script)
 
 void TypeName(QDialog* d, const QString& text)
 {
-    auto* edit = FindById<QLineEdit>(d, 1071);
+    auto* edit = FindById<QLineEdit>(d, NewNameDlgId::Name);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
@@ -61,8 +61,8 @@ void TestSmallDialogs::askDialog_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << 1 << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << 2 << int(QDialog::Rejected);
+    QTest::newRow("OK") << DialogButtonId::Ok << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << DialogButtonId::Cancel << int(QDialog::Rejected);
 }
 
 void TestSmallDialogs::askDialog()
@@ -73,7 +73,7 @@ void TestSmallDialogs::askDialog()
     dlg.m_strText = QStringLiteral("Port1 is unavailable in this setting,\rplease select port 2 or 3");
     QCOMPARE(RunModal(dlg, [button](QDialog* d) {
                  QVERIFY(d->windowTitle().isEmpty());
-                 QCOMPARE(FindById<QLabel>(d, 1181)->text(),
+                 QCOMPARE(FindById<QLabel>(d, AskDlgId::Text)->text(),
                           QStringLiteral("Port1 is unavailable in this setting,\nplease select port 2 or 3"));
                  ClickId(d, button);
              }),
@@ -124,11 +124,11 @@ void TestSmallDialogs::newName()
     const int result = RunModal(dlg, [&](QDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("NewName"));
         TypeName(d, typed);
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
         if (!message.isEmpty()) {
             // Refused: the dialog stays open for another try.
             QVERIFY(d->isVisible());
-            ClickId(d, 2);
+            ClickId(d, DialogButtonId::Cancel);
         }
     });
     QCOMPARE(seam.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -147,10 +147,10 @@ void TestSmallDialogs::newNameCancelAfterRefusal()
     dlg.m_nMode = CDlgNewName::kNewIrLib;
     const int result = RunModal(dlg, [](QDialog* d) {
         TypeName(d, QStringLiteral("TV"));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
         TypeName(d, QStringLiteral(""));
-        ClickId(d, 1);
-        ClickId(d, 2);
+        ClickId(d, DialogButtonId::Ok);
+        ClickId(d, DialogButtonId::Cancel);
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(seam.Texts(), (QStringList{"the name is aready exsit in the Library", "Please create a new lib name"}));
@@ -162,12 +162,12 @@ void TestSmallDialogs::panelDialog()
     CDlgPanel dlg(2);
     const int result = RunModal(dlg, [](QDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Output Port Selection"));
-        auto* combo = FindById<QComboBox>(d, 1146);
+        auto* combo = FindById<QComboBox>(d, PanelDlgId::OutputPort);
         QCOMPARE(combo->count(), 4);
         QCOMPARE(combo->itemText(3), QStringLiteral("IR 2,3"));
         QCOMPARE(combo->currentIndex(), 2);
         ChooseItem(combo, 3);
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(dlg.m_nPort, 3);
@@ -210,7 +210,7 @@ void TestSmallDialogs::selectModel()
     QFETCH(bool, changed);
     CWindowFixture f(type, port);
     if (withEvent) {
-        QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+        QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
         f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
         QCOMPARE(f.P().EventCount(), 1);
     }
@@ -221,17 +221,17 @@ void TestSmallDialogs::selectModel()
     f.seam.QueueAnswer(yes ? CMessageSeam::Answer::Yes : CMessageSeam::Answer::No);
 
     CModalDriver driver([&](QDialog* d) {
-        QCOMPARE(FindById<QComboBox>(d, 1146)->currentIndex(), f.P().m_nOutputPort);
-        ChooseItem(d, 1146, chosen);
-        ClickId(d, accept ? 1 : 2);
+        QCOMPARE(FindById<QComboBox>(d, PanelDlgId::OutputPort)->currentIndex(), f.P().m_nOutputPort);
+        ChooseItem(d, PanelDlgId::OutputPort, chosen);
+        ClickId(d, accept ? DialogButtonId::Ok : DialogButtonId::Cancel);
     });
-    TriggerId(&f.W(), 32781);
+    TriggerId(&f.W(), TaviDlgId::MenuModel);
     QVERIFY(driver.Done());
     QCOMPARE(f.seam.Texts(), question.isEmpty() ? QStringList() : QStringList{question});
 
     const int expectedType = changed ? 1 : type;
     QCOMPARE(f.P().m_nMachineType, expectedType);
-    QCOMPARE(FindById<QAction>(&f.W(), 32781)->isChecked(), expectedType == 1);
+    QCOMPARE(FindById<QAction>(&f.W(), TaviDlgId::MenuModel)->isChecked(), expectedType == 1);
     if (!changed) {
         QCOMPARE(f.P().ToBytes(), before);
         QByteArray settings;
@@ -241,8 +241,8 @@ void TestSmallDialogs::selectModel()
     }
     QCOMPARE(f.P().EventCount(), 0);
     QCOMPARE(f.P().m_nOutputPort, chosen);
-    QCOMPARE(FindById<QComboBox>(&f.W(), 1146)->currentIndex(), chosen);
-    QVERIFY(FindById(&f.W(), 1146)->isVisible());
+    QCOMPARE(FindById<QComboBox>(&f.W(), TaviDlgId::OutputPort)->currentIndex(), chosen);
+    QVERIFY(FindById(&f.W(), TaviDlgId::OutputPort)->isVisible());
     QCOMPARE(f.W().KeyButton(8)->Key().m_nKind, int(kKindVirtual));
     QCOMPARE(Ini::ReadInt(SettingsFilePath(), "SYSTEM", "MACHINE_TYPE", -1), 1);
     QCOMPARE(Ini::ReadInt(SettingsFilePath(), "SYSTEM", "MACHINE_PORT", -1), chosen);
@@ -257,9 +257,9 @@ void TestSmallDialogs::aboutBox()
                  QStringLiteral("ORV-MK1,ORV-MK1B  1.1.5 version"));
         QVERIFY(d->findChild<QLabel*>(QStringLiteral("Address"))->text().contains(
             QStringLiteral("https://kdconfig.example.org/docs")));
-        ClickId(d, 1);
+        ClickId(d, DialogButtonId::Ok);
     });
-    TriggerId(&f.W(), 32785);
+    TriggerId(&f.W(), TaviDlgId::MenuAbout);
     QVERIFY(driver.Done());
 }
 

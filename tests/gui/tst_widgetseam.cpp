@@ -85,8 +85,8 @@ void TestWidgetSeam::askDialog()
 {
     CWidgetSeam seam;
     CModalDriver driver([](QDialog* d) {
-        QCOMPARE(FindById<QLabel>(d, 1181)->text(), QStringLiteral("I/O is unavailable in this model."));
-        ClickId(d, 2);
+        QCOMPARE(FindById<QLabel>(d, AskDlgId::Text)->text(), QStringLiteral("I/O is unavailable in this model."));
+        ClickId(d, DialogButtonId::Cancel);
     });
     QCOMPARE(int(seam.Ask(QStringLiteral("I/O is unavailable in this model."))), int(Answer::Cancel));
     QVERIFY(driver.Done());

@@ -9,6 +9,7 @@
 #include "model/Settings.h"
 #include "ui/BaseButton.h"
 #include "ui/TaviDlg.h"
+#include "ui/widgets/ControlIds.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the action page and library editor tests: a window whose
 // project has one event, the pages of its tabs, and a small script of
-// control settings ("1043=2;1180=Kitchen;1172") played on a page as a user
-// would set them.
+// control settings (Step(Rs232PageId::Port, 2) + Step(Rs232PageId::Hex),
+// which reads "1043=2;1172;") played on a page as a user would set them.
 
 #include "GuiTestSupport.h"
 
@@ -40,7 +40,7 @@ struct CPageFixture : CWindowFixture
         window->SelectActionType(index);
         return window->ActionPage(index);
     }
-    CZkrView4ListCtrl* Actions() { return FindById<CZkrView4ListCtrl>(window.get(), 1016); }
+    CZkrView4ListCtrl* Actions() { return FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList); }
     const CActionList& Key1Press() const { return window->Project().m_keys[0].m_events[kSlotPress]; }
 };
 
@@ -51,6 +51,20 @@ T* Control(QWidget* page, int id)
     if (!control)
         qWarning("no control %d", id);
     return control;
+}
+
+// One step of a script for Play: set control `id` to `value`, or click it.
+inline QString Step(int id, const QString& value)
+{
+    return QString::number(id) + QLatin1Char('=') + value + QLatin1Char(';');
+}
+inline QString Step(int id, int value)
+{
+    return Step(id, QString::number(value));
+}
+inline QString Step(int id)
+{
+    return QString::number(id) + QLatin1Char(';');
 }
 
 // Plays "id=value" and "id" steps separated by ";": a drop-down list
