@@ -33,7 +33,8 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
     auto* hex = p.Radio(ComparePageId::Hex, QStringLiteral("Hex"), {42, 39, 26, 10});
     auto* endBox = p.Group(ComparePageId::EndGroup, QStringLiteral("End Char For ASCII Format"), {74, 30, 172, 22});
     auto* none = p.Radio(ComparePageId::EndNone, QStringLiteral("None"), {79, 39, 32, 10});
-    auto* carriageReturn = p.Radio(ComparePageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
+    auto* carriageReturn =
+        p.Radio(ComparePageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
     auto* enter = p.Radio(ComparePageId::EndEnter, QStringLiteral("Enter"), {188, 39, 40, 10});
     auto* data = new CRS232Edit(this);
     p.Place(data, ComparePageId::Data, {8, 60, 196, 12});

@@ -19,7 +19,9 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
     {
         int slider, value, maximum;
         const char* label;
-    } parts[3] = {{DelayPageId::HourSlider, DelayPageId::HourValue, 23, "Hour"}, {DelayPageId::MinuteSlider, DelayPageId::MinuteValue, 59, "Minute"}, {DelayPageId::SecondSlider, DelayPageId::SecondValue, 59, "Second"}};
+    } parts[3] = {{DelayPageId::HourSlider, DelayPageId::HourValue, 23, "Hour"},
+                  {DelayPageId::MinuteSlider, DelayPageId::MinuteValue, 59, "Minute"},
+                  {DelayPageId::SecondSlider, DelayPageId::SecondValue, 59, "Second"}};
     for (int i = 0; i < 3; ++i) {
         const int y = 8 + 20 * i;
         const QString label = QString::fromLatin1(parts[i].label);

@@ -26,7 +26,7 @@ void CTaviDlg::CreateConnectionMenu()
     connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
     connect(AddMenuItem(connection, "Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this, &CTaviDlg::Disconnect);
     connection->addSeparator();
-    connect(AddMenuItem(connection, "Check Program", 32795), &QAction::triggered, this, &CTaviDlg::CheckProgram);
+    connect(AddMenuItem(connection, "Check Program", TaviDlgId::MenuCheckProgram), &QAction::triggered, this, &CTaviDlg::CheckProgram);
     connect(AddMenuItem(connection, "Upload", TaviDlgId::MenuUpload), &QAction::triggered, this, &CTaviDlg::StartUpload);
     connect(AddMenuItem(connection, "Clear", TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
     connect(AddMenuItem(connection, "Unusual", TaviDlgId::MenuUnusual), &QAction::triggered, this, &CTaviDlg::SendUnusual);

@@ -18,6 +18,7 @@
 #include "ui/PrintSeam.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/widgets/ControlIds.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,12 +65,15 @@ QString LibraryName(const QByteArray& bytes)
 void CTaviDlg::AddReviewItems(QMenu* file)
 {
     file->addSeparator();
-    connect(AddMenuItem(file, "Export...", 32790), &QAction::triggered, this, &CTaviDlg::ExportProjectText);
-    connect(AddMenuItem(file, "Export Library...", 32792), &QAction::triggered, this, &CTaviDlg::ExportLibraryText);
-    connect(AddMenuItem(file, "Import...", 32791), &QAction::triggered, this, &CTaviDlg::ImportText);
+    connect(AddMenuItem(file, "Export...", TaviDlgId::MenuExport), &QAction::triggered, this,
+            &CTaviDlg::ExportProjectText);
+    connect(AddMenuItem(file, "Export Library...", TaviDlgId::MenuExportLibrary), &QAction::triggered, this,
+            &CTaviDlg::ExportLibraryText);
+    connect(AddMenuItem(file, "Import...", TaviDlgId::MenuImport), &QAction::triggered, this, &CTaviDlg::ImportText);
     file->addSeparator();
-    connect(AddMenuItem(file, "Export Program Sheet...", 32793), &QAction::triggered, this, &CTaviDlg::ExportSheet);
-    QAction* print = AddMenuItem(file, "Print...", 32794);
+    connect(AddMenuItem(file, "Export Program Sheet...", TaviDlgId::MenuExportProgramSheet), &QAction::triggered, this,
+            &CTaviDlg::ExportSheet);
+    QAction* print = AddMenuItem(file, "Print...", TaviDlgId::MenuPrint);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &CTaviDlg::PrintSheet);
 }

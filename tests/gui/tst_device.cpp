@@ -339,7 +339,7 @@ void TestDevice::uploadChecksFirst()
     if (uploads) {
         QVERIFY(f.Upload());
     } else {
-        f.Trigger(32777);
+        f.Trigger(TaviDlgId::MenuUpload);
         QTest::qWait(200);  // time for a frame to arrive if one were sent
     }
     QStringList expected;

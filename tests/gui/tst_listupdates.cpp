@@ -103,8 +103,8 @@ struct CFixture : CWindowFixture
         const QString path = home.File(QStringLiteral("mid.kdp"));
         QVERIFY(SaveProjectFile(MidSizeProject(), path));
         QVERIFY(window->LoadProject(path));
-        events = FindById<CZkrView2ListCtrl>(window.get(), 1015);
-        actions = FindById<CZkrView4ListCtrl>(window.get(), 1016);
+        events = FindById<CZkrView2ListCtrl>(window.get(), TaviDlgId::EventsList);
+        actions = FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList);
     }
     void SelectEvent(int row)
     {
@@ -189,57 +189,57 @@ void TestListUpdates::editMatchesAFreshWindow()
     case Edit::DeleteAction:
         f.SelectEvent(middle);
         f.SelectAction(0);
-        ClickId(&f.W(), 1020);
+        ClickId(&f.W(), TaviDlgId::DeleteAction);
         break;
     case Edit::DeleteLastAction:
         f.SelectEvent(middle);
         while (f.actions->rowCount() > 0) {
             f.SelectAction(f.actions->rowCount() - 1);
-            ClickId(&f.W(), 1020);
+            ClickId(&f.W(), TaviDlgId::DeleteAction);
         }
         break;
     case Edit::Up:
         f.SelectEvent(middle);
         f.SelectAction(1);
-        ClickId(&f.W(), 1021);
+        ClickId(&f.W(), TaviDlgId::ActionUp);
         break;
     case Edit::Down:
         f.SelectEvent(middle);
         f.SelectAction(0);
-        ClickId(&f.W(), 1022);
+        ClickId(&f.W(), TaviDlgId::ActionDown);
         break;
     case Edit::ClearActions:
         f.SelectEvent(middle);
-        ClickId(&f.W(), 1023);
+        ClickId(&f.W(), TaviDlgId::ClearActions);
         break;
     case Edit::DeleteEvent:
         f.SelectEvent(middle);
-        ClickId(&f.W(), 1017);
+        ClickId(&f.W(), TaviDlgId::DeleteEvent);
         break;
     case Edit::DeleteEventAfterDescendingSort:
         f.ClickHeader(2);
         f.ClickHeader(2);
         f.SelectEvent(3);
-        ClickId(&f.W(), 1017);
+        ClickId(&f.W(), TaviDlgId::DeleteEvent);
         break;
     case Edit::DeleteEventWithEmptiedRow:
         f.SelectEvent(middle);
-        ClickId(&f.W(), 1023);
+        ClickId(&f.W(), TaviDlgId::ClearActions);
         f.SelectEvent(2);
-        ClickId(&f.W(), 1017);
+        ClickId(&f.W(), TaviDlgId::DeleteEvent);
         break;
     case Edit::RemoveEmptyEvents:
         f.SelectEvent(middle);
-        ClickId(&f.W(), 1023);
+        ClickId(&f.W(), TaviDlgId::ClearActions);
         f.SelectEvent(middle + 3);
-        ClickId(&f.W(), 1023);
-        ClickId(&f.W(), 1018);
+        ClickId(&f.W(), TaviDlgId::ClearActions);
+        ClickId(&f.W(), TaviDlgId::RemoveEmptyEvents);
         break;
     case Edit::AddEventBeside:
         // Key 7 has Press only: its Release row goes in after it.
         QVERIFY(f.ClickKey(6, [](QDialog* d) {
-            ChooseItem(d, 1026, 1);
-            ClickId(d, 1);
+            ChooseItem(d, KeyNormalDlgId::ActionType, 1);
+            ClickId(d, DialogButtonId::Ok);
         }));
         QCOMPARE(f.P().m_nCurKey, 6);
         QVERIFY(f.P().m_keys[6].EventExists(kSlotPress + 1));
@@ -247,8 +247,8 @@ void TestListUpdates::editMatchesAFreshWindow()
     case Edit::AddEventReplacingOthers:
         f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
         QVERIFY(f.ClickKey(4, [](QDialog* d) {
-            ChooseItem(d, 1026, 2);
-            ClickId(d, 1);
+            ChooseItem(d, KeyNormalDlgId::ActionType, 2);
+            ClickId(d, DialogButtonId::Ok);
         }));
         QCOMPARE(f.seam.Texts().size(), 1);
         QVERIFY(!f.P().m_keys[4].EventExists(kSlotPress));
@@ -272,8 +272,8 @@ void TestListUpdates::editMatchesAFreshWindow()
     CTaviDlg fresh;
     fresh.show();
     QVERIFY(fresh.LoadProject(path));
-    auto* freshEvents = FindById<CZkrView2ListCtrl>(&fresh, 1015);
-    auto* freshActions = FindById<CZkrView4ListCtrl>(&fresh, 1016);
+    auto* freshEvents = FindById<CZkrView2ListCtrl>(&fresh, TaviDlgId::EventsList);
+    auto* freshActions = FindById<CZkrView4ListCtrl>(&fresh, TaviDlgId::ActionsList);
     QCOMPARE(events, Rows(freshEvents));
     const int row = freshEvents->FindEventRow(key, slot);
     if (row >= 0) {

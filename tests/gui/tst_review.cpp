@@ -64,14 +64,14 @@ CProject FaultyProject()
 // the selected action row.
 int SelectedEventData(CTaviDlg& w)
 {
-    auto* events = FindById<CZkrView2ListCtrl>(&w, 1015);
+    auto* events = FindById<CZkrView2ListCtrl>(&w, TaviDlgId::EventsList);
     const int row = events->FirstSelectedRow();
     return row < 0 ? -1 : events->RowItemData(row);
 }
 
 int SelectedActionRow(CTaviDlg& w)
 {
-    return FindById<CZkrView4ListCtrl>(&w, 1016)->FirstSelectedRow();
+    return FindById<CZkrView4ListCtrl>(&w, TaviDlgId::ActionsList)->FirstSelectedRow();
 }
 
 QStringList Rows(const QTableWidget* list)
@@ -119,14 +119,14 @@ struct CReviewWindow : CWindowFixture
     void OpenFile(const QString& path)
     {
         seam.QueueFile(path);
-        TriggerId(&W(), 32774);
+        TriggerId(&W(), TaviDlgId::MenuOpen);
         QCOMPARE(W().CurrentPath(), path);
         seam.Clear();
     }
 
     CDlgCheckProgram* Check()
     {
-        TriggerId(&W(), 32795);
+        TriggerId(&W(), TaviDlgId::MenuCheckProgram);
         return W().CheckDialog();
     }
 };
@@ -252,7 +252,7 @@ void TestReview::doubleClickSelects()
     QVERIFY(dlg);
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
     // Another event is selected before.
-    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), 1015);
+    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
     for (int row = 0; row < events->rowCount() && SelectedEventData(f.W()) == eventData; ++row)
         events->SelectRow(row);
     QVERIFY(SelectedEventData(f.W()) != eventData);
@@ -262,7 +262,8 @@ void TestReview::doubleClickSelects()
     // The action list shows that event's actions.
     const int key = eventData & 0xFF;
     const int slot = eventData >> 8;
-    QCOMPARE(FindById<CZkrView4ListCtrl>(&f.W(), 1016)->rowCount(), int(f.P().m_keys[key].m_events[slot].size()));
+    QCOMPARE(FindById<CZkrView4ListCtrl>(&f.W(), TaviDlgId::ActionsList)->rowCount(),
+             int(f.P().m_keys[key].m_events[slot].size()));
 }
 
 void TestReview::checkAgainAfterAChange()
@@ -305,7 +306,7 @@ void TestReview::exportSheet()
     CReviewWindow f(kSample);
     const QString path = f.home.File(fileName);
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32793);
+    TriggerId(&f.W(), TaviDlgId::MenuExportProgramSheet);
     QCOMPARE(f.seam.FileRequests().size(), 1);
     const CMessageSeam::FileRequest request = f.seam.FileRequests().first();
     QVERIFY(request.mode == CMessageSeam::FileRequest::Mode::Save);
@@ -351,7 +352,7 @@ void TestReview::print()
     printer.path = target.isEmpty() ? QString() : f.home.File(target);
     if (!messages.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    TriggerId(&f.W(), 32794);
+    TriggerId(&f.W(), TaviDlgId::MenuPrint);
     QCOMPARE(printer.calls, 1);
     QCOMPARE(printer.docName, QStringLiteral("demo-type2"));
     QCOMPARE(f.seam.Texts(), messages);
@@ -380,7 +381,7 @@ void TestReview::projectRoundTrip()
     const CProject exported = f.P();
     const QString json = f.home.File(QStringLiteral("program.json"));
     f.seam.QueueFile(json);
-    TriggerId(&f.W(), 32790);
+    TriggerId(&f.W(), TaviDlgId::MenuExport);
     QCOMPARE(f.seam.FileRequests().last().fileName, QStringLiteral("demo-type2.json"));
     QVERIFY(QJsonDocument::fromJson(FileBytes(json)).isObject());
 
@@ -388,7 +389,7 @@ void TestReview::projectRoundTrip()
     QVERIFY(f.W().LoadProject(QStringLiteral(KD_SAMPLES_DIR "/demo-type1.kdp")));
     QVERIFY(!(f.P() == exported));
     f.seam.QueueFile(json);
-    TriggerId(&f.W(), 32791);
+    TriggerId(&f.W(), TaviDlgId::MenuImport);
     QCOMPARE(f.seam.Texts(), QStringList());
     QVERIFY(f.P() == exported);
     QCOMPARE(f.W().EventRowCount(), exported.EventCount());
@@ -431,7 +432,7 @@ void TestReview::libraryRoundTrip()
     const QString json = elsewhere.filePath(QStringLiteral("library.json"));
     f.seam.QueueFile(library);
     f.seam.QueueFile(json);
-    TriggerId(&f.W(), 32792);
+    TriggerId(&f.W(), TaviDlgId::MenuExportLibrary);
     QCOMPARE(f.seam.Texts(), QStringList());
     QCOMPARE(FileBytes(json), ExportFileBytes(kind, bytes).bytes);
     QCOMPARE(f.seam.FileRequests().last().fileName, name + QStringLiteral(".json"));
@@ -440,7 +441,7 @@ void TestReview::libraryRoundTrip()
     const QString path = LibraryFilePath(target);
     f.seam.QueueFile(json);
     f.seam.QueueFile(path);
-    TriggerId(&f.W(), 32791);
+    TriggerId(&f.W(), TaviDlgId::MenuImport);
     const CMessageSeam::FileRequest request = f.seam.FileRequests().last();
     QVERIFY(request.mode == CMessageSeam::FileRequest::Mode::Save);
     QVERIFY(request.confirmOverwrite);
@@ -492,7 +493,7 @@ void TestReview::refusedImport()
 
     f.seam.QueueFile(json);
     f.seam.QueueFile(LibraryFilePath(QStringLiteral("never.irr")));
-    TriggerId(&f.W(), 32791);
+    TriggerId(&f.W(), TaviDlgId::MenuImport);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("%1 cannot be imported:\r%2\rNothing has been changed.")
                                              .arg(QDir::toNativeSeparators(json), refusal.error)});
     QCOMPARE(f.seam.FileRequests().size(), 1);

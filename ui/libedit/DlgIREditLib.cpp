@@ -41,9 +41,9 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     m_btLearn = p.Button(IrEditLibDlgId::Learn, QStringLiteral("Learn"), {294, 88, 76, 14});
     auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {294, 114, 76, 14});
     auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {294, 132, 76, 14});
-    auto* ok = p.Button(1, QStringLiteral("OK"), {294, 156, 76, 14});
+    auto* ok = p.Button(DialogButtonId::Ok, QStringLiteral("OK"), {294, 156, 76, 14});
     ok->setDefault(true);
-    auto* cancel = p.Button(2, QStringLiteral("Cancel"), {294, 174, 76, 14});
+    auto* cancel = p.Button(DialogButtonId::Cancel, QStringLiteral("Cancel"), {294, 174, 76, 14});
     setFixedSize(p.Size(377, 195));
 
     connect(openLib, &QPushButton::clicked, this, &CDlgIREditLib::OnOpenLib);

@@ -68,9 +68,9 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
 
     auto* saveEdit = p.Button(Rs232EditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {7, 132, 54, 14});
     auto* saveAs = p.Button(Rs232EditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {65, 132, 60, 14});
-    auto* ok = p.Button(1, QStringLiteral("OK"), {186, 132, 52, 14});
+    auto* ok = p.Button(DialogButtonId::Ok, QStringLiteral("OK"), {186, 132, 52, 14});
     ok->setDefault(true);
-    auto* cancel = p.Button(2, QStringLiteral("Cancel"), {242, 132, 52, 14});
+    auto* cancel = p.Button(DialogButtonId::Cancel, QStringLiteral("Cancel"), {242, 132, 52, 14});
     setFixedSize(p.Size(301, 153));
 
     SetFormat(0);

@@ -1,5 +1,5 @@
-#include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
+#include "ui/widgets/ControlIds.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
