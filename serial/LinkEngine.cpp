@@ -21,10 +21,10 @@ CLinkEngine::CLinkEngine(QObject* parent) : QObject(parent)
 {
     connect(&m_com, &CRsCom::Received, this, &CLinkEngine::OnReceive);
     connect(&m_com, &CRsCom::PortLost, this, &CLinkEngine::OnPortLost);
-    m_connectTimer.setSingleShot(true);
-    connect(&m_connectTimer, &QTimer::timeout, this, &CLinkEngine::OnConnectTimeout);
-    connect(&m_clearDialogTimer, &QTimer::timeout, this, &CLinkEngine::OnClearDialogTick);
-    connect(&m_uploadClearTimer, &QTimer::timeout, this, &CLinkEngine::OnClearTick);
+    m_connectTimeout.setSingleShot(true);
+    connect(&m_connectTimeout, &QTimer::timeout, this, &CLinkEngine::OnConnectTimeout);
+    connect(&m_clearTick, &QTimer::timeout, this, &CLinkEngine::OnClearTick);
+    connect(&m_uploadClearTick, &QTimer::timeout, this, &CLinkEngine::OnUploadClearTick);
 }
 
 CLinkEngine::~CLinkEngine()
@@ -79,7 +79,7 @@ bool CLinkEngine::ConnectUsb()
         if (!m_com.OpenPort(port, kBaudIndex115200, kParityIndexNone, kDataBitsIndex8, kStopBitsIndexOne))
             continue;  // OpenPort has said "Can not Open COM"
         SetLinkState(kLinkConnecting);
-        m_connectTimer.start(m_nConnectTimeoutMs);
+        m_connectTimeout.start(m_nConnectTimeoutMs);
         m_com.WriteText(kConnectFrame);
         return true;
     }
@@ -99,7 +99,7 @@ void CLinkEngine::Disconnect()
 
 void CLinkEngine::OnConnectReply(const QByteArray& burst)
 {
-    m_connectTimer.stop();
+    m_connectTimeout.stop();
     SetLinkState(kLinkIdle);
     const bool cone = ReplyText(burst).contains("CONE");
     if (cone)
@@ -113,7 +113,7 @@ void CLinkEngine::OnConnectReply(const QByteArray& burst)
 
 void CLinkEngine::OnConnectTimeout()
 {
-    m_connectTimer.stop();
+    m_connectTimeout.stop();
     ClosePort();
     SetLinkState(kLinkIdle);
     m_bUsbChecked = false;
@@ -133,7 +133,7 @@ void CLinkEngine::OnPortLost(const QString& reason)
     m_clearEnded.Set();
     if (LinkState() == kLinkClearing) {
         // No reply can come any more: the "Clearing" dialog closes now.
-        m_clearDialogTimer.stop();
+        m_clearTick.stop();
         SetLinkState(kLinkIdle);
         emit ClearFinished(false);
     }
@@ -197,28 +197,28 @@ bool CLinkEngine::ClearDevice()
     SetLinkState(kLinkClearing);
     m_com.WriteText(kClearFrame);
 
-    m_nClearDialogTicks = 0;
+    m_nClearTicks = 0;
     m_bClearDialogDone = false;
     emit ClearProgress(0);
-    m_clearDialogTimer.start(m_nClearTickMs);
+    m_clearTick.start(m_nClearTickMs);
     return true;
 }
 
-void CLinkEngine::OnClearDialogTick()
+void CLinkEngine::OnClearTick()
 {
-    ++m_nClearDialogTicks;
+    ++m_nClearTicks;
     if (!m_bClearDialogDone) {
         if (m_nClearReplies > 1) {
             m_bClearDialogDone = true;
             emit ClearProgress(kClearTickLimit - 1);
             return;
         }
-        if (m_nClearDialogTicks <= kClearTickLimit) {
-            emit ClearProgress(m_nClearDialogTicks);
+        if (m_nClearTicks <= kClearTickLimit) {
+            emit ClearProgress(m_nClearTicks);
             return;
         }
     }
-    m_clearDialogTimer.stop();
+    m_clearTick.stop();
     const bool confirmed = m_nClearReplies > 1;
     if (!confirmed && LinkState() == kLinkClearing) {
         // No second reply will be waited for any more: the link is free
@@ -240,7 +240,7 @@ void CLinkEngine::OnClearReply(const QByteArray& burst)
         SetLinkState(kLinkIdle);
         m_assembler.Reset();
     } else {
-        m_uploadClearTimer.stop();
+        m_uploadClearTick.stop();
         m_nClearReplies = 0;
         m_bClearConfirmed = true;
         SetLinkState(kLinkUploadMaySend);
@@ -293,19 +293,19 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
     m_pUploadThread->setObjectName(QStringLiteral("upload"));
     m_pUploadThread->start();
 
-    m_nClearTicks = 0;
-    m_uploadClearTimer.start(m_nUploadClearTickMs);
+    m_nUploadClearTicks = 0;
+    m_uploadClearTick.start(m_nUploadClearTickMs);
     return true;
 }
 
-void CLinkEngine::OnClearTick()
+void CLinkEngine::OnUploadClearTick()
 {
-    ++m_nClearTicks;
-    if (m_nClearTicks < kUploadClearTicks) {
-        emit UploadProgress(m_nClearTicks);
+    ++m_nUploadClearTicks;
+    if (m_nUploadClearTicks < kUploadClearTicks) {
+        emit UploadProgress(m_nUploadClearTicks);
         return;
     }
-    m_uploadClearTimer.stop();
+    m_uploadClearTick.stop();
     SetLinkState(kLinkUploadMaySend);
     m_nClearReplies = 0;
 }
@@ -352,7 +352,7 @@ void CLinkEngine::OnUploadFinished(CUploadResult result)
     m_pUploadThread = nullptr;
     delete m_pUploadWorker;
     m_pUploadWorker = nullptr;
-    m_uploadClearTimer.stop();
+    m_uploadClearTick.stop();
     SetLinkState(kLinkIdle);
 
     result.elapsedMs = m_uploadClock.elapsed();

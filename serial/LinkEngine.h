@@ -139,8 +139,8 @@ private:
     void OnConnectReply(const QByteArray& burst);
     void OnConnectTimeout();
     void OnClearReply(const QByteArray& burst);
-    void OnClearDialogTick();
     void OnClearTick();
+    void OnUploadClearTick();
     void OnLearnedFrame(const QByteArray& frame);
     void OnPortLost(const QString& reason);
     // Says "send data ing" and returns true while an upload's worker runs.
@@ -161,17 +161,17 @@ private:
     bool m_bConnected = false;
     bool m_bUsbChecked = false;
 
-    QTimer m_connectTimer;  // timer 4
+    QTimer m_connectTimeout;  // timer 4
     int m_nConnectTimeoutMs = kConnectTimeoutMs;
 
     int m_nClearReplies = 0;
-    QTimer m_clearDialogTimer;
-    int m_nClearDialogTicks = 0;
+    QTimer m_clearTick;
+    int m_nClearTicks = 0;
     bool m_bClearDialogDone = false;
     int m_nClearTickMs = kClearTickMs;
 
-    QTimer m_uploadClearTimer;  // timer 6
-    int m_nClearTicks = 0;
+    QTimer m_uploadClearTick;  // timer 6
+    int m_nUploadClearTicks = 0;
     int m_nUploadClearTickMs = kUploadClearTickMs;
     bool m_bClearConfirmed = false;
 

@@ -57,8 +57,8 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_link, &CLinkEngine::LearnedCode, this, &CDlgIREditLib::OnLearnedCode);
-    m_learnTimer.setSingleShot(true);
-    connect(&m_learnTimer, &QTimer::timeout, m_btLearn, [this] { m_btLearn->setEnabled(true); });
+    m_learnDelay.setSingleShot(true);
+    connect(&m_learnDelay, &QTimer::timeout, m_btLearn, [this] { m_btLearn->setEnabled(true); });
 
     OpenByName(TrimmedText(libName), TrimmedText(functionName));
     MarkSaved();
@@ -175,7 +175,7 @@ void CDlgIREditLib::OnLearn()
     if (!portOpen)
         return;
     m_btLearn->setEnabled(false);
-    m_learnTimer.start(m_link.LearnButtonDelayMs());
+    m_learnDelay.start(m_link.LearnButtonDelayMs());
 }
 
 void CDlgIREditLib::OnLearnedCode(const QByteArray& hex)
