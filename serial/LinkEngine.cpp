@@ -22,6 +22,9 @@ CLinkEngine::CLinkEngine(QObject* parent) : QObject(parent)
     connect(&m_com, &CRsCom::Received, this, &CLinkEngine::OnReceive);
     connect(&m_com, &CRsCom::PortLost, this, &CLinkEngine::OnPortLost);
     m_connectTimeout.setSingleShot(true);
+    m_connectTimeout.setInterval(kConnectTimeoutMs);
+    m_clearTick.setInterval(kClearTickMs);
+    m_uploadClearTick.setInterval(kUploadClearTickMs);
     connect(&m_connectTimeout, &QTimer::timeout, this, &CLinkEngine::OnConnectTimeout);
     connect(&m_clearTick, &QTimer::timeout, this, &CLinkEngine::OnClearTick);
     connect(&m_uploadClearTick, &QTimer::timeout, this, &CLinkEngine::OnUploadClearTick);
@@ -40,8 +43,8 @@ CLinkEngine::~CLinkEngine()
 
 void CLinkEngine::SetLinkState(int state)
 {
-    m_nLinkState.store(state);
-    m_clearEnded.Set();
+    m_sync->linkState.store(state);
+    m_sync->clearEnded.Set();
 }
 
 CLinkEngine::Status CLinkEngine::ConnectionStatus() const
@@ -61,13 +64,13 @@ void CLinkEngine::ClosePort()
 
 bool CLinkEngine::ConnectUsb()
 {
-    m_nConnKind = 2;
+    m_connKind = ConnectionKind::UsbSearch;
     StopUpload();
     ClosePort();
     emit StatusChanged();
     const std::optional<QStringList> ports = m_discovery.Candidates();
     if (!ports) {
-        m_nConnKind = 0;
+        m_connKind = ConnectionKind::None;
         ShowMessage(QStringLiteral("can't not Find USB"));
         return false;
     }
@@ -79,11 +82,11 @@ bool CLinkEngine::ConnectUsb()
         if (!m_com.OpenPort(port, kBaudIndex115200, kParityIndexNone, kDataBitsIndex8, kStopBitsIndexOne))
             continue;  // OpenPort has said "Can not Open COM"
         SetLinkState(kLinkConnecting);
-        m_connectTimeout.start(m_nConnectTimeoutMs);
+        m_connectTimeout.start();
         m_com.WriteText(kConnectFrame);
         return true;
     }
-    m_nConnKind = 0;
+    m_connKind = ConnectionKind::None;
     SetLinkState(kLinkIdle);
     return false;
 }
@@ -93,7 +96,7 @@ void CLinkEngine::Disconnect()
     StopUpload();
     ClosePort();
     m_bUsbChecked = false;
-    m_nConnKind = 0;
+    m_connKind = ConnectionKind::None;
     emit StatusChanged();
 }
 
@@ -104,9 +107,9 @@ void CLinkEngine::OnConnectReply(const QByteArray& burst)
     const bool cone = ReplyText(burst).contains("CONE");
     if (cone)
         m_bConnected = true;
-    if (m_nConnKind == 2)
+    if (m_connKind == ConnectionKind::UsbSearch)
         m_bUsbChecked = true;
-    m_replyEvent.Set();
+    m_sync->replyEvent.Set();
     emit StatusChanged();
     emit ConnectFinished(cone ? ConnectOutcome::Confirmed : ConnectOutcome::AnsweredOther);
 }
@@ -128,9 +131,9 @@ void CLinkEngine::OnPortLost(const QString& reason)
     ClosePort();
     m_bUsbChecked = false;
     // A running upload ends at once, with one message (OnUploadFinished).
-    m_bPortLost.store(true);
-    m_replyEvent.Set();
-    m_clearEnded.Set();
+    m_sync->portLost.store(true);
+    m_sync->replyEvent.Set();
+    m_sync->clearEnded.Set();
     if (LinkState() == kLinkClearing) {
         // No reply can come any more: the "Clearing" dialog closes now.
         m_clearTick.stop();
@@ -154,7 +157,7 @@ void CLinkEngine::OnReceive(const QByteArray& burst)
     if (m_bCollectFrame) {
         for (const QByteArray& frame : m_assembler.Feed(burst)) {
             OnLearnedFrame(frame);
-            m_replyEvent.Set();
+            m_sync->replyEvent.Set();
         }
         return;
     }
@@ -167,7 +170,7 @@ void CLinkEngine::OnReceive(const QByteArray& burst)
         OnClearReply(burst);
         break;
     default:
-        m_replyEvent.Set();
+        m_sync->replyEvent.Set();
         break;
     }
 }
@@ -200,7 +203,7 @@ bool CLinkEngine::ClearDevice()
     m_nClearTicks = 0;
     m_bClearDialogDone = false;
     emit ClearProgress(0);
-    m_clearTick.start(m_nClearTickMs);
+    m_clearTick.start();
     return true;
 }
 
@@ -264,9 +267,9 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
 
     m_nClearReplies = 0;
     m_bClearConfirmed = false;
-    m_bCancelUpload.store(0);  // a cancel that came too late for the last upload
-    m_bPortLost.store(false);
-    m_bAbort.store(false);
+    m_sync->cancel.store(false);  // a cancel that came too late for the last upload
+    m_sync->portLost.store(false);
+    m_sync->abort.store(false);
     SetLinkState(kLinkClearingBeforeUpload);
     m_uploadClock.start();
     m_com.WriteText(kClearFrame);
@@ -274,16 +277,7 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
     emit UploadStarted(ProgressRange(eventRows < 0 ? project.EventCount() : eventRows, project.m_nMachineType,
                                      ComputeGroupMask(project)));
 
-    CUploadShared shared;
-    shared.com = &m_com;
-    shared.linkState = &m_nLinkState;
-    shared.cancelUpload = &m_bCancelUpload;
-    shared.portLost = &m_bPortLost;
-    shared.abort = &m_bAbort;
-    shared.replyEvent = &m_replyEvent;
-    shared.clearEnded = &m_clearEnded;
-    shared.messageShown = &m_messageShown;
-    m_pUploadWorker = new CUploadWorker(project, shared, {m_nSetupReplyWaitMs, m_nEventReplyWaitMs});
+    m_pUploadWorker = new CUploadWorker(project, m_com, m_sync, {m_nSetupReplyWaitMs, m_nEventReplyWaitMs});
     connect(m_pUploadWorker, &CUploadWorker::Progress, this, &CLinkEngine::UploadProgress);
     connect(m_pUploadWorker, &CUploadWorker::Message, this, &CLinkEngine::OnUploadMessage);
     connect(m_pUploadWorker, &CUploadWorker::FrameUnanswered, this, &CLinkEngine::UploadFrameUnanswered);
@@ -294,7 +288,7 @@ bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
     m_pUploadThread->start();
 
     m_nUploadClearTicks = 0;
-    m_uploadClearTick.start(m_nUploadClearTickMs);
+    m_uploadClearTick.start();
     return true;
 }
 
@@ -313,15 +307,15 @@ void CLinkEngine::OnUploadClearTick()
 void CLinkEngine::CancelUpload()
 {
     if (m_pUploadThread)
-        m_bCancelUpload.store(1);
+        m_sync->cancel.store(true);
 }
 
 void CLinkEngine::WakeWorkerToStop()
 {
-    m_bAbort.store(true);
-    m_replyEvent.Set();
-    m_clearEnded.Set();
-    m_messageShown.Set();
+    m_sync->abort.store(true);
+    m_sync->replyEvent.Set();
+    m_sync->clearEnded.Set();
+    m_sync->messageShown.Set();
 }
 
 void CLinkEngine::StopUpload()
@@ -340,9 +334,9 @@ void CLinkEngine::StopUpload()
 void CLinkEngine::OnUploadMessage(const QString& text)
 {
     // A stopped upload has nothing more to say.
-    if (!m_bAbort.load())
+    if (!m_sync->abort.load())
         ShowMessage(text);
-    m_messageShown.Set();
+    m_sync->messageShown.Set();
 }
 
 void CLinkEngine::OnUploadFinished(CUploadResult result)
@@ -357,7 +351,7 @@ void CLinkEngine::OnUploadFinished(CUploadResult result)
 
     result.elapsedMs = m_uploadClock.elapsed();
     result.clearConfirmed = m_bClearConfirmed;
-    result.stoppedByLink = m_bAbort.load();
+    result.stoppedByLink = m_sync->abort.load();
     if (result.portLost)
         ShowMessage(QStringLiteral("The connection to the keypad was lost during the upload: %1 of %2 frames "
                                    "were sent. The keypad's program is incomplete; connect it again and "

@@ -10,8 +10,8 @@
 // everything else is reported by signals, which the "Clearing" and
 // "Uploading" dialogs and the status texts of the window only display.
 //
-// Every timing is a member with the product's default and a setter, so
-// that tests can run the same code with short waits.
+// Every timing has the product's default and a setter, so that tests can
+// run the same code with short waits. The timers keep their own intervals.
 
 #include "model/Project.h"
 #include "protocol/FrameAssembler.h"
@@ -20,22 +20,22 @@
 #include "serial/PortDiscovery.h"
 #include "serial/RsCom.h"
 #include "serial/UploadResult.h"
-#include "serial/WaitEvent.h"
+#include "serial/UploadSync.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
-#include <atomic>
+#include <memory>
 
 class CUploadWorker;
 class QThread;
 
-constexpr int kConnectTimeoutMs = 1000;    // timer 4
-constexpr int kClearTickMs = 1000;         // the "Clearing" dialog's timer
+constexpr int kConnectTimeoutMs = 1000;    // the handshake's reply must come within this
+constexpr int kClearTickMs = 1000;         // "Clear": one step of the "Clearing" dialog's bar
 constexpr int kClearTickLimit = 20;        // its bar runs 0..20
-constexpr int kUploadClearTickMs = 3000;   // timer 6
-constexpr int kUploadClearTicks = 6;
+constexpr int kUploadClearTickMs = 3000;   // the clear before an upload: one progress step
+constexpr int kUploadClearTicks = 6;       // after this many ticks the upload sends anyway
 constexpr int kLearnButtonDelayMs = 8000;  // "Learn" stays disabled this long
 
 class CLinkEngine : public QObject
@@ -56,7 +56,7 @@ public:
 
     CRsCom& Com() { return m_com; }
     CPortDiscovery& Discovery() { return m_discovery; }
-    int LinkState() const { return m_nLinkState.load(); }
+    int LinkState() const { return m_sync->linkState.load(); }
     // The keypad answered the handshake with "CONE" and the port is open.
     bool IsConnected() const { return m_bConnected; }
     Status ConnectionStatus() const;
@@ -108,9 +108,9 @@ public:
     // The receive dispatcher: every burst of the port comes here.
     void OnReceive(const QByteArray& burst);
 
-    void SetConnectTimeoutMs(int ms) { m_nConnectTimeoutMs = ms; }
-    void SetClearTickMs(int ms) { m_nClearTickMs = ms; }
-    void SetUploadClearTickMs(int ms) { m_nUploadClearTickMs = ms; }
+    void SetConnectTimeoutMs(int ms) { m_connectTimeout.setInterval(ms); }
+    void SetClearTickMs(int ms) { m_clearTick.setInterval(ms); }
+    void SetUploadClearTickMs(int ms) { m_uploadClearTick.setInterval(ms); }
     void SetSetupReplyWaitMs(int ms) { m_nSetupReplyWaitMs = ms; }
     void SetEventReplyWaitMs(int ms) { m_nEventReplyWaitMs = ms; }
     void SetLearnButtonDelayMs(int ms) { m_nLearnButtonDelayMs = ms; }
@@ -156,34 +156,34 @@ private:
 
     CRsCom m_com;
     CPortDiscovery m_discovery;
-    std::atomic<int> m_nLinkState{kLinkIdle};
-    int m_nConnKind = 0;  // 2 when the port was found by the search
+    // Shared with the upload worker; see CUploadSync for its lifetime.
+    const std::shared_ptr<CUploadSync> m_sync = std::make_shared<CUploadSync>();
+
+    // How the open port was chosen: an answer to the handshake on a port
+    // that the USB search found checks the "USB" menu item.
+    enum class ConnectionKind { None, UsbSearch };
+    ConnectionKind m_connKind = ConnectionKind::None;
     bool m_bConnected = false;
     bool m_bUsbChecked = false;
 
-    QTimer m_connectTimeout;  // timer 4
-    int m_nConnectTimeoutMs = kConnectTimeoutMs;
+    // Fires once when the handshake got no reply in time: the port closes.
+    QTimer m_connectTimeout;
 
     int m_nClearReplies = 0;
+    // "Clear": moves the "Clearing" dialog's bar and closes it.
     QTimer m_clearTick;
     int m_nClearTicks = 0;
     bool m_bClearDialogDone = false;
-    int m_nClearTickMs = kClearTickMs;
 
-    QTimer m_uploadClearTick;  // timer 6
+    // The clear before an upload: progress steps, and its end when the
+    // keypad does not answer the clear twice.
+    QTimer m_uploadClearTick;
     int m_nUploadClearTicks = 0;
-    int m_nUploadClearTickMs = kUploadClearTickMs;
     bool m_bClearConfirmed = false;
 
     QThread* m_pUploadThread = nullptr;
     CUploadWorker* m_pUploadWorker = nullptr;
     QElapsedTimer m_uploadClock;
-    std::atomic<int> m_bCancelUpload{0};
-    std::atomic<bool> m_bPortLost{false};
-    std::atomic<bool> m_bAbort{false};
-    CWaitEvent m_replyEvent;
-    CWaitEvent m_clearEnded;
-    CWaitEvent m_messageShown;
     int m_nSetupReplyWaitMs = kSetupReplyWaitMs;
     int m_nEventReplyWaitMs = kEventReplyWaitMs;
 

@@ -4,25 +4,27 @@
 #include "protocol/UploadPlan.h"
 #include "serial/LinkState.h"
 #include "serial/RsCom.h"
-#include "serial/WaitEvent.h"
 
 #include <QFile>
 
-CUploadWorker::CUploadWorker(const CProject& project, const CUploadShared& shared, const CUploadWaits& waits)
-    : m_project(project), m_shared(shared), m_waits(waits)
+#include <utility>
+
+CUploadWorker::CUploadWorker(const CProject& project, CRsCom& com, std::shared_ptr<CUploadSync> sync,
+                             const CUploadWaits& waits)
+    : m_project(project), m_com(com), m_sync(std::move(sync)), m_waits(waits)
 {
 }
 
 bool CUploadWorker::Stopping() const
 {
-    return m_shared.abort->load() || m_shared.portLost->load();
+    return m_sync->abort.load() || m_sync->portLost.load();
 }
 
 void CUploadWorker::Show(const QString& text)
 {
-    m_shared.messageShown->Reset();
+    m_sync->messageShown.Reset();
     emit Message(text);
-    while (!m_shared.messageShown->Wait(100) && !m_shared.abort->load()) {
+    while (!m_sync->messageShown.Wait(100) && !m_sync->abort.load()) {
     }
 }
 
@@ -39,15 +41,15 @@ void CUploadWorker::Run()
     result.framesPlanned = int(frames.size());
     // The clear before the upload ends with the keypad's second reply or
     // the last tick of its timer; either one changes the link state.
-    while (m_shared.linkState->load() == kLinkClearingBeforeUpload && !Stopping())
-        m_shared.clearEnded->Wait(60000);
+    while (m_sync->linkState.load() == kLinkClearingBeforeUpload && !Stopping())
+        m_sync->clearEnded.Wait(60000);
     int step = 6;
     emit Progress(step);
-    m_shared.linkState->store(kLinkUploadMaySend);
+    m_sync->linkState.store(kLinkUploadMaySend);
 
     for (int i = 0; i < frames.size() && !Stopping(); ++i) {
         const CUploadFrame& frame = frames[i];
-        if (frame.isEvent && m_shared.cancelUpload->exchange(0) != 0) {
+        if (frame.isEvent && m_sync->cancel.exchange(false)) {
             result.cancelled = true;
             break;
         }
@@ -58,15 +60,15 @@ void CUploadWorker::Run()
         if (frame.isEvent && logOpen)
             log.write(UploadLogLine(frame.bytes));
 
-        m_shared.replyEvent->Reset();
-        if (m_shared.com->Transmit(frame.bytes) == 0 && !m_shared.com->IsOpen()) {
-            m_shared.portLost->store(true);
+        m_sync->replyEvent.Reset();
+        if (m_com.Transmit(frame.bytes) == 0 && !m_com.IsOpen()) {
+            m_sync->portLost.store(true);
             break;
         }
         ++result.framesSent;
         emit Progress(++step);
         const bool replied =
-            m_shared.replyEvent->Wait(frame.isEvent ? m_waits.eventReplyMs : m_waits.setupReplyMs);
+            m_sync->replyEvent.Wait(frame.isEvent ? m_waits.eventReplyMs : m_waits.setupReplyMs);
         if (Stopping())
             break;
         if (replied)
@@ -75,10 +77,10 @@ void CUploadWorker::Run()
             emit FrameUnanswered(i, frame.bytes.mid(9, 4));
     }
     log.close();
-    result.portLost = m_shared.portLost->load();
+    result.portLost = m_sync->portLost.load();
     // Stopped by the engine (StopUpload, or the engine going away).
-    if (m_shared.abort->load() && !result.portLost)
+    if (m_sync->abort.load() && !result.portLost)
         result.cancelled = true;
-    m_shared.linkState->store(kLinkIdle);
+    m_sync->linkState.store(kLinkIdle);
     emit Finished(result);
 }

@@ -11,31 +11,22 @@
 // engine goes away. It never calls the message seam itself, so a seam that
 // waits for the window's thread cannot hold it while the window waits for
 // the worker to end.
+//
+// The worker shares a CUploadSync with the engine (see there for who owns
+// it). The port is the engine's: the engine ends the worker's thread before
+// it destroys the port; when it closes the port under a running upload, the
+// next write fails and the worker ends as for a lost port.
 
 #include "model/Project.h"
 #include "serial/UploadResult.h"
+#include "serial/UploadSync.h"
 
 #include <QByteArray>
 #include <QObject>
 
-#include <atomic>
+#include <memory>
 
 class CRsCom;
-class CWaitEvent;
-
-// What the worker shares with the link engine. Everything here outlives
-// the worker's thread.
-struct CUploadShared
-{
-    CRsCom* com = nullptr;
-    std::atomic<int>* linkState = nullptr;
-    std::atomic<int>* cancelUpload = nullptr;  // set by Cancel, cleared by the worker
-    std::atomic<bool>* portLost = nullptr;
-    std::atomic<bool>* abort = nullptr;        // the engine is going away
-    CWaitEvent* replyEvent = nullptr;          // released by the receive dispatcher
-    CWaitEvent* clearEnded = nullptr;          // released when the link state changes
-    CWaitEvent* messageShown = nullptr;        // released when a Message has been shown
-};
 
 struct CUploadWaits
 {
@@ -48,7 +39,8 @@ class CUploadWorker : public QObject
     Q_OBJECT
 
 public:
-    CUploadWorker(const CProject& project, const CUploadShared& shared, const CUploadWaits& waits);
+    CUploadWorker(const CProject& project, CRsCom& com, std::shared_ptr<CUploadSync> sync,
+                  const CUploadWaits& waits);
 
     // The thread function.
     void Run();
@@ -66,6 +58,7 @@ private:
     void Show(const QString& text);
 
     const CProject m_project;
-    const CUploadShared m_shared;
+    CRsCom& m_com;
+    const std::shared_ptr<CUploadSync> m_sync;
     const CUploadWaits m_waits;
 };

@@ -58,7 +58,7 @@ private:
     QLineEdit* m_edLibName;
     CZkrIrListCtrl* m_lstFunctions;
     QPushButton* m_btLearn;
-    QTimer m_learnDelay;  // timer 3: "Learn" is usable again when it fires
+    QTimer m_learnDelay;  // "Learn" is usable again when it fires
     QByteArrayList m_savedState;
     QString m_strFile;  // where the library was opened from or "Save Edit" wrote it
 };
