@@ -12,6 +12,7 @@
 #include "ui/widgets/ZkrBimpButton.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/UndoStep.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -102,7 +103,7 @@ QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString
 
 CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("ORV-Control"));
+    ShowTitle(QStringLiteral("ORV-Control"));
     setWindowIcon(AppIcon());
     setFont(DialogFont());
     const CDialogUnits du(font());
@@ -182,15 +183,18 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
 
     connect(m_lstEvents, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnEventSelected);
     connect(m_lstActions, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnActionSelected);
-    connect(delEvent, &QPushButton::clicked, this, &CTaviDlg::OnDeleteEvent);
-    connect(refresh, &QPushButton::clicked, this, &CTaviDlg::OnRemoveEmptyEvents);
-    connect(clearEvents, &QPushButton::clicked, this, &CTaviDlg::OnClearAllEvents);
-    connect(delAction, &QPushButton::clicked, this, &CTaviDlg::OnDeleteAction);
-    connect(up, &QPushButton::clicked, this, &CTaviDlg::OnActionUp);
-    connect(down, &QPushButton::clicked, this, &CTaviDlg::OnActionDown);
-    connect(clearActions, &QPushButton::clicked, this, &CTaviDlg::OnClearActions);
+    connect(delEvent, &QPushButton::clicked, this, Undoable(tr("Delete Event"), &CTaviDlg::OnDeleteEvent));
+    connect(refresh, &QPushButton::clicked, this, Undoable(tr("Remove Empty Events"), &CTaviDlg::OnRemoveEmptyEvents));
+    connect(clearEvents, &QPushButton::clicked, this, Undoable(tr("Clear All Events"), &CTaviDlg::OnClearAllEvents));
+    connect(delAction, &QPushButton::clicked, this, Undoable(tr("Delete Action"), &CTaviDlg::OnDeleteAction));
+    connect(up, &QPushButton::clicked, this, Undoable(tr("Move Action Up"), &CTaviDlg::OnActionUp));
+    connect(down, &QPushButton::clicked, this, Undoable(tr("Move Action Down"), &CTaviDlg::OnActionDown));
+    connect(clearActions, &QPushButton::clicked, this, Undoable(tr("Clear All Actions"), &CTaviDlg::OnClearActions));
     connect(m_cbOutputPort, &QComboBox::activated, this, [this](int index) { m_project.m_nOutputPort = index; });
-    connect(m_cbIdNo, &QComboBox::activated, this, [this](int index) { m_project.m_nIdNo = index; });
+    connect(m_cbIdNo, &QComboBox::activated, this, [this](int index) {
+        const CUndoStep step(*m_undo, m_project, tr("Set ID No."));
+        m_project.m_nIdNo = index;
+    });
 }
 
 QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
@@ -214,10 +218,12 @@ void CTaviDlg::CreateMenus()
     connect(saveAs, &QAction::triggered, this, &CTaviDlg::SaveProjectAs);
     AddReviewItems(file);
 
+    CreateEditMenu();
+
     QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
     m_actModel = AddMenuItem(system, "ORV-MK1,ORV-MK1B", TaviDlgId::MenuModel);
     m_actModel->setCheckable(true);
-    connect(m_actModel, &QAction::triggered, this, &CTaviDlg::OnSystemModel);
+    connect(m_actModel, &QAction::triggered, this, Undoable(tr("Set Machine Type"), &CTaviDlg::OnSystemModel));
 
     CreateConnectionMenu();
 

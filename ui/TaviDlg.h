@@ -16,6 +16,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CBaseButton;
@@ -23,6 +24,7 @@ class CDialogUnits;
 class CDlgCheckProgram;
 class CDlgProgress;
 class CDlgTraffic;
+class CProjectUndo;
 class CZkrBimpButton;
 class CZkrView2ListCtrl;
 class CZkrView4ListCtrl;
@@ -33,6 +35,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QUndoStack;
 
 class CTaviDlg : public QMainWindow, public CActionHost
 {
@@ -122,6 +125,20 @@ public:
     void ExportLibraryText();
     void ImportText();
 
+    // The Edit menu: one undo command per change to the program.
+    QUndoStack* UndoStack() const;
+    // Copies the selected action, or the current event when no action is selected.
+    void CopySelection();
+    void CopyAction();
+    void CopyEvent();
+    // Appends the clipboard's actions to the current event.
+    void PasteIntoEvent();
+    // Adds the clipboard's event with its actions to key `index`, as the
+    // key's dialog would add the event.
+    void PasteEventOntoKey(int index);
+    // Inserts a copy of the selected action after it.
+    void DuplicateAction();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -132,6 +149,19 @@ private:
     void CreateMenus();
     void CreateConnectionMenu();
     void AddReviewItems(QMenu* file);
+    void CreateEditMenu();
+    void AddKeyContextMenu(CBaseButton* button, int index);
+    // `change` as one undo command named `text`.
+    std::function<void()> Undoable(const QString& text, void (CTaviDlg::*change)());
+    // Shows a state of the program from the undo history.
+    void RestoreProject(const CProject& state);
+    // Refills the event list and selects the current event (else row 0).
+    void ShowCurrentEvent();
+    bool CurrentEventSelected() const;
+    // Applies the port rules to pasted actions; refuses with the pages' message.
+    bool ActionsAllowed(const CActionList& actions);
+    // The window title, with the mark of unsaved changes.
+    void ShowTitle(const QString& title);
     void InitDevice();
     void CreateActionArea(const QRect& area);
     void FillCombos();
@@ -217,4 +247,9 @@ private:
     QLabel* m_stWaitConnect = nullptr;
     QAction* m_actModel = nullptr;
     QAction* m_actUsb = nullptr;
+    CProjectUndo* m_undo = nullptr;
+    QAction* m_actCopyAction = nullptr;
+    QAction* m_actCopyEvent = nullptr;
+    QAction* m_actPaste = nullptr;
+    QAction* m_actDuplicate = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/Settings.h"
+#include "ui/ProjectUndo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,10 @@ QString CTaviDlg::AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QSt
 bool CTaviDlg::WriteProject(const QString& path)
 {
     QString error;
-    if (SaveProjectFile(m_project, path, &error))
+    if (SaveProjectFile(m_project, path, &error)) {
+        m_undo->MarkSaved();
         return true;
+    }
     // The project is written beside the file and renamed into place, so a
     // failure leaves the file as it was.
     ShowMessage(QStringLiteral("The project could not be saved to %1:\r%2\rThe file on disk has not been changed.")
@@ -60,7 +63,7 @@ bool CTaviDlg::SaveProjectAs()
     m_strCurFolder = QFileInfo(path).absolutePath();
     m_strCurPath = path;
     m_bCurPathDamaged = false;
-    setWindowTitle(path);
+    ShowTitle(path);
     return true;
 }
 
@@ -79,7 +82,7 @@ void CTaviDlg::OpenProject()
     m_strCurPath = path;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     m_strCurFolder = slash < 0 ? QString() : path.left(slash);
-    setWindowTitle(path);
+    ShowTitle(path);
 }
 
 void CTaviDlg::OpenStartProject(const QString& path)
@@ -89,7 +92,7 @@ void CTaviDlg::OpenStartProject(const QString& path)
         const QFileInfo file(path);
         m_strCurPath = file.absoluteFilePath();
         m_strCurFolder = file.absolutePath();
-        setWindowTitle(path);
+        ShowTitle(path);
         m_strStartMessage = QStringLiteral("The project file %1 does not exist.\rA new project is started under "
                                            "that name; \"Save\" creates the file.")
                                 .arg(QDir::toNativeSeparators(path));
@@ -97,7 +100,7 @@ void CTaviDlg::OpenStartProject(const QString& path)
     }
     // A file that cannot be read leaves the title and the path as they were.
     if (LoadProject(path))
-        setWindowTitle(path);
+        ShowTitle(path);
 }
 
 bool CTaviDlg::LoadProject(const QString& path, bool* complete)
@@ -119,6 +122,7 @@ bool CTaviDlg::LoadProject(const QString& path, bool* complete)
 
 void CTaviDlg::ShowLoadedProject()
 {
+    m_undo->Reset();
     UpdateControls();
     // The keys' events were cleared and the keys laid out for the machine
     // type read; their buttons follow.

@@ -14,6 +14,7 @@
 #include "ui/DlgKeySys.h"
 #include "ui/DlgKeyVirt.h"
 #include "ui/DlgPanel.h"
+#include "ui/UndoStep.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 
@@ -46,7 +47,12 @@ void CTaviDlg::CreateKeyButtons(int machineType)
     for (int i = 0; i < kKeyCount; ++i) {
         auto* button = new CBaseButton(m_project.m_keys[i], i, m_client);
         button->setGeometry(QRect(panel.topLeft() + positions[i], QSize(kKeyButtonWidth, kKeyButtonHeight)));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { OnKeyClicked(i); });
+        // The key's dialog may change its settings even when no event is added.
+        connect(button, &QAbstractButton::clicked, this, [this, i] {
+            const CUndoStep step(*m_undo, m_project, tr("Key%1").arg(i + 1));
+            OnKeyClicked(i);
+        });
+        AddKeyContextMenu(button, i);
         button->show();
         m_keys[i] = button;
     }

@@ -7,6 +7,7 @@
 #include "model/MessageSeam.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/DeletionQuestion.h"
+#include "ui/UndoStep.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 
@@ -171,12 +172,14 @@ void CTaviDlg::OnClearActions()
 
 void CTaviDlg::AddAction(int key, int slot, const QByteArray& text)
 {
+    const CUndoStep step(*m_undo, m_project, tr("Add Action"));
     if (ValidEvent(key, slot))
         m_project.m_keys[key].AppendAction(slot, text);
 }
 
 void CTaviDlg::ReplaceAction(int key, int slot, const QByteArray& text)
 {
+    const CUndoStep step(*m_undo, m_project, tr("Edit Action"));
     if (!ValidEvent(key, slot))
         return;
     const int p = m_lstActions->FirstSelectedRow();

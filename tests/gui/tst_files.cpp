@@ -109,7 +109,7 @@ void TestFiles::saveAsksOnceThenWritesSilently()
     QCOMPARE(request.defaultSuffix, QStringLiteral("kdp"));
     QVERIFY(request.confirmOverwrite);
     QCOMPARE(FileBytes(path), f.P().ToBytes());
-    QCOMPARE(f.W().windowTitle(), path);
+    QCOMPARE(f.W().windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(f.W().CurrentFolder(), f.home.Path());
 
     f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
@@ -132,7 +132,7 @@ void TestFiles::saveAsAlwaysAsks()
     TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     QCOMPARE(f.seam.FileRequests().size(), 2);
     QCOMPARE(f.seam.FileRequests().value(1).folder, f.home.File(QStringLiteral("sites")));
-    QCOMPARE(f.W().windowTitle(), first);
+    QCOMPARE(f.W().windowTitle(), first + QStringLiteral("[*]"));
     QCOMPARE(f.W().CurrentPath(), first);
     const QString second = f.home.File(QStringLiteral("b.kdp"));
     f.seam.QueueFile(second);
@@ -153,7 +153,7 @@ void TestFiles::openSaveRoundTrip()
     QCOMPARE(int(request.mode), int(CMessageSeam::FileRequest::Mode::Open));
     QCOMPARE(request.filter, QStringLiteral("(*.kdp)"));
     QCOMPARE(request.folder, LibraryFolder());
-    QCOMPARE(f.W().windowTitle(), original);
+    QCOMPARE(f.W().windowTitle(), original + QStringLiteral("[*]"));
     QCOMPARE(f.W().CurrentPath(), original);
     QCOMPARE(f.W().CurrentFolder(), f.home.Path());
     const QStringList rows = EventRows(f.W());
@@ -221,7 +221,7 @@ void TestFiles::openUnreadable()
     TriggerId(&f.W(), TaviDlgId::MenuOpen);
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
     QVERIFY(f.P() == before);
-    QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control[*]"));
     QVERIFY(f.W().CurrentPath().isEmpty());
     QCOMPARE(f.W().EventRowCount(), 1);
 }
@@ -244,7 +244,7 @@ void TestFiles::startWithSpecialFile()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
-    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control[*]"));
     QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
 }
 
@@ -266,7 +266,7 @@ void TestFiles::openDamaged()
     QCOMPARE(EventRows(f.W()),
              (QStringList{"Key1|Press|Repeat Delay Time: 0.0S", "Key1|Release|", "Key4|Page|Class: 1,Num: 3"}));
     QVERIFY(f.P().m_keys[34].m_events[32].isEmpty());
-    QCOMPARE(f.W().windowTitle(), path);
+    QCOMPARE(f.W().windowTitle(), path + QStringLiteral("[*]"));
 }
 
 void TestFiles::saveAfterOpenDamaged_data()
@@ -304,11 +304,11 @@ void TestFiles::saveAfterOpenDamaged()
         QCOMPARE(FileBytes(path), damaged);
     if (target.isEmpty()) {
         QCOMPARE(QDir(f.home.Path()).entryList({QStringLiteral("*.kdp*")}, QDir::Files), QStringList{"cut.kdp"});
-        QCOMPARE(f.W().windowTitle(), path);
+        QCOMPARE(f.W().windowTitle(), path + QStringLiteral("[*]"));
         return;
     }
     QCOMPARE(FileBytes(target), f.P().ToBytes());
-    QCOMPARE(f.W().windowTitle(), target);
+    QCOMPARE(f.W().windowTitle(), target + QStringLiteral("[*]"));
     // The file chosen holds the whole program shown: the next "Save" writes it unasked.
     f.W().AddAction(0, 0, "RELY : 1 : 0 : 0");
     QVERIFY(f.W().SaveProject());
@@ -346,7 +346,7 @@ void TestFiles::saveFailureIsReported()
     QCOMPARE(f.seam.Texts().size(), 2);
     QVERIFY(!QFile::exists(other));
     QCOMPARE(f.W().CurrentPath(), path);
-    QCOMPARE(f.W().windowTitle(), path);
+    QCOMPARE(f.W().windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(QDir(f.home.Path()).entryList({QStringLiteral("*.kdp*")}, QDir::Files), QStringList{"keep.kdp"});
 }
 
@@ -371,7 +371,7 @@ void TestFiles::nonUtf8FileNames()
     CWindowFixture opened;
     opened.seam.QueueFile(path);
     TriggerId(&opened.W(), TaviDlgId::MenuOpen);
-    QCOMPARE(opened.W().windowTitle(), path);
+    QCOMPARE(opened.W().windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(EventRows(opened.W()), EventRows(f.W()));
     // "Save" writes back to that same file.
     opened.W().AddAction(0, 0, "RELY : 0 : 0 : 0");
@@ -380,7 +380,7 @@ void TestFiles::nonUtf8FileNames()
     QCOMPARE(saved, opened.P().ToBytes());
 
     CWindowFixture started(1, 0, path);
-    QCOMPARE(started.W().windowTitle(), path);
+    QCOMPARE(started.W().windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(EventRows(started.W()), EventRows(opened.W()));
     QVERIFY(f.seam.Texts().isEmpty() && opened.seam.Texts().isEmpty() && started.seam.Texts().isEmpty());
 }

@@ -224,7 +224,7 @@ void TestMainWindow::menus()
     QStringList titles;
     for (QAction* menu : f.W().menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"File", "System", "Connection", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "&Edit", "System", "Connection", "Help"}));
     const struct
     {
         int id;
@@ -366,7 +366,7 @@ void TestMainWindow::startWithProjectPath()
     const QString path = home.File(QStringLiteral("start.kdp"));
     QVERIFY(SaveProjectFile(SampleProject(), path));
     CTaviDlg window(path);
-    QCOMPARE(window.windowTitle(), path);
+    QCOMPARE(window.windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(window.EventRowCount(), SampleProject().EventCount());
     QCOMPARE(window.Project().m_nIdNo, 5);
     QCOMPARE(FindById<QComboBox>(&window, TaviDlgId::IdNo)->currentText(), QStringLiteral("05"));
@@ -378,7 +378,7 @@ void TestMainWindow::startWithProjectPath()
     QCOMPARE(seam.FileRequests().size(), 1);
 
     CTaviDlg plain;
-    QCOMPARE(plain.windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(plain.windowTitle(), QStringLiteral("ORV-Control[*]"));
 }
 
 void TestMainWindow::startWithNewProjectPath_data()
@@ -401,7 +401,7 @@ void TestMainWindow::startWithNewProjectPath()
     const QString path = relative ? QStringLiteral("new.kdp") : file;
     CTaviDlg window(path);
     QVERIFY(QDir::setCurrent(previousFolder));
-    QCOMPARE(window.windowTitle(), path);
+    QCOMPARE(window.windowTitle(), path + QStringLiteral("[*]"));
     // The message waits for the window.
     QCoreApplication::processEvents();
     QVERIFY(seam.Texts().isEmpty());
@@ -421,7 +421,7 @@ void TestMainWindow::startWithNewProjectPath()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), window.Project().ToBytes());
     QCOMPARE(window.CurrentPath(), file);
-    QCOMPARE(window.windowTitle(), path);
+    QCOMPARE(window.windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(seam.Texts().size(), 1);
     window.hide();
     window.show();
@@ -451,7 +451,7 @@ void TestMainWindow::startWithUnreadablePath()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     QCOMPARE(seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
-    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORV-Control[*]"));
     QVERIFY(window.CurrentPath().isEmpty());
     QVERIFY(window.CurrentFolder().isEmpty());
     QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
