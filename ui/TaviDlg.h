@@ -155,7 +155,7 @@ private:
     std::function<void()> Undoable(const QString& text, void (CTaviDlg::*change)());
     // Shows a state of the program from the undo history.
     void RestoreProject(const CProject& state);
-    // Refills the event list and selects the current event (else row 0).
+    // Refills the event list and selects the current event.
     void ShowCurrentEvent();
     bool CurrentEventSelected() const;
     // Applies the port rules to pasted actions; refuses with the pages' message.

@@ -141,9 +141,9 @@ void CTaviDlg::ShowCurrentEvent()
     m_lstActions->setRowCount(0);
     m_lstEvents->RefreshEvents(m_project);
     m_lstEvents->SortByKey();
-    int row = m_lstEvents->FindEventRow(key, slot);
-    if (row < 0 && m_lstEvents->rowCount() > 0)
-        row = 0;
+    // An event whose actions were cleared has no row: nothing is selected
+    // then, as after the command itself.
+    const int row = m_lstEvents->FindEventRow(key, slot);
     if (row < 0)
         return;
     m_lstEvents->SelectRow(row);
