@@ -121,6 +121,7 @@ private slots:
     void undoRedo_data();
     void undoRedo();
     void unchangedCommandsLeaveNoStep();
+    void machineTypeChangeUndone();
     void titleFollowsCleanState();
     void openClearsHistory();
     void menuAndShortcuts();
@@ -276,6 +277,43 @@ void TestEditMenu::unchangedCommandsLeaveNoStep()
     QCOMPARE(f.Stack().count(), 0);
     QVERIFY(!f.W().isWindowModified());
     QVERIFY(!f.Stack().canUndo());
+}
+
+// The key panel's layout follows the machine type back and forth.
+void TestEditMenu::machineTypeChangeUndone()
+{
+    CWindowFixture f(0);
+    auto keyPanel = [&f] {
+        QList<QRect> places;
+        for (int i = 0; i < kKeyCount; ++i) {
+            CBaseButton* button = f.W().KeyButton(i);
+            if (!button || &button->Key() != &f.P().m_keys[i])
+                return QList<QRect>();
+            places << button->geometry();
+        }
+        return places;
+    };
+    auto* model = FindById<QAction>(&f.W(), 32781);
+    const QByteArray before = f.P().ToBytes();
+    const QList<QRect> panelBefore = keyPanel();
+    QVERIFY(!panelBefore.isEmpty());
+
+    CModalDriver driver([](QDialog* d) { ClickId(d, 1); });
+    TriggerId(&f.W(), 32781);
+    QVERIFY(driver.Done());
+    QCOMPARE(f.P().m_nMachineType, 1);
+    const QByteArray after = f.P().ToBytes();
+    const QList<QRect> panelAfter = keyPanel();
+    QVERIFY(!panelAfter.isEmpty());
+
+    f.W().UndoStack()->undo();
+    QCOMPARE(f.P().ToBytes(), before);
+    QCOMPARE(keyPanel(), panelBefore);
+    QVERIFY(!model->isChecked());
+    f.W().UndoStack()->redo();
+    QCOMPARE(f.P().ToBytes(), after);
+    QCOMPARE(keyPanel(), panelAfter);
+    QVERIFY(model->isChecked());
 }
 
 void TestEditMenu::titleFollowsCleanState()
