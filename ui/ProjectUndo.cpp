@@ -9,6 +9,9 @@
 CProjectUndo::CProjectUndo(const CProject& project, Restore restore, QObject* parent)
     : QObject(parent), m_project(project), m_restore(std::move(restore)), m_stack(new QUndoStack(this))
 {
+    // A step keeps two copies of the keys (their headers and list heads,
+    // some tens of kilobytes); the limit bounds a long day's history.
+    m_stack->setUndoLimit(kUndoLimit);
 }
 
 bool CProjectUndo::Differ(const CProject& a, const CProject& b)

@@ -21,6 +21,7 @@ class CProjectUndo : public QObject
 
 public:
     using Restore = std::function<void(const CProject&)>;
+    static constexpr int kUndoLimit = 100;
 
     // `restore` shows a state of the program in the window.
     CProjectUndo(const CProject& project, Restore restore, QObject* parent = nullptr);

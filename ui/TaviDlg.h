@@ -155,8 +155,8 @@ private:
     std::function<void()> Undoable(const QString& text, void (CTaviDlg::*change)());
     // Shows a state of the program from the undo history.
     void RestoreProject(const CProject& state);
-    // Refills the event list and selects the current event.
-    void ShowCurrentEvent();
+    // Builds the event rows of `changedKeys` again and selects the current event.
+    void ShowCurrentEvent(const QList<int>& changedKeys);
     bool CurrentEventSelected() const;
     // Applies the port rules to pasted actions; refuses with the pages' message.
     bool ActionsAllowed(const CActionList& actions);

@@ -117,6 +117,10 @@ void CTaviDlg::AddKeyContextMenu(CBaseButton* button, int index)
 void CTaviDlg::RestoreProject(const CProject& state)
 {
     const bool sameLayout = SameKeyLayout(m_project, state);
+    QList<int> changedKeys;
+    for (int i = 0; i < kKeyCount; ++i)
+        if (!sameLayout || !(m_project.m_keys[i] == state.m_keys[i]))
+            changedKeys << i;
     // The key buttons refer to the keys in place, so assignment keeps them.
     m_project = state;
     UpdateControls();
@@ -127,20 +131,30 @@ void CTaviDlg::RestoreProject(const CProject& state)
             DeleteKeyButtons();
     }
     ApplyMachineType(m_project.m_nMachineType, m_project.m_nOutputPort);
-    for (CBaseButton* button : m_keys)
-        if (button)
-            button->update();
-    ShowCurrentEvent();
+    for (int i : changedKeys)
+        if (m_keys[i])
+            m_keys[i]->update();
+    ShowCurrentEvent(changedKeys);
 }
 
-void CTaviDlg::ShowCurrentEvent()
+void CTaviDlg::ShowCurrentEvent(const QList<int>& changedKeys)
 {
-    // Refilling the list changes the current event through its selection.
+    // Changing the rows changes the current event through the selection.
     const int key = m_project.m_nCurKey;
     const int slot = m_project.m_nCurSlot;
-    m_lstActions->setRowCount(0);
-    m_lstEvents->RefreshEvents(m_project);
+    // Only the rows of changed keys are built again, so that the rows of
+    // other keys stay as the commands left them and a step on the largest
+    // program stays quick.
+    for (int k : changedKeys) {
+        m_lstEvents->RemoveKeyRows(k);
+        m_lstEvents->AddKeyRows(k, m_project.m_keys[k]);
+    }
     m_lstEvents->SortByKey();
+    // Removing a row moves the list's current row, which may select another.
+    m_lstEvents->DeselectAll();
+    m_lstActions->setRowCount(0);
+    m_project.m_nCurKey = key;
+    m_project.m_nCurSlot = slot;
     // An event whose actions were cleared has no row: nothing is selected
     // then, as after the command itself.
     const int row = m_lstEvents->FindEventRow(key, slot);
