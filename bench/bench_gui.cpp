@@ -7,10 +7,10 @@
 //    a first start that writes it.
 // 2. Opening the maximal project (the one of bench_core) until both lists
 //    are filled, and until the window has painted them, in one process.
-// 3. Each list edit on the maximal project, as the user makes it, until the
-//    window has painted the result: median and slowest of RUNS edits, once
-//    with the paint Qt makes of what changed and once with a forced repaint
-//    of the whole window.
+// 3. Each list edit on the maximal project, as the user makes it, and the
+//    undo and redo of an added action, until the window has painted the
+//    result: median and slowest of RUNS edits, once with the paint Qt makes
+//    of what changed and once with a forced repaint of the whole window.
 // Without a display it uses the offscreen platform; with DISPLAY set, the
 // real one (e.g. under Xvfb).
 
@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -197,6 +198,11 @@ void TimeEdits(CTaviDlg& window, int runs)
         actions->SelectRow(row);
     };
     const QByteArray relay = "RELY : 2 : 1 : 0";
+    auto addAction = [&] {
+        selectMiddle();
+        window.AddAction(p.m_nCurKey, p.m_nCurSlot, relay);
+        window.ShowAddedAction(relay);
+    };
     int flip = 0;
     const std::vector<CEdit> edits = {
         {"nothing (the paint alone)", nullptr, [] {}},
@@ -220,9 +226,15 @@ void TimeEdits(CTaviDlg& window, int runs)
         {"Del (action)", [&] { selectMiddle(); selectAction(0); }, [&] { button(1020)->click(); }},
         {"Clear All (actions of one event)", selectMiddle, [&] { button(1023)->click(); }},
         {"Del (event)", selectMiddle, [&] { button(1017)->click(); }},
+        {"Undo (of an added action)", addAction, [&] { window.UndoStack()->undo(); }},
+        {"Redo (of an added action)",
+         [&] {
+             addAction();
+             window.UndoStack()->undo();
+         },
+         [&] { window.UndoStack()->redo(); }},
     };
     PrintEdits(window, edits, runs);
-    std::printf("  (no Undo yet)\n");
 }
 
 }  // namespace
