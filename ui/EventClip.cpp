@@ -74,6 +74,12 @@ std::optional<CEventClip> CEventClip::FromMime(const QMimeData& mime)
     if (in.status() != QDataStream::Ok || version != kEventMimeVersion ||
         type < kEventPressRelease || type > kEventVirtual || CKeyData::SlotOf(type, index, sub) < 0)
         return std::nullopt;
+    // What the key dialogs can choose: toggle classes 2 to 4 with a state
+    // among them, timer periods 0 to 999.
+    if (type == kEventToggle && (index < 1 || index > 3 || sub > index))
+        return std::nullopt;
+    if (type == kEventTime && (sub < 0 || sub > 999))
+        return std::nullopt;
     return CEventClip{type, index, sub, actions};
 }
 

@@ -49,7 +49,7 @@ void CTaviDlg::CreateKeyButtons(int machineType)
         button->setGeometry(QRect(panel.topLeft() + positions[i], QSize(kKeyButtonWidth, kKeyButtonHeight)));
         // The key's dialog may change its settings even when no event is added.
         connect(button, &QAbstractButton::clicked, this, [this, i] {
-            const CUndoStep step(*m_undo, m_project, tr("Key%1").arg(i + 1));
+            const CUndoStep step(*m_undo, m_project, tr("Edit Key%1").arg(i + 1));
             OnKeyClicked(i);
         });
         AddKeyContextMenu(button, i);
