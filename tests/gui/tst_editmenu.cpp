@@ -9,6 +9,7 @@
 #include "ui/ZkrView4ListCtrl.h"
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
@@ -133,6 +134,8 @@ private slots:
     void pasteRefusals_data();
     void pasteRefusals();
     void textRoundTrip();
+    void damagedEventOnClipboard_data();
+    void damagedEventOnClipboard();
     void duplicateAction();
 };
 
@@ -567,6 +570,36 @@ void TestEditMenu::textRoundTrip()
     f.Trigger("editPaste");
     QVERIFY(f.seam.Texts().isEmpty());
     QCOMPARE(f.Actions(8, kSlotVirtual), (CActionList{kLoop, kRelay, kDelay, kLed}));
+}
+
+void TestEditMenu::damagedEventOnClipboard_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("not a stream") << QByteArray("garbage");
+    // Version 1, Toggle class 9: no key dialog offers it.
+    QByteArray toggle;
+    QDataStream out(&toggle, QIODevice::WriteOnly);
+    out << qint32(1) << qint32(kEventToggle) << qint32(9) << qint32(0) << CActionList{kRelay};
+    QTest::newRow("toggle class 9") << toggle;
+}
+
+// The private type from elsewhere that does not hold an event the key
+// dialogs could add: no event to paste onto a key; its text still pastes.
+void TestEditMenu::damagedEventOnClipboard()
+{
+    QFETCH(QByteArray, data);
+    CEditFixture f;
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-kdconfig-event"), data);
+    mime->setText(QString::fromLatin1(kRelay));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const QByteArray before = f.P().ToBytes();
+    f.PasteOnKey(6);
+    QCOMPARE(f.seam.Texts(), QStringList{"The clipboard holds no event to paste"});
+    QCOMPARE(f.P().ToBytes(), before);
+    f.SelectEvent(8, kSlotVirtual);
+    f.Trigger("editPaste");
+    QCOMPARE(f.Actions(8, kSlotVirtual), (CActionList{kLoop, kRelay}));
 }
 
 void TestEditMenu::duplicateAction()
