@@ -410,6 +410,33 @@ void TestEditMenu::menuAndShortcuts()
     QCOMPARE(f.Stack().index(), 0);
     QTest::keyClick(f.events, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(f.Stack().index(), 1);
+    // Ctrl+C in the action list copies the action string, not the cell's text.
+    f.SelectEvent(0, kSlotPress);
+    f.SelectAction(1);
+    f.actions->setFocus();
+    QTest::keyClick(f.actions, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kDelay));
+    f.SelectEvent(1, kSlotToggle);
+    f.events->setFocus();
+    QTest::keyClick(f.events, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Actions(1, kSlotToggle), (CActionList{kLed, kDelay}));
+    // In a page's text field the keys edit the text, not the program.
+    QLineEdit* field = nullptr;
+    for (int page = 0; page < kActionPageCount && !field; ++page) {
+        f.W().SelectActionType(page);
+        for (QLineEdit* edit : f.W().ActionPage(page)->findChildren<QLineEdit*>())
+            if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && !field)
+                field = edit;
+    }
+    QVERIFY(field);
+    field->setText(QStringLiteral("Hall"));
+    field->setFocus();
+    field->selectAll();
+    const int index = f.Stack().index();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Hall"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Stack().index(), index);
 }
 
 void TestEditMenu::copyPasteAction()
