@@ -2,7 +2,7 @@
 // "ORV-Control", the program's main window. It owns the keypad program
 // being edited (one CProject), shows its keys on the key panel, lists the
 // events of all keys and the actions of the selected event, hosts the
-// action pages and runs the File, System, Connection and Help menus. It
+// action pages and runs the File, Edit, System, Connection and Help menus. It
 // owns the keypad link and watches the keypad ports.
 
 #include "actions/ActionPage.h"
