@@ -38,3 +38,9 @@ void CProjectUndo::MarkSaved()
 {
     m_stack->setClean();
 }
+
+void CProjectUndo::ResetUnsaved()
+{
+    Reset();
+    m_stack->resetClean();
+}

@@ -36,6 +36,8 @@ public:
     void Reset();
     // The program was written to its file.
     void MarkSaved();
+    // A new program that no file holds yet: nothing to undo, all unsaved.
+    void ResetUnsaved();
 
     // True when the two programs differ in more than the selection.
     static bool Differ(const CProject& a, const CProject& b);

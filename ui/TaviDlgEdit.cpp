@@ -142,16 +142,13 @@ void CTaviDlg::ShowCurrentEvent(const QList<int>& changedKeys)
     // Changing the rows changes the current event through the selection.
     const int key = m_project.m_nCurKey;
     const int slot = m_project.m_nCurSlot;
-    // Only the rows of changed keys are built again, so that the rows of
-    // other keys stay as the commands left them and a step on the largest
-    // program stays quick.
-    for (int k : changedKeys) {
-        m_lstEvents->RemoveKeyRows(k);
-        m_lstEvents->AddKeyRows(k, m_project.m_keys[k]);
-    }
-    m_lstEvents->SortByKey();
-    // Removing a row moves the list's current row, which may select another.
+    // Only the rows of changed keys are brought up to date, so that the
+    // rows of other keys stay as the commands left them and a step on the
+    // largest program stays quick. The selection goes first, so that no
+    // row stays selected while the rows around it change.
     m_lstEvents->DeselectAll();
+    for (int k : changedKeys)
+        m_lstEvents->SyncKeyRows(k, m_project.m_keys[k]);
     m_lstActions->setRowCount(0);
     m_project.m_nCurKey = key;
     m_project.m_nCurSlot = slot;

@@ -16,6 +16,7 @@
 #include "ui/BaseButton.h"
 #include "ui/DlgCheckProgram.h"
 #include "ui/PrintSeam.h"
+#include "ui/ProjectUndo.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 #include "ui/widgets/ControlIds.h"
@@ -286,11 +287,13 @@ void CTaviDlg::ShowImportedProject(const QByteArray& bytes)
     }
     m_project = imported;
     ShowLoadedProject();
-    // It has no project file yet: "Save" asks for one.
+    // It has no project file yet: "Save" asks for one, and until then the
+    // program is unsaved. Like an opened program it starts a new history.
+    m_undo->ResetUnsaved();
     m_strCurPath.clear();
     m_strCurFolder.clear();
     m_bCurPathDamaged = false;
-    setWindowTitle(QStringLiteral("ORV-Control"));
+    ShowTitle(QStringLiteral("ORV-Control"));
 }
 
 void CTaviDlg::SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind)

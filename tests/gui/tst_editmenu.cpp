@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDataStream>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
@@ -124,6 +125,7 @@ private slots:
     void unchangedCommandsLeaveNoStep();
     void machineTypeChangeUndone();
     void titleFollowsCleanState();
+    void openClearsHistory_data();
     void openClearsHistory();
     void menuAndShortcuts();
 
@@ -353,17 +355,38 @@ void TestEditMenu::titleFollowsCleanState()
                                       QStringLiteral("[*]"));
 }
 
+void TestEditMenu::openClearsHistory_data()
+{
+    QTest::addColumn<int>("menuId");
+    QTest::addColumn<bool>("unsaved");  // the program read is in no project file
+    QTest::newRow("Open") << 32774 << false;
+    QTest::newRow("Import") << 32791 << true;
+}
+
 void TestEditMenu::openClearsHistory()
 {
+    QFETCH(int, menuId);
+    QFETCH(bool, unsaved);
     CEditFixture f;
+    const QString json = f.home.File(QStringLiteral("edit.json"));
+    f.seam.QueueFile(json);
+    TriggerId(&f.W(), 32790);
+    QVERIFY(QFile::exists(json));
     f.SelectEvent(8, kSlotVirtual);
     ClickId(&f.W(), 1023);
     QCOMPARE(f.Stack().count(), 1);
-    f.seam.QueueFile(f.path);
-    TriggerId(&f.W(), 32774);
+    f.seam.QueueFile(menuId == 32774 ? f.path : json);
+    TriggerId(&f.W(), menuId);
+    QVERIFY(f.seam.Texts().isEmpty());
     QCOMPARE(f.Stack().count(), 0);
-    QVERIFY(!f.W().isWindowModified());
+    QVERIFY(!f.Stack().canUndo());
+    QCOMPARE(f.W().isWindowModified(), unsaved);
     QCOMPARE(f.P().ToBytes().size(), EditProject().ToBytes().size());
+    QCOMPARE(f.Actions(8, kSlotVirtual), EditProject().m_keys[8].m_events[kSlotVirtual]);
+    // Saving the imported program to a file leaves nothing unsaved.
+    f.seam.QueueFile(f.home.File(QStringLiteral("saved.kdp")));
+    QVERIFY(f.W().SaveProject());
+    QVERIFY(!f.W().isWindowModified());
 }
 
 void TestEditMenu::menuAndShortcuts()

@@ -1,6 +1,7 @@
-// The lists are updated row by row after an edit; after each kind of edit
-// they must show exactly what a window that fills them afresh shows for the
-// same program: every cell's text, colours and row data.
+// The lists are updated row by row after an edit; after each kind of edit,
+// and after its undo and redo, they must show exactly what a window that
+// fills them afresh shows for the same program: every cell's text, colours
+// and row data.
 
 #include "support/GuiTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include "ui/ZkrView4ListCtrl.h"
 
 #include <QHeaderView>
+#include <QUndoStack>
 
 namespace {
 
@@ -125,6 +127,44 @@ struct CFixture : CWindowFixture
     CZkrView2ListCtrl* events = nullptr;
     CZkrView4ListCtrl* actions = nullptr;
 };
+
+// The lists of `f` against those of a new window that opens the same
+// program and selects the same event.
+void CompareWithFreshWindow(CFixture& f, bool rowKept)
+{
+    const int key = f.P().m_nCurKey;
+    const int slot = f.P().m_nCurSlot;
+    QStringList events = Rows(f.events);
+    const QStringList actions = Rows(f.actions);
+    if (rowKept) {
+        QVERIFY(!f.P().m_keys[key].EventExists(slot));
+        const int kept = f.events->FindEventRow(key, slot);
+        QVERIFY(kept >= 0);
+        events.removeAt(kept);
+    }
+
+    // The same program in a new window, with the current event selected
+    // there too and its action list filled from scratch.
+    const QString path = f.home.File(QStringLiteral("edited.kdp"));
+    QVERIFY(SaveProjectFile(f.P(), path));
+    CTaviDlg fresh;
+    fresh.show();
+    QVERIFY(fresh.LoadProject(path));
+    auto* freshEvents = FindById<CZkrView2ListCtrl>(&fresh, TaviDlgId::EventsList);
+    auto* freshActions = FindById<CZkrView4ListCtrl>(&fresh, TaviDlgId::ActionsList);
+    QCOMPARE(events, Rows(freshEvents));
+    const int row = freshEvents->FindEventRow(key, slot);
+    if (row >= 0) {
+        // Emptied first, so that none of its rows are reused.
+        freshActions->setRowCount(0);
+        freshEvents->DeselectAll();
+        freshEvents->SelectRow(row);
+        QCOMPARE(actions, Rows(freshActions));
+    } else {
+        QVERIFY(actions.isEmpty());
+    }
+    QVERIFY(!events.isEmpty());
+}
 
 }  // namespace
 
@@ -254,38 +294,20 @@ void TestListUpdates::editMatchesAFreshWindow()
         QVERIFY(!f.P().m_keys[4].EventExists(kSlotPress));
         break;
     }
-    const int key = f.P().m_nCurKey;
-    const int slot = f.P().m_nCurSlot;
-    QStringList events = Rows(f.events);
-    const QStringList actions = Rows(f.actions);
-    if (rowKept) {
-        QVERIFY(!f.P().m_keys[key].EventExists(slot));
-        const int kept = f.events->FindEventRow(key, slot);
-        QVERIFY(kept >= 0);
-        events.removeAt(kept);
-    }
-
-    // The same program in a new window, with the current event selected
-    // there too and its action list filled from scratch.
-    const QString path = f.home.File(QStringLiteral("edited.kdp"));
-    QVERIFY(SaveProjectFile(f.P(), path));
-    CTaviDlg fresh;
-    fresh.show();
-    QVERIFY(fresh.LoadProject(path));
-    auto* freshEvents = FindById<CZkrView2ListCtrl>(&fresh, TaviDlgId::EventsList);
-    auto* freshActions = FindById<CZkrView4ListCtrl>(&fresh, TaviDlgId::ActionsList);
-    QCOMPARE(events, Rows(freshEvents));
-    const int row = freshEvents->FindEventRow(key, slot);
-    if (row >= 0) {
-        // Emptied first, so that none of its rows are reused.
-        freshActions->setRowCount(0);
-        freshEvents->DeselectAll();
-        freshEvents->SelectRow(row);
-        QCOMPARE(actions, Rows(freshActions));
-    } else {
-        QVERIFY(actions.isEmpty());
-    }
-    QVERIFY(!events.isEmpty());
+    CompareWithFreshWindow(f, rowKept);
+    if (QTest::currentTestFailed())
+        return;
+    // Undo and redo bring only the rows of the keys they change up to date;
+    // a step leaves no emptied row behind.
+    QUndoStack* stack = f.W().UndoStack();
+    if (!stack->canUndo())
+        return;
+    stack->undo();
+    CompareWithFreshWindow(f, false);
+    if (QTest::currentTestFailed())
+        return;
+    stack->redo();
+    CompareWithFreshWindow(f, false);
 }
 
 QTEST_MAIN(TestListUpdates)

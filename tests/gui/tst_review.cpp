@@ -393,7 +393,7 @@ void TestReview::projectRoundTrip()
     QCOMPARE(f.seam.Texts(), QStringList());
     QVERIFY(f.P() == exported);
     QCOMPARE(f.W().EventRowCount(), exported.EventCount());
-    QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control"));
+    QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control[*]"));
     // It has no file: "Save" asks for one, and writes the document's bytes.
     const QString saved = f.home.File(QStringLiteral("saved.kdp"));
     f.seam.QueueFile(saved);
