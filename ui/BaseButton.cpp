@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -44,17 +46,21 @@ QFont CellFont(QFont font, int height)
     return font;
 }
 
-// The label: a normal-weight sans-serif, 12 pixels high.
-QFont LabelFont()
+// The label's band across the top of the key: two fifths of its inner
+// height, which leaves the name its 12 pixels below.
+constexpr int kLabelBandHeight = (kKeyButtonHeight - 2) * 2 / 5;
+
+// The label: a normal-weight sans-serif whose cells fill the band.
+QFont NewLabelFont()
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
-    return CellFont(font, 12);
+    return CellFont(font, kLabelBandHeight);
 }
 
 // The name: 12 pixels high with characters 6 pixels wide on average.
-QFont NameFont()
+QFont NewNameFont()
 {
     QFont font = CellFont(QFont(), 12);
     const int average = QFontMetrics(font).averageCharWidth();
@@ -66,7 +72,7 @@ QFont NameFont()
 }  // namespace
 
 CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
-    : QAbstractButton(parent), m_key(key), m_labelFont(LabelFont()), m_nameFont(NameFont())
+    : QAbstractButton(parent), m_key(key), m_labelFont(NewLabelFont()), m_nameFont(NewNameFont())
 {
     setObjectName(QString::number(kKeyButtonFirstId + index));
     setAccessibleName(QStringLiteral("Key %1").arg(index + 1));
@@ -90,14 +96,26 @@ void CBaseButton::DrawItem(QPainter& painter, const QSize& size) const
     }
     painter.setPen(QColor(255, 0, 0));
     painter.setFont(m_labelFont);
-    painter.drawText(QRect(1, 1, 9, 9), Qt::AlignCenter | Qt::TextSingleLine, FromCodePage(m_key.m_strLabel));
+    painter.drawText(LabelRect(size), Qt::AlignCenter | Qt::TextSingleLine, FromCodePage(m_key.m_strLabel));
     painter.setPen(Qt::black);
     painter.setFont(m_nameFont);
-    // Centred in the rectangle 3 pixels in from the edges; a four-letter
-    // name may reach into that margin rather than lose its first and last
-    // letters.
-    painter.drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+    // A four-letter name may reach into the side margins rather than lose
+    // its first and last letters.
+    painter.drawText(NameRect(size), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
                      FromCodePage(m_key.m_strName));
+}
+
+QRect CBaseButton::LabelRect(const QSize& size) const
+{
+    const QFontMetrics metrics(m_labelFont);
+    const int width = metrics.horizontalAdvance(FromCodePage(m_key.m_strLabel)) + 2;
+    return QRect(1, 1, qMin(width, size.width() - 2), qMax(metrics.height(), kLabelBandHeight));
+}
+
+QRect CBaseButton::NameRect(const QSize& size) const
+{
+    const QRect label = LabelRect(size);
+    return QRect(3, label.bottom() + 1, size.width() - 6, size.height() - label.bottom() - 2);
 }
 
 void CBaseButton::paintEvent(QPaintEvent*)
@@ -109,6 +127,13 @@ void CBaseButton::paintEvent(QPaintEvent*)
     painter.translate(1, 1);
     painter.setClipRect(QRect(0, 0, width() - 2, height() - 2));
     DrawItem(painter, size() - QSize(2, 2));
+    if (hasFocus()) {
+        // The keyboard's place on the key panel.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = QRect(1, 1, width() - 4, height() - 4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void CBaseButton::enterEvent(QEnterEvent* event)

@@ -19,8 +19,15 @@ public:
 
     // Paints the key into a rectangle of `size` at the painter's origin:
     // the gradient of its style (green while hovered), the label in red in
-    // the top-left corner and the name in black in the middle.
+    // the top-left corner and the name in black below it, in the middle.
     void DrawItem(QPainter& painter, const QSize& size) const;
+    // Where DrawItem puts the label and the name in a rectangle of `size`:
+    // the label's corner is as wide as its text, and the name's area lies
+    // below the corner's band so that the two never overlap.
+    QRect LabelRect(const QSize& size) const;
+    QRect NameRect(const QSize& size) const;
+    const QFont& LabelFont() const { return m_labelFont; }
+    const QFont& NameFont() const { return m_nameFont; }
 
     bool m_bHover = false;     // the mouse is over the button
     bool m_bTracking = false;  // leave notification is pending for this stay

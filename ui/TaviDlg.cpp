@@ -2,6 +2,7 @@
 
 #include "ui/AboutDlg.h"
 #include "ui/AppIcon.h"
+#include "ui/StatusLabel.h"
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/DlgTraffic.h"
@@ -92,10 +93,9 @@ CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, const CCo
 
 QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString& text, const QColor& color)
 {
-    QLabel* label = NewText(parent, du, {id, 524, 13, 74, 8}, text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    auto* label = new CStatusLabel(text, color, parent);
+    label->setObjectName(QString::number(id));
+    label->setGeometry(du.Rect(524, 13, 74, 8));
     return label;
 }
 
@@ -179,7 +179,7 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
     NewText(w, du, {0, 486, 13, 37, 8}, QStringLiteral("Dev State:"));
     m_stConnected = NewStatus(w, du, TaviDlgId::Connected, QStringLiteral("Connect SUCCESS"), QColor(0, 255, 0));
     m_stUnconnected = NewStatus(w, du, TaviDlgId::Unconnected, QStringLiteral("USB unconnect!"), QColor(255, 0, 0));
-    m_stWaitConnect = NewStatus(w, du, TaviDlgId::WaitConnect, QStringLiteral("Wait Connect"), QColor(255, 255, 0));
+    m_stWaitConnect = NewStatus(w, du, TaviDlgId::WaitConnect, QStringLiteral("Wait Connect"), QColor(255, 191, 0));
 
     connect(m_lstEvents, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnEventSelected);
     connect(m_lstActions, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnActionSelected);

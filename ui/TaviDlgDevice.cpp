@@ -13,6 +13,7 @@
 #include "ui/widgets/ControlIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,8 +121,12 @@ void CTaviDlg::StartUpload()
     // next event.
     QPointer<CTaviDlg> self(this);
     SetDeviceBusy(true);
-    if (m_link.IsUploading())
+    if (m_link.IsUploading()) {
+        // The wait cursor stays up as long as the dialog does.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         m_dlgUpload->exec();
+        QApplication::restoreOverrideCursor();
+    }
     if (self)
         SetDeviceBusy(false);
 }

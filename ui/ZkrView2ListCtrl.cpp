@@ -4,6 +4,7 @@
 #include "model/Project.h"
 #include "model/TextUtil.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <utility>
@@ -154,8 +155,23 @@ void CZkrView2ListCtrl::SortOnColumn(int column)
     }
     m_nSortColumn = column;
     sortItems(column, m_sortOrder);
+    MarkSortedColumn();
+}
+
+void CZkrView2ListCtrl::MarkSortedColumn()
+{
+    if (m_nSortColumn < 0)
+        return;
     const QColor marked = palette().color(QPalette::AlternateBase);
     for (int row = 0; row < rowCount(); ++row)
-        if (QTableWidgetItem* it = item(row, column))
+        if (QTableWidgetItem* it = item(row, m_nSortColumn))
             it->setBackground(marked);
+}
+
+void CZkrView2ListCtrl::changeEvent(QEvent* event)
+{
+    CZkrListCtrl::changeEvent(event);
+    // The marked column takes its colour from the new palette.
+    if (event->type() == QEvent::PaletteChange)
+        MarkSortedColumn();
 }

@@ -36,6 +36,9 @@ public:
 
     int RowItemData(int row) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void SortOnColumn(int column);
     // Sorts by key, ascending, unless the rows are in that order already.
@@ -45,6 +48,7 @@ private:
     // go, its "Data" text is brought up to date, or a new row goes in.
     // Returns the row after it.
     int PlaceEventRow(int row, int key, int slot, const CKeyData& data);
+    void MarkSortedColumn();
 
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

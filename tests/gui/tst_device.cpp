@@ -15,6 +15,7 @@
 #include "protocol/UploadPlan.h"
 #include "review/ProgramCheck.h"
 #include "protocol/ZkrCmd.h"
+#include "ui/StatusLabel.h"
 #include "ui/DlgClearAll.h"
 #include "ui/DlgProgress.h"
 
@@ -100,14 +101,14 @@ struct CDeviceWindow : CWindowFixture
         {
             int id;
             QColor colour;
-        } texts[] = {{TaviDlgId::Connected, QColor(0, 255, 0)}, {TaviDlgId::Unconnected, QColor(255, 0, 0)}, {TaviDlgId::WaitConnect, QColor(255, 255, 0)}};
+        } texts[] = {{TaviDlgId::Connected, QColor(0, 255, 0)}, {TaviDlgId::Unconnected, QColor(255, 0, 0)}, {TaviDlgId::WaitConnect, QColor(255, 191, 0)}};
         for (const auto& t : texts) {
-            auto* label = FindById<QLabel>(&W(), t.id);
+            auto* label = FindById<CStatusLabel>(&W(), t.id);
             if (!label->isVisible())
                 continue;
             ++visible;
             shown = label->text();
-            if (label->palette().color(QPalette::WindowText) != t.colour)
+            if (label->SignalColor() != t.colour)
                 return QStringLiteral("%1 in the wrong colour").arg(shown);
         }
         return visible == 1 ? shown : QString();
@@ -275,7 +276,10 @@ void TestDevice::upload()
         QVERIFY(dlg->isModal());
         QVERIFY(!f.W().centralWidget()->isEnabled());
         QVERIFY(!f.W().menuBar()->isEnabled());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }));
+    QVERIFY(!QApplication::overrideCursor());
 
     // Every frame the project plans reached the keypad, after the
     // handshake and the clear, and nothing else did.

@@ -223,8 +223,8 @@ void TestMainWindow::menus()
     CWindowFixture f;
     QStringList titles;
     for (QAction* menu : f.W().menuBar()->actions())
-        titles << menu->text();
-    QCOMPARE(titles, (QStringList{"File", "&Edit", "System", "Connection", "Help"}));
+        titles << QString(menu->text()).remove(QLatin1Char('&'));
+    QCOMPARE(titles, (QStringList{"File", "Edit", "System", "Connection", "Help"}));
     const struct
     {
         int id;
@@ -237,7 +237,7 @@ void TestMainWindow::menus()
     for (const auto& item : items) {
         auto* action = FindById<QAction>(&f.W(), item.id);
         QVERIFY2(action, item.text);
-        QCOMPARE(action->text(), QString::fromLatin1(item.text));
+        QCOMPARE(QString(action->text()).remove(QLatin1Char('&')), QString::fromLatin1(item.text));
         QCOMPARE(action->isEnabled(), item.enabled);
     }
 }
@@ -250,14 +250,15 @@ void TestMainWindow::statusTexts()
     auto* waiting = FindById<QLabel>(&f.W(), TaviDlgId::WaitConnect);
     QCOMPARE(unconnected->text(), QStringLiteral("USB unconnect!"));
     QVERIFY(unconnected->isVisible() && !connected->isVisible() && !waiting->isVisible());
-    QCOMPARE(unconnected->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // Red, amber and green, in the shade that reads on the background.
+    QCOMPARE(unconnected->palette().color(QPalette::WindowText).hslHue(), 0);
     f.W().ShowLinkStatus(CTaviDlg::LinkStatus::WaitConnect);
     QVERIFY(waiting->isVisible() && !unconnected->isVisible());
-    QCOMPARE(waiting->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QVERIFY(qAbs(waiting->palette().color(QPalette::WindowText).hslHue() - 45) <= 2);
     f.W().ShowLinkStatus(CTaviDlg::LinkStatus::Connected);
     QVERIFY(connected->isVisible() && !waiting->isVisible());
     QCOMPARE(connected->text(), QStringLiteral("Connect SUCCESS"));
-    QCOMPARE(connected->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(connected->palette().color(QPalette::WindowText).hslHue(), 120);
 }
 
 void TestMainWindow::chooserAndTabsFollowEachOther()
@@ -337,8 +338,9 @@ void TestMainWindow::keyDrawing()
     // A red label in the top-left corner, a black name in the middle.
     auto red = [](const QColor& c) { return c.red() > 190 && c.green() < 90 && c.blue() < 90; };
     auto black = [](const QColor& c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; };
-    QVERIFY(count(QRect(1, 1, 10, 10), red) > 0);
-    QCOMPARE(count(QRect(12, 1, image.width() - 13, image.height() - 2), red), 0);
+    const QRect label = button->LabelRect(button->size() - QSize(2, 2)).translated(1, 1);
+    QVERIFY(count(label, red) > 0);
+    QCOMPARE(count(QRect(label.right() + 2, 1, image.width() - label.right() - 3, image.height() - 2), red), 0);
     QVERIFY(count(QRect(8, 6, image.width() - 16, image.height() - 12), black) > 0);
 }
 

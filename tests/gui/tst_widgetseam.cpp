@@ -115,7 +115,7 @@ void TestWidgetSeam::fromAnotherThread()
 void TestWidgetSeam::saveFileDialog()
 {
     CTestHome home;
-    CWidgetSeam seam;
+    CWidgetSeam seam(CWidgetSeam::FileDialogs::Widgets);
     CMessageSeam::FileRequest request;
     request.mode = CMessageSeam::FileRequest::Mode::Save;
     request.folder = home.Path();
@@ -144,7 +144,7 @@ void TestWidgetSeam::saveFileDialog()
 void TestWidgetSeam::openFileDialogCancelled()
 {
     CTestHome home;
-    CWidgetSeam seam;
+    CWidgetSeam seam(CWidgetSeam::FileDialogs::Widgets);
     CMessageSeam::FileRequest request;
     request.folder = home.Path();
     request.filter = QStringLiteral("(*.kdp)");

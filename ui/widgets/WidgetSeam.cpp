@@ -108,7 +108,7 @@ QString CWidgetSeam::FileName(const FileRequest& request)
 {
     return OnGuiThread([&] {
         QFileDialog dlg(DialogParent(), QString(), request.folder);
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, m_fileDialogs == FileDialogs::Widgets);
         const bool save = request.mode == FileRequest::Mode::Save;
         dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
