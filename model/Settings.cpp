@@ -48,8 +48,9 @@ std::optional<QList<QByteArray>> ReadLines(const QString& path)
     return lines;
 }
 
-// The integer value of a key (like atoi), or `fallback` when it is missing.
-int FindInt(const QList<QByteArray>& lines, const QString& section, const QString& key, int fallback)
+// The value of a key with the blanks around it trimmed, or nothing when it
+// is missing.
+std::optional<QByteArray> FindValue(const QList<QByteArray>& lines, const QString& section, const QString& key)
 {
     bool inSection = false;
     for (const QByteArray& line : lines) {
@@ -58,9 +59,16 @@ int FindInt(const QList<QByteArray>& lines, const QString& section, const QStrin
             continue;
         }
         if (inSection && KeyName(line).compare(key, Qt::CaseInsensitive) == 0)
-            return ToInt(line.mid(line.indexOf('=') + 1).trimmed());
+            return line.mid(line.indexOf('=') + 1).trimmed();
     }
-    return fallback;
+    return std::nullopt;
+}
+
+// The integer value of a key (like atoi), or `fallback` when it is missing.
+int FindInt(const QList<QByteArray>& lines, const QString& section, const QString& key, int fallback)
+{
+    const std::optional<QByteArray> value = FindValue(lines, section, key);
+    return value ? ToInt(*value) : fallback;
 }
 
 }  // namespace
@@ -68,6 +76,12 @@ int FindInt(const QList<QByteArray>& lines, const QString& section, const QStrin
 int Ini::ReadInt(const QString& path, const QString& section, const QString& key, int fallback)
 {
     return FindInt(ReadLines(path).value_or(QList<QByteArray>()), section, key, fallback);
+}
+
+QString Ini::ReadString(const QString& path, const QString& section, const QString& key)
+{
+    return FromCodePage(
+        FindValue(ReadLines(path).value_or(QList<QByteArray>()), section, key).value_or(QByteArray()));
 }
 
 bool Ini::WriteString(const QString& path, const QString& section, const QString& key, const QString& value)

@@ -10,6 +10,9 @@ namespace Ini {
 // The integer value of a key; `fallback` when the file, section or key is
 // missing. The value is read like atoi (leading digits).
 int ReadInt(const QString& path, const QString& section, const QString& key, int fallback);
+// The text of a key, trimmed at both ends; empty when the file, section or
+// key is missing.
+QString ReadString(const QString& path, const QString& section, const QString& key);
 // Writes one key, creating the file, the section or the key as needed.
 bool WriteString(const QString& path, const QString& section, const QString& key, const QString& value);
 }  // namespace Ini

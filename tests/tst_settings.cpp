@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "model/LocalFile.h"
 #include "model/Paths.h"
+#include "model/RecentProjects.h"
 #include "model/Settings.h"
 
 #include <QDir>
@@ -36,6 +38,11 @@ private slots:
     void readValues_data();
     void readValues();
     void writeKeepsOtherLines();
+    void recentProjectsRoundTrip_data();
+    void recentProjectsRoundTrip();
+    void recentProjectsOrder_data();
+    void recentProjectsOrder();
+    void recentProjectsMalformed();
 };
 
 void TestSettings::pathsFollowTheHomeOverride()
@@ -200,6 +207,66 @@ void TestSettings::writeKeepsOtherLines()
     const CSettings s = ReadSettings(SettingsFilePath());
     QCOMPARE(s.machineType, 1);
     QCOMPARE(s.outputPort, 3);
+}
+
+void TestSettings::recentProjectsRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("plain") << QByteArray("/home/office/hall.kdp");
+    QTest::newRow("not UTF-8") << QByteArray("/home/caf\xe9/h\xff.kdp");
+    QTest::newRow("line break and blanks") << QByteArray("/tmp/a\r\nb/ x .kdp ");
+    QTest::newRow("ini characters") << QByteArray("/tmp/[RECENT]/a=b;c.kdp");
+}
+
+void TestSettings::recentProjectsRoundTrip()
+{
+    QFETCH(QByteArray, name);
+    CTestHome home;
+    WriteText(SettingsFilePath(), "[SYSTEM]\r\nMACHINE_TYPE=2\r\nMACHINE_PORT=3\r\n");
+    const QStringList paths{FileNameFromLocal(name), QStringLiteral("/second.kdp")};
+    QVERIFY(WriteRecentProjects(SettingsFilePath(), paths));
+    const QStringList read = ReadRecentProjects(SettingsFilePath());
+    QCOMPARE(read, paths);
+    QCOMPARE(LocalFileName(read.first()), name);
+    const QByteArray text = ReadText(SettingsFilePath());
+    QVERIFY(text.contains("[RECENT]\r\nFILE1=" + name.toHex() + "\r\nFILE2="));
+    QVERIFY(text.contains("FILE8=\r\n"));
+    // The machine settings are untouched.
+    QCOMPARE(ReadSettings(SettingsFilePath()).machineType, 2);
+    QCOMPARE(ReadSettings(SettingsFilePath()).outputPort, 3);
+}
+
+void TestSettings::recentProjectsOrder_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("into an empty list") << QStringList{} << "/a" << QStringList{"/a"};
+    QTest::newRow("newest first") << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("again moves to the front")
+        << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("the ninth drops the oldest")
+        << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"} << "/9"
+        << QStringList{"/9", "/1", "/2", "/3", "/4", "/5", "/6", "/7"};
+    QTest::newRow("letter case counts") << QStringList{"/A"} << "/a" << QStringList{"/a", "/A"};
+}
+
+void TestSettings::recentProjectsOrder()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, added);
+    QFETCH(QStringList, after);
+    QCOMPARE(WithRecentProject(before, added), after);
+}
+
+void TestSettings::recentProjectsMalformed()
+{
+    CTestHome home;
+    // Empty, odd, non-hex and repeated values are no entries.
+    WriteText(SettingsFilePath(), "[recent]\r\nFILE1=\r\nFILE2=2f61\r\nFILE3=2f6\r\nFILE4=2fzz\r\n"
+                                  "FILE5=2f61\r\nFILE6=2F62\r\nFILE9=2f63\r\n");
+    QCOMPARE(ReadRecentProjects(SettingsFilePath()), (QStringList{"/a", "/b"}));
+    QVERIFY(ReadRecentProjects(home.File(QStringLiteral("missing.ini"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

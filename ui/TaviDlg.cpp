@@ -114,6 +114,7 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     InitDevice();
     if (!projectPath.isEmpty())
         OpenStartProject(projectPath);
+    setAcceptDrops(true);
 }
 
 CTaviDlg::~CTaviDlg() = default;
@@ -206,10 +207,10 @@ QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
 
 void CTaviDlg::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    QAction* open = AddMenuItem(file, "Open", TaviDlgId::MenuOpen);
-    QAction* save = AddMenuItem(file, "Save", TaviDlgId::MenuSave);
-    QAction* saveAs = AddMenuItem(file, "Save as", TaviDlgId::MenuSaveAs);
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* open = AddMenuItem(file, "&Open", TaviDlgId::MenuOpen);
+    QAction* save = AddMenuItem(file, "&Save", TaviDlgId::MenuSave);
+    QAction* saveAs = AddMenuItem(file, "Save &as", TaviDlgId::MenuSaveAs);
     open->setShortcut(QKeySequence::Open);
     save->setShortcut(QKeySequence::Save);
     saveAs->setShortcut(QKeySequence::SaveAs);
@@ -217,18 +218,24 @@ void CTaviDlg::CreateMenus()
     connect(save, &QAction::triggered, this, &CTaviDlg::SaveProject);
     connect(saveAs, &QAction::triggered, this, &CTaviDlg::SaveProjectAs);
     AddReviewItems(file);
+    CreateRecentMenu(file);
+    file->addSeparator();
+    QAction* quit = AddMenuItem(file, "&Quit", TaviDlgId::MenuQuit);
+    quit->setShortcut(QKeySequence::Quit);
+    // Through the close question, as the close box.
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 
     CreateEditMenu();
 
-    QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
-    m_actModel = AddMenuItem(system, "ORV-MK1,ORV-MK1B", TaviDlgId::MenuModel);
+    QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
+    m_actModel = AddMenuItem(system, "&ORV-MK1,ORV-MK1B", TaviDlgId::MenuModel);
     m_actModel->setCheckable(true);
     connect(m_actModel, &QAction::triggered, this, Undoable(tr("Set Machine Type"), &CTaviDlg::OnSystemModel));
 
     CreateConnectionMenu();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(AddMenuItem(help, "about", TaviDlgId::MenuAbout), &QAction::triggered, this, [this] { ShowAbout(this); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(AddMenuItem(help, "&about", TaviDlgId::MenuAbout), &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 void CTaviDlg::CreateActionArea(const QRect& area)

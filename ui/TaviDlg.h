@@ -14,6 +14,7 @@
 #include "serial/PortWatch.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -77,6 +78,8 @@ public:
 
     // The File menu and the settings.
     void OpenProject();
+    // Opens a project file as "Open" does once the file is chosen.
+    void OpenProjectFile(const QString& path);
     bool SaveProject();
     bool SaveProjectAs();
     // False when the file could not be read; `complete` tells whether the
@@ -87,6 +90,11 @@ public:
     bool ConfirmClose();
     void ReadSettings();
     void WriteSettings(int port);
+    // Whether the program has changes since it was opened or saved: the
+    // undo history is away from its clean point.
+    bool HasUnsavedChanges() const;
+    // File > Recent Projects, newest first.
+    QStringList RecentProjects() const { return m_recentProjects; }
     QString CurrentFolder() const { return m_strCurFolder; }
     QString CurrentPath() const { return m_strCurPath; }
 
@@ -142,6 +150,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateControls(const CDialogUnits& du);
@@ -212,6 +222,14 @@ private:
     void SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind);
     QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
+    // Recent projects and dropped files.
+    void CreateRecentMenu(QMenu* file);
+    void UpdateRecentMenu();
+    void RememberProject(const QString& path);
+    // Asks the close question when there are unsaved changes, then opens.
+    void OpenAfterCloseQuestion(const QString& path);
+    bool ConfirmDiscard();
+
     void ShowConnectionStatus();
     void OnPortsChanged(const QStringList& added, const QStringList& removed);
     void OnUploadFinished(const CUploadResult& result);
@@ -231,6 +249,8 @@ private:
     bool m_bCurPathDamaged = false;
     // Shown once the window is first up.
     QString m_strStartMessage;
+    QStringList m_recentProjects;
+    QMenu* m_menuRecent = nullptr;
 
     QWidget* m_client = nullptr;
     QGroupBox* m_gbPanel = nullptr;

@@ -21,18 +21,18 @@
 
 void CTaviDlg::CreateConnectionMenu()
 {
-    QMenu* connection = menuBar()->addMenu(QStringLiteral("Connection"));
-    m_actUsb = AddMenuItem(connection, "USB", TaviDlgId::MenuUsb);
+    QMenu* connection = menuBar()->addMenu(QStringLiteral("&Connection"));
+    m_actUsb = AddMenuItem(connection, "&USB", TaviDlgId::MenuUsb);
     m_actUsb->setCheckable(true);
     connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
-    connect(AddMenuItem(connection, "Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this, &CTaviDlg::Disconnect);
+    connect(AddMenuItem(connection, "&Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this, &CTaviDlg::Disconnect);
     connection->addSeparator();
-    connect(AddMenuItem(connection, "Check Program", TaviDlgId::MenuCheckProgram), &QAction::triggered, this, &CTaviDlg::CheckProgram);
-    connect(AddMenuItem(connection, "Upload", TaviDlgId::MenuUpload), &QAction::triggered, this, &CTaviDlg::StartUpload);
-    connect(AddMenuItem(connection, "Clear", TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
-    connect(AddMenuItem(connection, "Unusual", TaviDlgId::MenuUnusual), &QAction::triggered, this, &CTaviDlg::SendUnusual);
+    connect(AddMenuItem(connection, "Chec&k Program", TaviDlgId::MenuCheckProgram), &QAction::triggered, this, &CTaviDlg::CheckProgram);
+    connect(AddMenuItem(connection, "U&pload", TaviDlgId::MenuUpload), &QAction::triggered, this, &CTaviDlg::StartUpload);
+    connect(AddMenuItem(connection, "&Clear", TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
+    connect(AddMenuItem(connection, "U&nusual", TaviDlgId::MenuUnusual), &QAction::triggered, this, &CTaviDlg::SendUnusual);
     connection->addSeparator();
-    connect(connection->addAction(tr("Traffic")), &QAction::triggered, this, &CTaviDlg::ShowTraffic);
+    connect(connection->addAction(tr("&Traffic")), &QAction::triggered, this, &CTaviDlg::ShowTraffic);
 }
 
 void CTaviDlg::ShowTraffic()

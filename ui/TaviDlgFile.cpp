@@ -33,6 +33,7 @@ bool CTaviDlg::WriteProject(const QString& path)
     QString error;
     if (SaveProjectFile(m_project, path, &error)) {
         m_undo->MarkSaved();
+        RememberProject(path);
         return true;
     }
     // The project is written beside the file and renamed into place, so a
@@ -71,8 +72,12 @@ void CTaviDlg::OpenProject()
 {
     const QString folder = m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder;
     const QString path = AskProjectFile(CMessageSeam::FileRequest::Mode::Open, folder);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenProjectFile(path);
+}
+
+void CTaviDlg::OpenProjectFile(const QString& path)
+{
     // A file that cannot be read leaves the window as it was, its title and
     // the file that "Save" writes included.
     bool complete = false;
@@ -83,6 +88,7 @@ void CTaviDlg::OpenProject()
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     m_strCurFolder = slash < 0 ? QString() : path.left(slash);
     ShowTitle(path);
+    RememberProject(path);
 }
 
 void CTaviDlg::OpenStartProject(const QString& path)
@@ -99,8 +105,10 @@ void CTaviDlg::OpenStartProject(const QString& path)
         return;
     }
     // A file that cannot be read leaves the title and the path as they were.
-    if (LoadProject(path))
+    if (LoadProject(path)) {
         ShowTitle(path);
+        RememberProject(path);
+    }
 }
 
 bool CTaviDlg::LoadProject(const QString& path, bool* complete)

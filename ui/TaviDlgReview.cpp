@@ -66,15 +66,15 @@ QString LibraryName(const QByteArray& bytes)
 void CTaviDlg::AddReviewItems(QMenu* file)
 {
     file->addSeparator();
-    connect(AddMenuItem(file, "Export...", TaviDlgId::MenuExport), &QAction::triggered, this,
+    connect(AddMenuItem(file, "&Export...", TaviDlgId::MenuExport), &QAction::triggered, this,
             &CTaviDlg::ExportProjectText);
-    connect(AddMenuItem(file, "Export Library...", TaviDlgId::MenuExportLibrary), &QAction::triggered, this,
+    connect(AddMenuItem(file, "Export &Library...", TaviDlgId::MenuExportLibrary), &QAction::triggered, this,
             &CTaviDlg::ExportLibraryText);
-    connect(AddMenuItem(file, "Import...", TaviDlgId::MenuImport), &QAction::triggered, this, &CTaviDlg::ImportText);
+    connect(AddMenuItem(file, "&Import...", TaviDlgId::MenuImport), &QAction::triggered, this, &CTaviDlg::ImportText);
     file->addSeparator();
-    connect(AddMenuItem(file, "Export Program Sheet...", TaviDlgId::MenuExportProgramSheet), &QAction::triggered, this,
+    connect(AddMenuItem(file, "Export Program S&heet...", TaviDlgId::MenuExportProgramSheet), &QAction::triggered, this,
             &CTaviDlg::ExportSheet);
-    QAction* print = AddMenuItem(file, "Print...", TaviDlgId::MenuPrint);
+    QAction* print = AddMenuItem(file, "&Print...", TaviDlgId::MenuPrint);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &CTaviDlg::PrintSheet);
 }

@@ -19,9 +19,9 @@ namespace {
 QAction* MenuItem(QMainWindow* window, const QString& menu, const QString& item)
 {
     for (QAction* m : window->menuBar()->actions())
-        if (m->text() == menu && m->menu())
+        if (QString(m->text()).remove(QLatin1Char('&')) == menu && m->menu())
             for (QAction* a : m->menu()->actions())
-                if (a->text() == item)
+                if (QString(a->text()).remove(QLatin1Char('&')) == item)
                     return a;
     return nullptr;
 }

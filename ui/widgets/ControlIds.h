@@ -53,6 +53,9 @@ constexpr int MenuExportLibrary = 32792;       // File > "Export Library..."
 constexpr int MenuExportProgramSheet = 32793;  // File > "Export Program Sheet..."
 constexpr int MenuPrint = 32794;               // File > "Print..."
 constexpr int MenuCheckProgram = 32795;        // Connection > "Check Program"
+constexpr int MenuQuit = 32800;                // File > "Quit"
+constexpr int MenuRecent = 32801;              // File > "Recent Projects", the submenu
+constexpr int MenuRecentFirst = 32811;         // its entries, one id each from here up
 }  // namespace TaviDlgId
 
 // The RS232 action page (CPageView3Rs232).
