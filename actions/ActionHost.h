@@ -28,6 +28,8 @@ public:
     virtual void ReplaceAction(int key, int slot, const QByteArray& text) = 0;
     // ... and shows the new texts in that row.
     virtual void ShowReplacedAction(const QByteArray& text) = 0;
+    // The action of the selected row of the action list; empty without one.
+    virtual QByteArray SelectedActionText() const = 0;
     // Selects the action type in the chooser and shows its page.
     virtual void SelectActionType(int index) = 0;
     // The keypad link (the IR library editor learns codes through it).

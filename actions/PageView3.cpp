@@ -8,6 +8,7 @@
 #include "ui/widgets/NoColonFilter.h"
 #include "ui/widgets/TypedText.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -68,6 +69,23 @@ bool CPageView3::Allowed(const QString& refusal)
 QString CPageView3::TypedTextRefusal() const
 {
     return m_nameField ? EventNameRefusal(m_nameField->text()) : QString();
+}
+
+void CPageView3::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        CActionPage::keyPressEvent(event);
+        return;
+    }
+    // Fields pass on the Enter they do not use; a button without a
+    // default role passes it on too.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        button->click();
+        return;
+    }
+    const QByteArray selected = Host().SelectedActionText();
+    AddOrEdit(!selected.isEmpty() && ActionTypeWord(selected) == TypeWord());
 }
 
 void CPageView3::AddOrEdit(bool edit)

@@ -49,6 +49,11 @@ protected:
     // True for an empty refusal; otherwise the ask dialog shows it.
     static bool Allowed(const QString& refusal);
 
+    // Enter in a field of the page: "Edit" while the page shows the
+    // selected row of the action list, else "Add". Enter on a button
+    // presses that button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AddOrEdit(bool edit);
 

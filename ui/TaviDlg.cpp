@@ -109,12 +109,14 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     const CDialogUnits du(font());
     CreateControls(du);
     CreateMenus();
+    AddMenuKey();
     FillCombos();
     ReadSettings();
     InitDevice();
     if (!projectPath.isEmpty())
         OpenStartProject(projectPath);
     setAcceptDrops(true);
+    UpdateTabOrder();
 }
 
 CTaviDlg::~CTaviDlg() = default;
@@ -196,6 +198,10 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
         const CUndoStep step(*m_undo, m_project, tr("Set ID No."));
         m_project.m_nIdNo = index;
     });
+    AddDeleteKey(m_lstEvents, delEvent);
+    AddDeleteKey(m_lstActions, delAction);
+    m_eventListButtons = {delEvent, refresh, clearEvents};
+    m_actionListButtons = {delAction, up, down, clearActions};
 }
 
 QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
@@ -221,7 +227,7 @@ void CTaviDlg::CreateMenus()
     CreateRecentMenu(file);
     file->addSeparator();
     QAction* quit = AddMenuItem(file, "&Quit", TaviDlgId::MenuQuit);
-    quit->setShortcut(QKeySequence::Quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Through the close question, as the close box.
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
@@ -278,6 +284,7 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     m_pages[index] = page;
     if (current)
         m_tabPages->setCurrentIndex(index);
+    UpdateTabOrder();
 }
 
 CActionPage* CTaviDlg::ActionPage(int index) const

@@ -29,6 +29,8 @@ class CProjectUndo;
 class CZkrBimpButton;
 class CZkrView2ListCtrl;
 class CZkrView4ListCtrl;
+class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -59,6 +61,7 @@ public:
     void ShowAddedAction(const QByteArray& text) override;
     void ShowReplacedAction(const QByteArray& text) override;
     void SelectActionType(int index) override;
+    QByteArray SelectedActionText() const override;
     CLinkEngine& Link() override { return m_link; }
 
     // Puts a page into the tab of its action type, replacing the one there;
@@ -155,6 +158,10 @@ protected:
 
 private:
     void CreateControls(const CDialogUnits& du);
+    // Delete in `list` clicks `del`.
+    static void AddDeleteKey(QAbstractItemView* list, QAbstractButton* del);
+    void UpdateTabOrder();
+    void AddMenuKey();
     static QAction* AddMenuItem(QMenu* menu, const char* text, int id);
     void CreateMenus();
     void CreateConnectionMenu();
@@ -257,6 +264,8 @@ private:
     QLabel* m_stOutputPort = nullptr;
     QComboBox* m_cbOutputPort = nullptr;
     QComboBox* m_cbIdNo = nullptr;
+    QList<QWidget*> m_eventListButtons;
+    QList<QWidget*> m_actionListButtons;
     CZkrView2ListCtrl* m_lstEvents = nullptr;
     CZkrView4ListCtrl* m_lstActions = nullptr;
     QListWidget* m_lbActionType = nullptr;

@@ -56,6 +56,7 @@ void CTaviDlg::CreateKeyButtons(int machineType)
         button->show();
         m_keys[i] = button;
     }
+    UpdateTabOrder();
 }
 
 void CTaviDlg::DeleteKeyButtons()

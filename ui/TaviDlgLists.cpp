@@ -170,6 +170,14 @@ void CTaviDlg::OnClearActions()
     m_lstActions->setRowCount(0);
 }
 
+QByteArray CTaviDlg::SelectedActionText() const
+{
+    const int row = m_lstActions->FirstSelectedRow();
+    if (row < 0 || !ValidEvent(m_project.m_nCurKey, m_project.m_nCurSlot))
+        return {};
+    return m_project.m_keys[m_project.m_nCurKey].m_events[m_project.m_nCurSlot].value(row);
+}
+
 void CTaviDlg::AddAction(int key, int slot, const QByteArray& text)
 {
     const CUndoStep step(*m_undo, m_project, tr("Add Action"));

@@ -20,6 +20,9 @@ CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> co
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setWordWrap(false);
+    // Tab leaves the list for the next control instead of going from cell
+    // to cell.
+    setTabKeyNavigation(false);
 }
 
 int CZkrListCtrl::FirstSelectedRow() const
