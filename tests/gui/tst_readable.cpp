@@ -79,7 +79,7 @@ void TestReadable::statusTexts()
         int id;
         const char* text;
         int hue;
-    } statuses[] = {{1190, "Connect SUCCESS", 120}, {1191, "USB unconnect!", 0}, {1192, "Wait Connect", 45}};
+    } statuses[] = {{TaviDlgId::Connected, "Connect SUCCESS", 120}, {TaviDlgId::Unconnected, "USB unconnect!", 0}, {TaviDlgId::WaitConnect, "Wait Connect", 45}};
     for (const auto& status : statuses) {
         auto* label = FindById<CStatusLabel>(&f.W(), status.id);
         QVERIFY(label);
@@ -99,7 +99,7 @@ void TestReadable::listFollowsPalette()
 {
     CWindowFixture f;
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
-    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), 1015);
+    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
     QCOMPARE(events->rowCount(), 1);
     const QPalette before = QApplication::palette();
     QPalette dark = PaletteOn(QColor(53, 53, 53), Qt::white);
