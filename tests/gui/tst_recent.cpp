@@ -22,6 +22,7 @@ private slots:
     void missingFilesGreyed();
     void reopen_data();
     void reopen();
+    void importedProgramIsUnsaved();
     void drop_data();
     void drop();
     void dropRefused_data();
@@ -188,6 +189,30 @@ void TestRecent::reopen()
         QCOMPARE(f.W().RecentProjects(), (QStringList{first, copy, second}));
     else
         QCOMPARE(f.W().RecentProjects(), (QStringList{first, second}));
+}
+
+void TestRecent::importedProgramIsUnsaved()
+{
+    CWindowFixture f;
+    const QString first = WriteProject(f.home, QStringLiteral("first.kdp"), 4);
+    const QString second = WriteProject(f.home, QStringLiteral("second.kdp"), 7);
+    const QString json = f.home.File(QStringLiteral("first.json"));
+    OpenThroughMenu(f, first);
+    f.seam.QueueFile(json);
+    TriggerId(&f.W(), TaviDlgId::MenuExport);
+    OpenThroughMenu(f, second);
+    QVERIFY(!f.W().HasUnsavedChanges());
+    // The imported program has no file yet: it is not saved anywhere.
+    f.seam.QueueFile(json);
+    TriggerId(&f.W(), TaviDlgId::MenuImport);
+    QCOMPARE(f.P().m_keys[4].m_events[0].size(), 1);
+    QVERIFY(f.W().HasUnsavedChanges());
+    f.seam.Clear();
+    f.seam.QueueAnswer(CMessageSeam::Answer::No);
+    RecentItems(f.W()).at(1)->trigger();
+    QCOMPARE(f.seam.Texts(), QStringList{kCloseQuestion});
+    QCOMPARE(f.W().CurrentPath(), first);
+    QVERIFY(!f.W().HasUnsavedChanges());
 }
 
 void TestRecent::drop_data()
