@@ -127,7 +127,7 @@ void TestKeyboard::mnemonics()
             items.insert(im);
         }
     }
-    QCOMPARE(titles.size(), 4);
+    QCOMPARE(titles.size(), 5);
 }
 
 void TestKeyboard::mnemonicsReachEveryItem()
@@ -137,7 +137,8 @@ void TestKeyboard::mnemonicsReachEveryItem()
     for (QAction* menuAction : f.W().menuBar()->actions()) {
         QMenu* menu = menuAction->menu();
         for (QAction* item : menu->actions()) {
-            if (item->isSeparator() || item->menu())
+            // A disabled item (Undo with nothing to undo) takes no key.
+            if (item->isSeparator() || item->menu() || !item->isEnabled())
                 continue;
             // Only the keys are under test here, not what the command does.
             item->disconnect(SIGNAL(triggered(bool)));
