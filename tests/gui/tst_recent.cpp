@@ -180,7 +180,9 @@ void TestRecent::reopen()
 
     QCOMPARE(f.seam.Texts(), changed ? QStringList{kCloseQuestion} : QStringList{});
     QCOMPARE(f.W().CurrentPath(), first);
-    QCOMPARE(f.W().windowTitle(), first);
+    // The title's mark of unsaved changes is off.
+    QCOMPARE(f.W().windowTitle(), first + QStringLiteral("[*]"));
+    QVERIFY(!f.W().isWindowModified());
     QCOMPARE(f.P().m_keys[4].m_events[0].size(), 1);
     QVERIFY(f.P().m_keys[7].m_events[0].isEmpty());
     QVERIFY(!f.W().HasUnsavedChanges());
@@ -207,6 +209,7 @@ void TestRecent::importedProgramIsUnsaved()
     TriggerId(&f.W(), TaviDlgId::MenuImport);
     QCOMPARE(f.P().m_keys[4].m_events[0].size(), 1);
     QVERIFY(f.W().HasUnsavedChanges());
+    QVERIFY(f.W().isWindowModified());
     f.seam.Clear();
     f.seam.QueueAnswer(CMessageSeam::Answer::No);
     RecentItems(f.W()).at(1)->trigger();
