@@ -193,7 +193,12 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
     connect(up, &QPushButton::clicked, this, Undoable(tr("Move Action Up"), &CTaviDlg::OnActionUp));
     connect(down, &QPushButton::clicked, this, Undoable(tr("Move Action Down"), &CTaviDlg::OnActionDown));
     connect(clearActions, &QPushButton::clicked, this, Undoable(tr("Clear All Actions"), &CTaviDlg::OnClearActions));
-    connect(m_cbOutputPort, &QComboBox::activated, this, [this](int index) { m_project.m_nOutputPort = index; });
+    // The output port is saved with the program, so changing it is a
+    // change to undo and to save.
+    connect(m_cbOutputPort, &QComboBox::activated, this, [this](int index) {
+        const CUndoStep step(*m_undo, m_project, tr("Set Output Port"));
+        m_project.m_nOutputPort = index;
+    });
     connect(m_cbIdNo, &QComboBox::activated, this, [this](int index) {
         const CUndoStep step(*m_undo, m_project, tr("Set ID No."));
         m_project.m_nIdNo = index;

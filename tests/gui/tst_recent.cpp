@@ -8,6 +8,7 @@
 #include "model/Project.h"
 #include "model/RecentProjects.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -23,6 +24,7 @@ private slots:
     void reopen_data();
     void reopen();
     void importedProgramIsUnsaved();
+    void outputPortIsAChange();
     void drop_data();
     void drop();
     void dropRefused_data();
@@ -216,6 +218,24 @@ void TestRecent::importedProgramIsUnsaved()
     QCOMPARE(f.seam.Texts(), QStringList{kCloseQuestion});
     QCOMPARE(f.W().CurrentPath(), first);
     QVERIFY(!f.W().HasUnsavedChanges());
+}
+
+void TestRecent::outputPortIsAChange()
+{
+    CWindowFixture f;
+    const QString first = WriteProject(f.home, QStringLiteral("first.kdp"));
+    OpenThroughMenu(f, first);
+    auto* port = FindById<QComboBox>(&f.W(), TaviDlgId::OutputPort);
+    QVERIFY(port && port->count() > 1);
+    const int other = port->currentIndex() == 0 ? 1 : 0;
+    port->setCurrentIndex(other);
+    emit port->activated(other);
+    QCOMPARE(f.P().m_nOutputPort, other);
+    QVERIFY(f.W().HasUnsavedChanges());
+    f.seam.Clear();
+    f.seam.QueueAnswer(CMessageSeam::Answer::No);
+    RecentItems(f.W()).at(0)->trigger();
+    QCOMPARE(f.seam.Texts(), QStringList{kCloseQuestion});
 }
 
 void TestRecent::drop_data()
