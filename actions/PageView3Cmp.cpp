@@ -36,11 +36,11 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
     auto* carriageReturn =
         p.Radio(ComparePageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
     auto* enter = p.Radio(ComparePageId::EndEnter, QStringLiteral("Enter"), {188, 39, 40, 10});
-    auto* data = new CRS232Edit(this);
-    p.Place(data, ComparePageId::Data, {8, 60, 196, 12});
-    data->setAccessibleName(QStringLiteral("Data"));
+    auto* dataEdit = new CRS232Edit(this);
+    p.Place(dataEdit, ComparePageId::Data, {8, 60, 196, 12});
+    dataEdit->setAccessibleName(QStringLiteral("Data"));
     auto* clear = p.Button(ComparePageId::ClearData, QStringLiteral("Clear Data"), {206, 59, 40, 14});
-    m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
+    m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, dataEdit, clear}, this);
 
     m_edName = PlaceNameField(p, ComparePageId::Name, QStringLiteral("Event Name:"));
     PlaceAddEdit(p, ComparePageId::Add, ComparePageId::Edit);

@@ -59,9 +59,9 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{Rs232PageId::CountLabel, Rs232PageId::CountSlider, Rs232PageId::CountValue, Rs232PageId::DelayLabel, Rs232PageId::DelaySlider, Rs232PageId::DelayValue},
                                                   2, 63, QString());
 
-    auto* data = new CRS232Edit(this);
-    p.Place(data, Rs232PageId::Data, {24, 88, 182, 12});
-    p.Label(QStringLiteral("Data:"), {2, 90, 21, 8}, data);
+    auto* dataEdit = new CRS232Edit(this);
+    p.Place(dataEdit, Rs232PageId::Data, {24, 88, 182, 12});
+    p.Label(QStringLiteral("Data:"), {2, 90, 21, 8}, dataEdit);
     auto* clear = p.Button(Rs232PageId::Clear, QStringLiteral("Clear"), {210, 87, 36, 14});
     p.Group(0, QStringLiteral("Format"), {2, 102, 70, 22});
     auto* ascii = p.Radio(Rs232PageId::Ascii, QStringLiteral("ascii"), {7, 111, 32, 10});
@@ -70,7 +70,7 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     auto* none = p.Radio(Rs232PageId::EndNone, QStringLiteral("None"), {81, 111, 32, 10});
     auto* carriageReturn = p.Radio(Rs232PageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
     auto* enter = p.Radio(Rs232PageId::EndEnter, QStringLiteral("Enter"), {190, 111, 40, 10});
-    m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, data, clear}, this);
+    m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, dataEdit, clear}, this);
 
     m_edName = PlaceNameField(p, Rs232PageId::Name, QStringLiteral("Event Name"));
     PlaceAddEdit(p, Rs232PageId::Add, Rs232PageId::Edit);

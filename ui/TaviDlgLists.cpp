@@ -46,9 +46,9 @@ void CTaviDlg::OnEventSelected()
     const int row = m_lstEvents->FirstSelectedRow();
     if (row < 0)
         return;
-    const int data = m_lstEvents->RowItemData(row);
-    m_project.m_nCurKey = data & 0xFF;
-    m_project.m_nCurSlot = (data >> 8) & 0xFF;
+    const int keySlot = m_lstEvents->RowItemData(row);
+    m_project.m_nCurKey = keySlot & 0xFF;
+    m_project.m_nCurSlot = (keySlot >> 8) & 0xFF;
     RefreshActions(m_project.m_nCurKey, m_project.m_nCurSlot);
 }
 

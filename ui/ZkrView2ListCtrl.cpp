@@ -67,20 +67,20 @@ void CZkrView2ListCtrl::SyncEvents(const CProject& project)
     scrollToTop();
 }
 
-void CZkrView2ListCtrl::SyncKeyRows(int key, const CKeyData& data)
+void CZkrView2ListCtrl::SyncKeyRows(int key, const CKeyData& keyData)
 {
     EnsureSortedByKey();
     int row = 0;
     while (row < rowCount() && (RowItemData(row) & 0xFF) < key)
         ++row;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (data.EventExists(slot))
-            row = PlaceEventRow(row, key, slot, data);
+        if (keyData.EventExists(slot))
+            row = PlaceEventRow(row, key, slot, keyData);
     while (row < rowCount() && (RowItemData(row) & 0xFF) == key)
         removeRow(row);
 }
 
-void CZkrView2ListCtrl::InsertEventRow(int row, int key, int slot, const CKeyData& data)
+void CZkrView2ListCtrl::InsertEventRow(int row, int key, int slot, const CKeyData& keyData)
 {
     insertRow(row);
     const QString keyText = QStringLiteral("Key%1").arg(key + 1);
@@ -89,13 +89,13 @@ void CZkrView2ListCtrl::InsertEventRow(int row, int key, int slot, const CKeyDat
     keyItem->setData(Qt::UserRole, ItemData(key, slot));
     setItem(row, 0, keyItem);
     setItem(row, 1, new CEventItem(QString::fromLatin1(SlotDisplayWord(slot)), number));
-    setItem(row, 2, new CEventItem(FromCodePage(EventDataText(data, slot)), number));
+    setItem(row, 2, new CEventItem(FromCodePage(EventDataText(keyData, slot)), number));
     // A row added to sorted rows carries the sorted column's mark.
     if (m_nSortColumn >= 0)
         item(row, m_nSortColumn)->setBackground(palette().color(QPalette::AlternateBase));
 }
 
-int CZkrView2ListCtrl::PlaceEventRow(int row, int key, int slot, const CKeyData& data)
+int CZkrView2ListCtrl::PlaceEventRow(int row, int key, int slot, const CKeyData& keyData)
 {
     const auto wanted = std::pair(key, slot);
     while (row < rowCount()) {
@@ -103,7 +103,7 @@ int CZkrView2ListCtrl::PlaceEventRow(int row, int key, int slot, const CKeyData&
         const auto here = std::pair(rowData & 0xFF, (rowData >> 8) & 0xFF);
         if (here == wanted) {
             QTableWidgetItem* dataItem = item(row, 2);
-            const QString text = FromCodePage(EventDataText(data, slot));
+            const QString text = FromCodePage(EventDataText(keyData, slot));
             if (dataItem->text() != text)
                 dataItem->setText(text);
             return row + 1;
@@ -112,7 +112,7 @@ int CZkrView2ListCtrl::PlaceEventRow(int row, int key, int slot, const CKeyData&
             break;
         removeRow(row);
     }
-    InsertEventRow(row, key, slot, data);
+    InsertEventRow(row, key, slot, keyData);
     return row + 1;
 }
 

@@ -29,7 +29,7 @@ public:
     // Shows the events of one key in their sorted place, as taking the
     // key's rows out, adding them again and sorting by key would; other
     // keys' rows stay as they are.
-    void SyncKeyRows(int key, const CKeyData& data);
+    void SyncKeyRows(int key, const CKeyData& keyData);
     // The first row with that key and slot, or -1.
     int FindEventRow(int key, int slot) const;
     void SortByKey();
@@ -43,11 +43,11 @@ private:
     void SortOnColumn(int column);
     // Sorts by key, ascending, unless the rows are in that order already.
     void EnsureSortedByKey();
-    void InsertEventRow(int row, int key, int slot, const CKeyData& data);
+    void InsertEventRow(int row, int key, int slot, const CKeyData& keyData);
     // Makes `row` the row of (key, slot): rows before it in the key order
     // go, its "Data" text is brought up to date, or a new row goes in.
     // Returns the row after it.
-    int PlaceEventRow(int row, int key, int slot, const CKeyData& data);
+    int PlaceEventRow(int row, int key, int slot, const CKeyData& keyData);
     void MarkSortedColumn();
 
     int m_nSortColumn = -1;

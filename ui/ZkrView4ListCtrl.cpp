@@ -57,8 +57,8 @@ void CZkrView4ListCtrl::SetSelectedActionRow(const QByteArray& action)
 
 void CZkrView4ListCtrl::ShowActionRow(int row, const QByteArray& action)
 {
-    const auto [type, data] = Columns(action);
-    const QString texts[] = {QString::number(row + 1), type, data};
+    const auto [type, actionData] = Columns(action);
+    const QString texts[] = {QString::number(row + 1), type, actionData};
     for (int column = 0; column < 3; ++column) {
         if (QTableWidgetItem* it = item(row, column)) {
             if (it->text() != texts[column])

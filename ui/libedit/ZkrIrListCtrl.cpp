@@ -19,14 +19,14 @@ CZkrIrListCtrl::CZkrIrListCtrl(QWidget* parent)
     setSortingEnabled(false);
 }
 
-void CZkrIrListCtrl::AddRow(const QString& name, const QString& data)
+void CZkrIrListCtrl::AddRow(const QString& name, const QString& code)
 {
     ClearSelection();
     const int row = rowCount();
     insertRow(row);
     setItem(row, kColNo, new QTableWidgetItem(QString::number(row + 1)));
     setItem(row, kColName, new QTableWidgetItem(name));
-    setItem(row, kColData, new QTableWidgetItem(data));
+    setItem(row, kColData, new QTableWidgetItem(code));
     SelectRow(row);
 }
 
@@ -68,10 +68,10 @@ void CZkrIrListCtrl::SetRowName(int row, const QString& name)
         cell->setText(name);
 }
 
-void CZkrIrListCtrl::SetRowData(int row, const QString& data)
+void CZkrIrListCtrl::SetRowData(int row, const QString& code)
 {
     if (QTableWidgetItem* cell = item(row, kColData))
-        cell->setText(data);
+        cell->setText(code);
 }
 
 QStringList CZkrIrListCtrl::RowNames() const

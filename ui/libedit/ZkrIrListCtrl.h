@@ -17,7 +17,7 @@ public:
     explicit CZkrIrListCtrl(QWidget* parent = nullptr);
 
     // Appends a row numbered after the last and selects it.
-    void AddRow(const QString& name, const QString& data);
+    void AddRow(const QString& name, const QString& code);
     // One row per library entry: its function name and its data.
     void FillFromLibrary(const QList<QByteArray>& functions);
     // Numbers the rows 1, 2, ... again.
@@ -27,7 +27,7 @@ public:
     QString RowName(int row) const;
     QString RowData(int row) const;
     void SetRowName(int row, const QString& name);
-    void SetRowData(int row, const QString& data);
+    void SetRowData(int row, const QString& code);
     // The "Name" of every row, in row order.
     QStringList RowNames() const;
     void ClearSelection() { DeselectAll(); }
