@@ -10,8 +10,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-bash scripts/build.sh build
+# KDCONFIG_WERROR=ON (as CI sets it) makes every warning an error.
+werror=-DKDCONFIG_WERROR=${KDCONFIG_WERROR:-OFF}
+
+bash scripts/build.sh build "$werror"
 ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
 
-bash scripts/build.sh build-asan -DKDCONFIG_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+bash scripts/build.sh build-asan "$werror" -DKDCONFIG_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$(nproc)"
