@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window offers the action pages: the only way a page
 // reaches the window.

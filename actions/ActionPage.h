@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the action pages live in the main window. Each page edits one action
 // type; the main window shows it as a tab, loads a selected action into it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/ActionPages.h"
 
 #include "actions/ActionPage.h"

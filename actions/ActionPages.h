@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ten action types in the order of the main window's chooser and tabs,
 // and the page that edits each.

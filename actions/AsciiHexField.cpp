@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/AsciiHexField.h"
 
 #include "library/RS232LibFun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data field of the RS232 and compare pages: a format radio pair
 // (ascii 0, hex 1), an end-character radio group (None 0, Enter 1,

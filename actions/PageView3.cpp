@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3.h"
 
 #include "model/MessageSeam.h"

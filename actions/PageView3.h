@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every action page shares: the "Add" and "Edit" sequence with its
 // checks, and the port check against the machine type and the output-port

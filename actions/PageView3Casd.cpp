@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3Casd.h"
 
 #include "model/TextUtil.h"

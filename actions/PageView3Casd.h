@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The looped-keypad page ("CASD"): trigger a key of a keypad on the loop.
 

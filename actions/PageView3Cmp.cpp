@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3Cmp.h"
 
 #include "actions/AsciiHexField.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The compare page ("UCMP"): compare the data arriving on a serial port of
 // the keypad with a text, for equality or for containment.

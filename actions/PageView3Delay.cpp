@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3Delay.h"
 
 #include "model/TextUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The delay page ("DELY"): wait hours, minutes and seconds, with an
 // optional half second.

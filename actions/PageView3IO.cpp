@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3IO.h"
 
 #include "model/Project.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The I/O page ("GPIO"): set an I/O line as input or drive it as output;
 // only machine type 2 has them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3Ir.h"
 
 #include "actions/RepeatControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The IR page ("INFR"): send an infrared code from a port of the keypad,
 // once or several times. The code comes from a function of an IR library

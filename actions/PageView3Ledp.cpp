@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3Ledp.h"
 
 #include "model/TextUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The light page ("LEDP"): set the light of one of the eight buttons.
 

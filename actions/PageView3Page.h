@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page-change page ("ENPG"): change to a page and its active number.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The relay page ("RELY"): switch a relay on or off; machine types 0 and 1
 // have relays 1 and 2 only.

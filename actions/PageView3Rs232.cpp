@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/PageView3Rs232.h"
 
 #include "actions/AsciiHexField.h"

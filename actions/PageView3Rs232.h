@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The RS232 page ("UART"): send bytes out of a serial port of the keypad,
 // once or several times, with their line settings. The bytes are typed in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The toggle page ("LTOG"): set the start state of a button's toggle.
 

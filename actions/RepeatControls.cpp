@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "actions/RepeatControls.h"
 
 #include "model/TextUtil.h"

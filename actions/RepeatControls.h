@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The send count and the delay between repetitions of the RS232 and IR
 // pages: a label, a slider (1..99) and a value field each, shown only while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a job once, after a widget has been painted for the first time: work
 // that can wait (writing files at start-up) does not delay the window.

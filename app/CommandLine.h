@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kdconfig's command line: an optional project file, and where the keypad
 // is: --port DEV names its port, --simulate starts the simulated keypad

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/FileType.h"
 
 #include "model/LocalFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Registers the project file type "*.kdp" with the desktop: a shared
 // MIME type, a desktop entry that opens such files with this program, and

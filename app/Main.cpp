@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kdconfig [--simulate | --port DEV] [PROJECT.kdp]: the desktop window of kdconfig.
 
 #include "app/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The simulated keypad of the demo mode: kdsim as a child process on a
 // pseudo-terminal. It ends with this object, and with kdconfig even when

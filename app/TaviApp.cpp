@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TaviApp.h"
 
 #include "app/AfterFirstPaint.h"

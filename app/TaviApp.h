@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application: starts the window toolkit, installs the message seam of
 // the desktop, runs the main window (attached to the simulated keypad in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The largest program a project can hold for an upload: 36 keys, all 37
 // slots, and every event filled with actions until its frame is full.

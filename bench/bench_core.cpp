@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times loading, saving and framing the maximal project.
 //   bench_core [runs]
 // Prints the median and the fastest of each, the file size and the total

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How close the upload and kdctl frames come to what the protocol and the
 // file allow, for the maximal project (bench/MaximalProject.h).
 //   bench_floor [runs]

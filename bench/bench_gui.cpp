@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the desktop window.
 //   bench_gui [RUNS]
 // 1. Start-up: from starting the program to the first painted main window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad link's speed and idle cost.
 //   bench_upload [idle-seconds]
 // 1. Uploads a project of 100 event frames to kdsim (answering at once)

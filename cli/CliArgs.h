@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parsed command line of kdctl, and the exit statuses it uses.
 

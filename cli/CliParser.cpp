@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/CliParser.h"
 
 #include "model/CommandLineParse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kdctl's command line: the commands, the options each one takes, and the
 // parse of argv into CCliArgs.

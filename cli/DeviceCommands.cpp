@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/DeviceCommands.h"
 
 #include "cli/InterruptWatch.h"

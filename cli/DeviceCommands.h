@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kdctl's commands that talk to the keypad. Each one connects (the
 // handshake must be answered with "CONE"), does its job and closes.

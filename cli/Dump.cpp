@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/Dump.h"
 
 #include "library/IrLibSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Readable listings of projects and libraries for "kdctl dump".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/DumpJson.h"
 
 #include "cli/Dump.h"

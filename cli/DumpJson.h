@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "kdctl dump --json": the listing of a project or library as one JSON
 // document. Stored text keeps its bytes (BytesToJson: a string when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/ReviewCommands.h"
 
 #include "cli/FileKind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/FileCommands.h"
 
 #include "cli/Dump.h"

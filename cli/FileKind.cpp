@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/FileKind.h"
 
 #include "library/IrLibSet.h"

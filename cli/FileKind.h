@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tells project, IR library and RS232 library files apart: by extension,
 // or, for a file without one, by which reader takes its bytes whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ctrl-C (SIGINT) and SIGTERM while a device command runs. The handler
 // only writes the signal to a pipe; the event loop reads it and reports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kdctl: the command-line tool. It reads and checks project and library
 // files, shows the frames an upload sends, and talks to the keypad
 // (connect, clear, "Unusual", upload, learn).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Progress of a long device command on stderr: a bar redrawn in place on a
 // terminal, otherwise a line at every tenth of the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kdctl's commands that review and exchange a program: check, sheet,
 // export and import.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kdctl's message seam: messages go to stderr, questions are asked on the
 // terminal (or answered yes by --yes), file requests are refused.

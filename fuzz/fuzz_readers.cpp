@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for everything that reads outside input: the project,
 // IR library and RS232 library readers, the action-string parser with its
 // description and record encoder, and the received-frame checks. The first

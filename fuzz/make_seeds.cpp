@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a starting corpus for fuzz_readers into the folder given: a small
 // project, one library of each kind, action strings and a learned frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/IrLibSet.h"
 
 #include "library/LibraryFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An IR library: a name and a list of functions, each stored as the text
 // "name : data". A learned code is 198 lower-case hex digits (99 bytes).

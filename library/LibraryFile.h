@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing a library object as a whole file: read in one go,
 // written beside the target and renamed into place.

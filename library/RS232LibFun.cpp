@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/RS232LibFun.h"
 
 #include "model/Archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One function of an RS232 library: its name, its own line settings, data
 // format, end character and up to 32 data bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "library/RS232LibSet.h"
 
 #include "library/LibraryFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An RS232 library: a name and functions, each with its own line settings,
 // data format, end character and up to 32 data bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The little-endian archive format shared by the project and library files:
 // 32-bit integers, length-prefixed single-byte strings and counted string

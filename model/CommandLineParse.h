@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What kdconfig, kdctl and kdsim share in reading their command lines
 // (QCommandLineParser): how a fault is worded, and --port DEV.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/KeyData.h"
 
 #include "model/Archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program of one key slot: its name, LED level, group, repeat delay,
 // timers and the action lists of its 37 events. The desktop key button

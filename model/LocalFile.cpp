@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/LocalFile.h"
 
 #include <QRandomGenerator>

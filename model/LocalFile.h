@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Files as the program reads and writes them: file names that keep every
 // byte, reading that takes only regular files of a bounded size, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MachineType.h"
 
 #include "model/Project.h"

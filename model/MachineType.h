@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Machine types 0, 1 and 2: which keys are normal, virtual and system keys,
 // and where their buttons stand on the key panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one path by which the program shows a message box, asks a question
 // or asks for a file name. The desktop window installs a seam that shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which keypad ports an action may use. On machine types 0 and 1 the
 // output-port choice ("Enable RS232/IR") decides which ports carry RS232,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A whole keypad program: the five header values of the main window and
 // the 36 keys, as one object that the project file code reads and writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The projects opened or saved last, newest first, kept in the settings
 // file: section "RECENT", keys "FILE1" to "FILE8". A value is the hex

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Rs232LineLists.h"
 
 QStringList Rs232ParityItems(const QString& dataBits)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The serial line settings an RS232 action or RS232 library function may
 // choose, in the order the RS232 page and the library editor list them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings file "kdsetup.ini": section "SYSTEM" with "MACHINE_TYPE" and
 // "MACHINE_PORT". Read and written as a private-profile ini file: sections

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Composes the action strings of the ten action types from their field
 // values, the counterpart of CZkrEventStr, which splits them. Every field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ActionTypeTable.h"
 
 const CActionTypeInfo* ActionTypeInfoOf(int type)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ten action types: their codes, type words, the chooser's item texts,
 // the action list's type column, the message for a string that cannot be

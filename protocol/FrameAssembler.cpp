@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/FrameAssembler.h"
 
 #include "protocol/ZkrCmd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Assembles frames from received bursts while an infrared code is being
 // learned. Bytes before a frame magic are line noise and are dropped, as is

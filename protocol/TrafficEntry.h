@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One entry of a traffic trace: a frame written to the keypad's port, or a
 // burst of bytes received from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/TrafficFormat.h"
 
 #include "protocol/ZkrCmd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a traffic trace: one line per entry, its fields separated by
 // tabs:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/UploadPlan.h"
 
 #include "model/MachineType.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which bytes an upload sends, without any threads: the group mask, the
 // set-up frames, the event frames with their action records, the progress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ZkrCmd.h"
 
 #include "model/TextUtil.h"

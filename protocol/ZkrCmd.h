@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Command frames: "ZKR", a four-digit payload length, the payload (two-digit
 // frame code, four-letter word, fields), a two-digit upper-case hex

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ZkrEventStr.h"
 
 #include "model/Rs232LineLists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One action string split into its named fields, with its description for
 // the action list and its action record for the upload.

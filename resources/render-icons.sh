@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the PNG icons from kdconfig.svg (needs rsvg-convert from the
 # Debian package librsvg2-bin). The PNGs are kept in the repository, so
 # building does not need this.

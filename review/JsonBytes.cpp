@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "review/JsonBytes.h"
 
 #include "model/TextUtil.h"

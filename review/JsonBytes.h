@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stored text (single-byte strings) in JSON. Bytes that are valid UTF-8
 // become a JSON string; any other bytes become an object {"hex": "..."}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Examines a whole program before it is uploaded: what the keypad would
 // receive differently from what the lists show (errors), and what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "review/ProgramSheet.h"
 
 #include "model/MachineType.h"

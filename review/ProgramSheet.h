@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program sheet: a readable document of a whole program for the
 // installer's customer. The header, then every key with its name, label,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program sheet as a PDF file, laid out by Qt's text document.
 // Needs a QGuiApplication.

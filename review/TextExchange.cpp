@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "review/TextExchange.h"
 
 #include "library/IrLibSet.h"

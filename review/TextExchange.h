@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Projects and libraries as JSON text, for version control and review.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demonstration project of the samples folder: a meeting-room keypad
 // that switches a projector, a screen, the lights and a television, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_samples FOLDER: writes the demonstration projects demo-type0.kdp,
 // demo-type1.kdp and demo-type2.kdp into FOLDER, and the libraries their
 // actions come from, Beamer.rss and "Meeting TV.irr".

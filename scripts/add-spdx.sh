@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Gives every tracked source file the MIT licence line as its first line:
 # "// SPDX-License-Identifier: MIT" in *.cpp and *.h, and
 # "# SPDX-License-Identifier: MIT" in CMakeLists.txt, *.cmake and *.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds kdconfig into build/ (or the folder given as $1; further arguments
 # go to cmake). KDCONFIG_TARGETS, when set, names the only targets to build
 # (for example "kdconfig kdctl kdsim").

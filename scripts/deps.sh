@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what kdconfig needs on Debian 12, skipping packages that are
 # already there. Uses sudo when not run as root.
 #   bash scripts/deps.sh [GROUP...]   (default: run)

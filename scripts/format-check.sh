@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that every tracked C++ source file is formatted as .clang-format
 # says. Lists the files that are not and exits 1; exits 0 when all are.
 #   bash scripts/format-check.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the file readers, the action-string parser and the frame checks
 # for the given number of seconds (default 60). Fails on a crash.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds kdconfig, kdctl and kdsim (showing the
 # build's progress), and starts the desktop window. Without arguments it
 # runs on the simulated keypad (kdconfig --simulate); other arguments are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Screenshots of the real kdconfig window: starts it under Xvfb with the
 # demonstration project of each machine type (samples/demo-typeN.kdp) and
 # saves docs/screenshot-typeN.png; then attaches it to the simulated keypad

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the tests, the sanitizer build and the fuzzer need, then
 # builds and runs every test twice: in the normal build and in the
 # AddressSanitizer + UBSan build.

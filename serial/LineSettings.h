@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The line settings a port is opened with, chosen by four indexes into one
 // table (each column looked up by its own index). The program opens every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/LinkEngine.h"
 
 #include "model/MessageSeam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CLinkEngine: the keypad link as the desktop window and kdctl both drive
 // it. It owns the serial port, the link state and the receive dispatcher,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The link state: what the keypad link is doing, and so what a received
 // burst means.

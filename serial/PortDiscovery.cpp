@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/PortDiscovery.h"
 
 #include "serial/RsCom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding the keypad's port. The keypad is a USB CDC-ACM device: its ports
 // are the tty devices whose kernel driver is cdc_acm (/dev/ttyACM*). An

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/PortOpenFailure.h"
 
 #include <QFile>

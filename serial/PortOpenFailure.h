@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Why a serial port could not be opened, in words a user can act on. The
 // text begins with the program's "Can not Open COM" and adds the reason on

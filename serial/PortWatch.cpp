@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/PortWatch.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CPortWatch: notices keypad ports coming and going. It compares the port
 // candidates of a CPortDiscovery with those it saw last and reports the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/RsCom.h"
 
 #include "model/MessageSeam.h"

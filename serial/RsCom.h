@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CRsCom: the program's one serial link to the keypad.
 //

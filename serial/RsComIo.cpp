@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/RsComIo.h"
 
 #include "serial/PortOpenFailure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The half of CRsCom that lives in the port's I/O thread: it owns the
 // QSerialPort, gathers received bytes into bursts and performs the writes

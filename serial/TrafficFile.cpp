@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/TrafficFile.h"
 
 #include "protocol/TrafficFormat.h"

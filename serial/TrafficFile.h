@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A traffic trace written to a file as it happens (kdctl --trace FILE):
 // the header line, then one line per entry, each one flushed, so that the

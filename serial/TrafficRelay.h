@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A traffic sink that hands every entry on as a signal: connected to an
 // object in another thread (the "Traffic" window), the entries arrive there

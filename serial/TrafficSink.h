@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a traffic trace goes (a file, the "Traffic" window). The sink keeps
 // the trace's clock: an entry's time counts from the sink's making.

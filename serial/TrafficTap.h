@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The point where the serial link's traffic can be traced. Without a sink
 // (the usual case) a traced write or burst costs one atomic load: nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What an upload achieved, as kdctl and the window report it.
 

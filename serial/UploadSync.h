@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CUploadSync: what the link engine's thread and the upload worker's thread
 // share: the link state, the flags that stop an upload, and the events the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serial/UploadWorker.h"
 
 #include "model/Paths.h"

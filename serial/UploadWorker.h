@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The upload worker: runs on a thread of its own and walks the upload plan
 // of a copy of the project. It builds the frames while the clear before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An automatically resetting event between threads: Set wakes one Wait
 // (or lets the next one through at once), and a Wait that succeeds resets it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/FrameSelection.h"
 
 #include "protocol/ZkrCmd.h"

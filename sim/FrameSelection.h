@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which frames kdsim treats in a particular way (never answered, late,
 // answered with an error), as its command line names them.

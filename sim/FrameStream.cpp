@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/FrameStream.h"
 
 #include "model/TextUtil.h"

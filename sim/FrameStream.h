@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Splits the bytes the keypad receives into frames and checks each
 // envelope: the magic, a four-digit length of 1..2035, the checksum and the

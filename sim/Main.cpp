@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kdsim: a simulated keypad on a pseudo-terminal (see kdsim --help).
 
 #include "model/LocalFile.h"

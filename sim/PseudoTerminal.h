@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pseudo-terminal as a stand-in for the keypad's serial port: the
 // program under test opens DevicePath(); whoever holds this object reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/RecordDecoder.h"
 
 #include "model/TextUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the action records of an event frame back into readable text, the
 // way the keypad would take them apart: position number, type code, type

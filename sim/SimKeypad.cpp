@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/SimKeypad.h"
 
 #include "model/LocalFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The simulated keypad: the master side of a pseudo-terminal, the frame
 // checks, the answers of the device contract (with the misbehaviours the

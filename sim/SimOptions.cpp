@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/SimOptions.h"
 
 #include "model/CommandLineParse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of kdsim: how the simulated keypad misbehaves, and
 // where it writes what it received.

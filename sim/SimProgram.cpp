@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/SimProgram.h"
 
 #include "model/Project.h"

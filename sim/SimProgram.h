@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program the simulated keypad holds: what the set-up frames set and
 // the event frames it has stored. A clear empties it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when a source file includes a folder that its layer may not use,
 # and lists each such include. Run by CTest with the source folder as $1.
 set -euo pipefail

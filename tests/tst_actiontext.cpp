@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 

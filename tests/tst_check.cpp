@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program check: one small project per kind of finding, the samples
 // without findings, and the check agreeing with the upload's own messages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command lines of kdconfig, kdctl and kdsim: the same argument lines
 // into the three parsers give the same outcome.
 

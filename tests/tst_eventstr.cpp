@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ZkrEventStr.h"
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text export and import: byte identity for every file the readers take,
 // and refusal, with the JSON path, of documents that are not right.
 

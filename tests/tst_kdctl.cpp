@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kdctl through its real command line: exit statuses, stdout and stderr.
 
 #include "support/TestSupport.h"

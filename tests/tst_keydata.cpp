@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Archive.h"
 #include "model/KeyData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an installation adds to the programs, checked by the tools the
 // desktop and the distribution check them with: the desktop entry, the
 // AppStream metadata and the manual pages. A row whose tool is not

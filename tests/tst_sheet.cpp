@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program sheet: every key and action of a sample in the HTML, and a
 // PDF that opens with the right number of pages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The traffic trace's text (one line per entry) and its file.
 
 #include "protocol/TrafficFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BaseButton.h"
 
 #include "model/KeyData.h"

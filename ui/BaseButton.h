@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The button of one key slot on the key panel. It shows the key's name and
 // number and opens the key's dialog when clicked; the key's program lives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DeletionQuestion.h"
 
 #include "model/MessageSeam.h"

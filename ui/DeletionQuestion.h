@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The question a command asks before it deletes events, so that no click
 // destroys part of the program without the user's word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Check Program": the findings of the program check in a list, one row
 // each with its severity, where it is and what is wrong. Double-clicking a

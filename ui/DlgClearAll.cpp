@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DlgClearAll.h"
 
 #include "serial/LinkEngine.h"

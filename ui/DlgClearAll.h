@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Clearing": the progress of "Clear". The link engine moves its bar
 // (0..20, one step a tick) and says when the clear has ended, which closes

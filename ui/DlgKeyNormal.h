@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Add key action": the dialog of a normal key. It picks the event to add
 // (Press, Release, Page, Toggle) and sets the key's name, LED brightness,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DlgKeySys.h"
 
 #include "model/KeyData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialog of a system key: which IOL or IOH line, which timer and its
 // period, or simply Start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DlgKeyVirt.h"
 
 #include "model/KeyData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "AddKey": the dialog of a virtual key, a key that another keypad on the
 // same loop triggers. It adds the key's Virtual event and sets its name.

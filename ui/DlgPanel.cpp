@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DlgPanel.h"
 
 #include "model/Project.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Output Port Selection": how the keypad's serial and infrared outputs are
 // used, chosen from the System menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DlgProgress.h"
 
 #include "serial/LinkEngine.h"

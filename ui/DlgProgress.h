@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Uploading": the progress of an upload, with "Cancel". It only shows what
 // the link engine reports: the range as the upload starts, every position,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/DlgTraffic.h"
 
 #include "model/LocalFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Traffic": every frame sent to the keypad and every burst received from
 // it, while the window is open (the port's trace is off otherwise). It

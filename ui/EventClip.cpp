@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/EventClip.h"
 
 #include "model/TextUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An event copied from a key, with its actions: what the key dialogs would
 // add (event type, index and sub, as CKeyData::AddEvent takes them) and the

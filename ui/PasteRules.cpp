@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/PasteRules.h"
 
 #include "model/PortRules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a paste into the program must respect: the port rules of the
 // machine type and output-port choice, which the action pages apply when an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one path by which the window asks for a printer: the system's print
 // dialog, which cannot run in a test. A test installs a seam that sets the

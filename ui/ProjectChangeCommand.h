@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One user action on the program, as the whole program before and after
 // it. Undo and redo hand one of the two states to the window, which shows

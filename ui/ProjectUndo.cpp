@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ProjectUndo.h"
 
 #include "ui/ProjectChangeCommand.h"

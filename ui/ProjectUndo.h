@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The undo history of the window's program. A user action is recorded as a
 // copy of the program taken before it and the program after it, so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/StatusLabel.h"
 
 #include "ui/widgets/ReadableColor.h"

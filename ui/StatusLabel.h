@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One of the connection status texts ("Connect SUCCESS", "Wait Connect",
 // "USB unconnect!"): drawn in its signal colour, in the shade of that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TaviDlg.h"
 
 #include "ui/AboutDlg.h"

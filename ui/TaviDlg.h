@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "ORV-Control", the program's main window. It owns the keypad program
 // being edited (one CProject), shows its keys on the key panel, lists the

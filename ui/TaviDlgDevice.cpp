@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's Connection menu: connecting to the keypad, the status
 // texts, "Upload" with the "Uploading" dialog, "Clear" with the "Clearing"
 // dialog, "Unusual", the "Traffic" window, and the keypad ports coming and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's Edit menu: undo and redo of every change to the
 // program, and copy and paste of actions and events between events and keys.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's File menu, the close question and the settings file.
 
 #include "ui/TaviDlg.h"

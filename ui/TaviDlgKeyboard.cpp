@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window without a mouse: Tab and Shift+Tab go through every
 // control in the order the eye reads the window, and Delete in a list
 // does what the list's "Del" button does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key panel of the main window: building it for a machine type, and
 // adding events to keys through the key dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event and action lists of the main window: selection, the seven list
 // buttons, and the operations by which the action pages add and replace
 // actions.

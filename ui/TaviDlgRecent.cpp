@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's File > Recent Projects and the project files dropped
 // on the window: both open through the same path as "Open", after the
 // close question when the program has changes that are not saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's review commands: "Check Program" and the check before
 // an upload, the program sheet (exported as HTML or PDF, or printed), and
 // the program and the libraries as JSON text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TrafficModel.h"
 
 #include "protocol/TrafficFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The entries of the "Traffic" window as a table: time, direction, length,
 // code, word and bytes, in the text form of protocol/TrafficFormat. It

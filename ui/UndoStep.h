@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records one user action on the program for undo: takes a copy of the
 // program when constructed and records the change when it goes out of

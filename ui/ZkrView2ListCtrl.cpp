@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ZkrView2ListCtrl.h"
 
 #include "model/KeyData.h"

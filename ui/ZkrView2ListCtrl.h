@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The event list: one row per event of every key ("Key", "Type", "Data").
 // Each row carries key | slot << 8 as its item data. Rows sort by the key

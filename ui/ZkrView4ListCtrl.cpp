@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ZkrView4ListCtrl.h"
 
 #include "model/KeyData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The action list: the actions of the current event ("Num", "Type", "Data"),
 // one row per action in the order the keypad runs them. Row n is action n

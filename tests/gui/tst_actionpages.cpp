@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten action pages in the window's tabs: the action strings they
 // compose, loading an action back, the Add and Edit sequence with its
 // checks, the port rules, and the ascii/hex data field.

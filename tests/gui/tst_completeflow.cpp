@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole session in the window: from an empty project, events on three
 // keys through the key dialogs, one action of each of the ten types through
 // the pages, File > Save, and the frames kdctl makes of the saved file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo mode and kdconfig's command line: --simulate starts kdsim on a
 // pseudo-terminal and attaches the window to it; kdsim ends with kdconfig.
 // And what kdconfig itself does at every start: it registers the project

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's Connection menu against the simulated keypad on a
 // pseudo-terminal: connecting and the status texts, "Upload" with its
 // "Uploading" dialog (the frames that reach the keypad, the progress,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Edit menu of the main window: undo and redo of every kind of change
 // to the program, the title's mark of unsaved changes, and copy and paste
 // of actions and events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The File menu (Open, Save, Save as), the close question, damaged and
 // unreadable projects, and the file-type registration.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window without a mouse: mnemonics, F10 and Ctrl+Q; Tab and
 // Shift+Tab through every control in reading order; Delete in the lists;
 // Enter in a page's fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clicking a key: the dialog of its kind, the event it adds and the event
 // list rows that result.
 

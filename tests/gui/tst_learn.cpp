@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Learn" in the IR library editor against kdsim over a pseudo-terminal:
 // the learned code fills the selected row, the button waits out its delay,
 // a code with no row selected is dropped, and closing the editor ends the

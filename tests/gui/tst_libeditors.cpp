@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The IR and RS232 library editors: opening by name and from a file, new
 // libraries and functions, renaming and deleting, converting the data,
 // saving, and library names that must not leave the library folder.

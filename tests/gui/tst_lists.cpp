@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event list and the action list: rows, sorting, selection, the seven
 // list buttons, and the operations the action pages use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lists are updated row by row after an edit; after each kind of edit,
 // and after its undo and redo, they must show exactly what a window that
 // fills them afresh shows for the same program: every cell's text, colours

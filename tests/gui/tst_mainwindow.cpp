@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: layout from dialog units, the key panel per machine
 // type, the keys' drawing, menus, status texts, chooser and tabs, start-up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window stays readable on light and dark desktops: the status texts'
 // contrast to the background, the lists after a palette change, and the
 // key numbers in the keys' corners.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Recent Projects and project files dropped on the window: the
 // list's order, its limit, missing files, reopening, the settings file,
 // and the close question before a project with unsaved changes goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's review commands: "Check Program" and its list of findings,
 // the program sheet exported as HTML or PDF and printed, and the program and
 // the libraries exported and imported as JSON text.

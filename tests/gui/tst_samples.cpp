@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration projects in samples/ are what DemoProject writes, and
 // each opens in the window without a message.
 

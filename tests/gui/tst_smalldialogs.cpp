@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ask, new-name and output-port dialogs, the System menu's model
 // choice and the About box.
 

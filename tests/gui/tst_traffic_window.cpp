@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Traffic" window: opened from the Connection menu it records what
 // the link sends and receives while it is open, keeps the latest 10,000
 // entries, saves them as trace text and clears them.

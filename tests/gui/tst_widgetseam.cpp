@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's message seam: message boxes, the ask dialog and the file
 // dialog, also when asked from another thread.
 

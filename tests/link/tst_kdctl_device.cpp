@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kdctl's device commands end to end, against kdsim: exit statuses, what
 // reaches the keypad, and what the user reads on stdout and stderr.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated keypad itself: the answers of the device contract, the
 // checks of every frame it receives, the report of a frame that comes too
 // early, the program it decodes, and its command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link engine against the simulated keypad and, where exact bytes or
 // timing matter, a peer inside the test: the connect handshake, "Clear",
 // "Unusual", learning an IR code and a port that disappears.

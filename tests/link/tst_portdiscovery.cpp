@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the keypad's port: the cdc_acm ttys of a sysfs tree, and an
 // explicit port (option or KDCONFIG_PORT) that replaces the search; the
 // port watch's udev monitor is built in whenever the build found libudev.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CRsCom over a real pseudo-terminal: opening, the line-setting table,
 // writes from any thread with their cap and time-out, bursts, closing and
 // a port that disappears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The upload engine against the simulated keypad: the bytes that reach the
 // keypad, the upload log, the progress positions, the clear before the
 // upload, cancel, a keypad that does not answer, and a port that vanishes.

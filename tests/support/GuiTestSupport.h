@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the window tests: finding controls by their ids, driving the
 // modal dialogs a command opens, and a main window on a machine type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // kdsim as a child process: started with its options, its device path read
 // from its first line, and stopped (SIGTERM) to collect what it reported.

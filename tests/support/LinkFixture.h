@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared pieces of the link engine tests: an engine whose port search
 // finds the given devices, with short waits, and a connect that waits for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the action page and library editor tests: a window whose
 // project has one event, the pages of its tabs, and a small script of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The far end of a pseudo-terminal, inside the test: for the cases where
 // exact timing or exact bytes matter more than a whole simulated keypad.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A message seam for tests: it records every text shown and answers from
 // queues the test fills ("the user answered No", "the user chose this file").

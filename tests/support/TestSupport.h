@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared helpers of the tests: a private KDCONFIG_HOME and small fixtures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/libedit/DlgIREditLib.h"
 
 #include "library/IrLibSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "IR Edit": builds an IR library. The user opens or creates a library,
 // adds, renames and deletes functions, learns a function's code from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/libedit/DlgNewName.h"
 
 #include "model/MessageSeam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Asks for the name of a new code library or of a new function in one, and
 // refuses a name that is empty or already taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/libedit/DlgRs232EditLib.h"
 
 #include "library/RS232LibFun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "EditRs232Lib": builds an RS232 library. The user opens or creates a
 // library, adds and deletes functions, sets each function's line settings,

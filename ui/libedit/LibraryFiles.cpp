@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/libedit/LibraryFiles.h"
 
 #include "library/IrLibSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Library files as the action pages and the library editors use them:
 // the file dialogs, which start in the library folder, loading a library by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/libedit/ZkrIrListCtrl.h"
 
 #include "library/IrLibSet.h"

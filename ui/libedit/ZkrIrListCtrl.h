@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The function table of the IR library editor: "No.", "Name" and "Data",
 // one row per function in library order. It never sorts: the row order is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for the drop-down lists of the action pages and the dialogs:
 // filling them and selecting an item.

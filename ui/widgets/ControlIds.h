@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ids of the controls and menu commands of every window, dialog and
 // action page, one namespace each: the same number means different controls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds the controls of the action pages and the library editors at
 // positions given in dialog units, each control named by its id.

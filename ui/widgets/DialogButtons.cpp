@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/ControlIds.h"
 

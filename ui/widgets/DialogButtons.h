@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The closing buttons of the program's dialogs, and the layout of the
 // dialogs that ask for one value. The accepting button has

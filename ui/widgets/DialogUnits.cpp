@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/DialogUnits.h"
 
 #include <QFontMetrics>

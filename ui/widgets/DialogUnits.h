@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialog units: the window layouts give positions and sizes in units of the
 // dialog font, a quarter of its average character width across and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/DlgAsk.h"
 
 #include "ui/widgets/ControlIds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small ask dialog: a message with "OK" and "Cancel". Some callers only
 // use it to show a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drops a typed ":" in a name field, the way the key-name field drops the
 // characters it does not take: the fields of an action string are split at

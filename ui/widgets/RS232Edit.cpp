@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/RS232Edit.h"
 
 #include "model/TextUtil.h"

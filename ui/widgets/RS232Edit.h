@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data field of serial data: ascii text, or hex byte pairs. In hex mode
 // a typed character other than a hex digit, '.', a space or backspace is

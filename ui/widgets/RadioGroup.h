@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A group of radio buttons as the action pages and library editors use it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text colours that stay readable on any background: the contrast ratio of
 // two colours as the web accessibility guidelines define it, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks of text the user typed before it goes into an action string or a
 // library file. Fields of an action are split at colons, so a name holding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/WidgetSeam.h"
 
 #include "ui/widgets/DlgAsk.h"

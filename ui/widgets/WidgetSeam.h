@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The message seam of the desktop window: message boxes, the ask dialog and
 // file dialogs. A call from another thread waits while the window's thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The buttons beside the two lists. A button with a picture shows only the
 // picture (sized to it) and a tool tip; the others show their text.

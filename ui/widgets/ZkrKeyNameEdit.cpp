@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/ZkrKeyNameEdit.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The "Key Name" field of the key dialogs: typed characters other than
 // digits, letters, space and "." are dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the event list and the action list share: a report list with
 // column headers, grid lines and whole-row selection of one row at a time.
