@@ -13,7 +13,6 @@
 #include "actions/PageView3Rs232.h"
 #include "actions/PageView3Toggle.h"
 
-
 CActionPage* CreateActionPage(int index, CActionHost& host, QWidget* parent)
 {
     switch (index) {

@@ -13,7 +13,6 @@ class CControlPlacer;
 class CZkrEventStr;
 class QLineEdit;
 
-
 class CPageView3 : public CActionPage
 {
     Q_OBJECT

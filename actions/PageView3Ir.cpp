@@ -5,11 +5,11 @@
 #include "model/TextUtil.h"
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
+#include "ui/libedit/DlgIREditLib.h"
+#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
-#include "ui/libedit/LibraryFiles.h"
-#include "ui/libedit/DlgIREditLib.h"
 #include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
@@ -26,15 +26,19 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
     m_cbFunction = p.DropDown(IrPageId::Function, {38, 18, 110, 12});
     p.Label(QStringLiteral("Function:"), {2, 20, 35, 8}, m_cbFunction);
 
-    m_cbMode = p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {QStringLiteral("Send Ir Once"), QStringLiteral("More Time")});
+    m_cbMode =
+        p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {QStringLiteral("Send Ir Once"), QStringLiteral("More Time")});
     p.Label(QStringLiteral("Active:"), {2, 35, 35, 8}, m_cbMode);
     m_cbCarrier = p.DropDown(IrPageId::Carrier, {38, 48, 40, 12}, {QStringLiteral("Off"), QStringLiteral("On")}, 1);
     p.Label(QStringLiteral("Carrier"), {2, 50, 35, 8}, m_cbCarrier);
     m_cbPort = p.DropDown(IrPageId::Port, {112, 48, 44, 12}, PortItems());
     p.Label(QStringLiteral("Port"), {90, 50, 20, 8}, m_cbPort);
 
-    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue},
-                                                  2, 66, QStringLiteral("1"));
+    m_repeat = std::make_unique<CRepeatControls>(p, this,
+                                                 CRepeatControls::Ids{IrPageId::CountLabel, IrPageId::CountSlider,
+                                                                      IrPageId::CountValue, IrPageId::DelayLabel,
+                                                                      IrPageId::DelaySlider, IrPageId::DelayValue},
+                                                 2, 66, QStringLiteral("1"));
 
     PlaceAddEdit(p, IrPageId::Add, IrPageId::Edit);
     connect(changeLib, &QPushButton::clicked, this, &CPageView3Ir::OnChangeLib);

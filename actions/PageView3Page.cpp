@@ -24,8 +24,9 @@ CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(
 
 QByteArray CPageView3Page::BuildAction()
 {
-    return ActionText::Compose(ActionText::Page{
-        .name = TrimmedName(m_edName), .pageClass = m_cbClass->currentIndex(), .start = m_cbStart->currentIndex()});
+    return ActionText::Compose(ActionText::Page{.name = TrimmedName(m_edName),
+                                                .pageClass = m_cbClass->currentIndex(),
+                                                .start = m_cbStart->currentIndex()});
 }
 
 void CPageView3Page::LoadFields(const CZkrEventStr& action)

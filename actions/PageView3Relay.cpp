@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 
-
 CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);

@@ -8,11 +8,11 @@
 #include "model/TextUtil.h"
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
+#include "ui/libedit/DlgRs232EditLib.h"
+#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
-#include "ui/libedit/LibraryFiles.h"
-#include "ui/libedit/DlgRs232EditLib.h"
 #include "ui/widgets/RS232Edit.h"
 #include "ui/widgets/TypedText.h"
 
@@ -21,7 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
 
 // Selects the item of a stored code ("1" -> the second of `codes`).
 void SelectCode(QComboBox* combo, const QByteArray& code, const QStringList& codes)
@@ -45,7 +44,8 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     m_cbPort = p.DropDown(Rs232PageId::Port, {176, 18, 50, 12}, PortItems());
     p.Label(QStringLiteral("Port:"), {156, 20, 19, 8}, m_cbPort);
 
-    m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12}, {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
+    m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12},
+                          {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
     p.Label(QStringLiteral("Active:"), {2, 35, 27, 8}, m_cbMode);
     m_cbParity = p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(QStringLiteral("Parity:"), {124, 35, 25, 8}, m_cbParity);
@@ -57,8 +57,12 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     m_cbStopBits = p.DropDown(Rs232PageId::StopBits, {191, 48, 32, 12}, Rs232Items(kRs232StopBits), 0);
     p.Label(QStringLiteral("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
 
-    m_repeat = std::make_unique<CRepeatControls>(p, this, CRepeatControls::Ids{Rs232PageId::CountLabel, Rs232PageId::CountSlider, Rs232PageId::CountValue, Rs232PageId::DelayLabel, Rs232PageId::DelaySlider, Rs232PageId::DelayValue},
-                                                  2, 63, QString());
+    m_repeat =
+        std::make_unique<CRepeatControls>(p, this,
+                                          CRepeatControls::Ids{Rs232PageId::CountLabel, Rs232PageId::CountSlider,
+                                                               Rs232PageId::CountValue, Rs232PageId::DelayLabel,
+                                                               Rs232PageId::DelaySlider, Rs232PageId::DelayValue},
+                                          2, 63, QString());
 
     auto* dataEdit = new CRS232Edit(this);
     p.Place(dataEdit, Rs232PageId::Data, {24, 88, 182, 12});
@@ -69,7 +73,8 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     auto* hex = p.Radio(Rs232PageId::Hex, QStringLiteral("hex"), {40, 111, 28, 10});
     auto* endBox = p.Group(Rs232PageId::EndGroup, QStringLiteral("End Char For Ascii Format"), {76, 102, 172, 22});
     auto* none = p.Radio(Rs232PageId::EndNone, QStringLiteral("None"), {81, 111, 32, 10});
-    auto* carriageReturn = p.Radio(Rs232PageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
+    auto* carriageReturn =
+        p.Radio(Rs232PageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
     auto* enter = p.Radio(Rs232PageId::EndEnter, QStringLiteral("Enter"), {190, 111, 40, 10});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, dataEdit, clear}, this);
 

@@ -24,8 +24,9 @@ CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageVi
 
 QByteArray CPageView3Toggle::BuildAction()
 {
-    return ActionText::Compose(ActionText::Toggle{
-        .name = TrimmedName(m_edName), .button = m_cbButton->currentIndex(), .start = m_cbStart->currentIndex()});
+    return ActionText::Compose(ActionText::Toggle{.name = TrimmedName(m_edName),
+                                                  .button = m_cbButton->currentIndex(),
+                                                  .start = m_cbStart->currentIndex()});
 }
 
 void CPageView3Toggle::LoadFields(const CZkrEventStr& action)

@@ -44,8 +44,10 @@ CRepeatControls::CRepeatControls(CControlPlacer& p, QWidget* page, const Ids& id
     m_edDelay->setAccessibleName(delayText);
     m_edDelay->setText(initialValue);
     m_stDelay = p.Label(delayText, {x + 124, y, 106, 8}, m_slDelay, ids.delayLabel);
-    QObject::connect(m_slCount, &QSlider::valueChanged, page, [this](int v) { m_edCount->setText(QString::number(v)); });
-    QObject::connect(m_slDelay, &QSlider::valueChanged, page, [this](int v) { m_edDelay->setText(QString::number(v)); });
+    QObject::connect(m_slCount, &QSlider::valueChanged, page,
+                     [this](int v) { m_edCount->setText(QString::number(v)); });
+    QObject::connect(m_slDelay, &QSlider::valueChanged, page,
+                     [this](int v) { m_edDelay->setText(QString::number(v)); });
     Show(false, false);
 }
 

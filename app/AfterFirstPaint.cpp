@@ -5,8 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-CAfterFirstPaint::CAfterFirstPaint(QWidget* widget, std::function<void()> job)
-    : QObject(widget), m_job(std::move(job))
+CAfterFirstPaint::CAfterFirstPaint(QWidget* widget, std::function<void()> job) : QObject(widget), m_job(std::move(job))
 {
     widget->installEventFilter(this);
 }

@@ -10,9 +10,15 @@ namespace {
 QList<QCommandLineOption> QtOwnOptions()
 {
     QList<QCommandLineOption> options;
-    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-                                     "geometry", "style", "stylesheet", "title", "name", "visual", "ncols", "cmap"};
+    const char* const withValue[] = {"platform",      "platformpluginpath",
+                                     "platformtheme", "plugin",
+                                     "qmljsdebugger", "qwindowgeometry",
+                                     "qwindowicon",   "qwindowtitle",
+                                     "session",       "display",
+                                     "geometry",      "style",
+                                     "stylesheet",    "title",
+                                     "name",          "visual",
+                                     "ncols",         "cmap"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (const char* name : withValue)
         options.append(QCommandLineOption(QLatin1String(name), QStringLiteral("Qt"), QStringLiteral("VALUE")));

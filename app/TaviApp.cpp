@@ -6,7 +6,6 @@
 #include "app/SimulatedKeypad.h"
 #include "ui/TaviDlg.h"
 
-
 #include <cstdio>
 
 CTaviApp::CTaviApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -32,8 +31,8 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
         m_pSimulator = std::make_unique<CSimulatedKeypad>();
         if (m_pSimulator->Start(&simulatorError)) {
             port = m_pSimulator->DevicePath();
-            const QByteArray note = "kdconfig: the simulated keypad is on " + port.toLocal8Bit() +
-                                    "; Connection > USB connects to it\n";
+            const QByteArray note =
+                "kdconfig: the simulated keypad is on " + port.toLocal8Bit() + "; Connection > USB connects to it\n";
             std::fwrite(note.constData(), 1, size_t(note.size()), stderr);
         } else {
             m_pSimulator.reset();
@@ -47,6 +46,7 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
     if (!simulatorError.isEmpty())
         ShowMessage(QStringLiteral("The simulated keypad could not be started: %1.").arg(simulatorError));
     // Registration touches several files: after the first paint.
-    CAfterFirstPaint::Run(m_pMainWnd.get(), [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });
+    CAfterFirstPaint::Run(m_pMainWnd.get(),
+                          [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });
     return m_pMainWnd.get();
 }

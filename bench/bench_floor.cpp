@@ -72,7 +72,10 @@ public:
         return m_pty.Open(&error);
     }
     QString DevicePath() const { return m_pty.DevicePath(); }
-    void Start() { m_thread = std::thread([this] { Run(); }); }
+    void Start()
+    {
+        m_thread = std::thread([this] { Run(); });
+    }
     ~CClearPeer()
     {
         m_stop.store(true);
@@ -215,9 +218,10 @@ int main(int argc, char** argv)
     const double median = Median(phases);
     const double slowest = *std::max_element(phases.begin(), phases.end());
     std::printf("maximal project: %d frames, built in %.1f ms\n", frames, buildMs);
-    std::printf("clear phase (second CLRE reply to first set-up frame), %d runs: median %.2f ms = %.3fx, "
-                "slowest %.2f ms = %.3fx the %d ms burst gap (target <= 1.02x)\n",
-                runs, median, median / kBurstGapMs, slowest, slowest / kBurstGapMs, kBurstGapMs);
+    std::printf(
+        "clear phase (second CLRE reply to first set-up frame), %d runs: median %.2f ms = %.3fx, "
+        "slowest %.2f ms = %.3fx the %d ms burst gap (target <= 1.02x)\n",
+        runs, median, median / kBurstGapMs, slowest, slowest / kBurstGapMs, kBurstGapMs);
 
     const QString path = home.filePath(QStringLiteral("maximal.kdp"));
     if (!SaveProjectFile(project, path))
@@ -234,9 +238,10 @@ int main(int argc, char** argv)
     const double ratio = double(framesPeak) / double(fileSize);
     const double added = double(framesPeak - idlePeak) / double(fileSize);
     constexpr double kMiB = 1048576.0;
-    std::printf("kdctl frames: peak memory %.1f MiB for a %.1f MiB file = %.2fx; kdctl --version alone: %.1f MiB;\n"
-                "  beyond that: %.1f MiB = %.2fx the file (target < 2x)\n",
-                double(framesPeak) / kMiB, double(fileSize) / kMiB, ratio, double(idlePeak) / kMiB,
-                double(framesPeak - idlePeak) / kMiB, added);
+    std::printf(
+        "kdctl frames: peak memory %.1f MiB for a %.1f MiB file = %.2fx; kdctl --version alone: %.1f MiB;\n"
+        "  beyond that: %.1f MiB = %.2fx the file (target < 2x)\n",
+        double(framesPeak) / kMiB, double(fileSize) / kMiB, ratio, double(idlePeak) / kMiB,
+        double(framesPeak - idlePeak) / kMiB, added);
     return median / kBurstGapMs <= 1.02 && added < 2 ? 0 : 1;
 }

@@ -166,8 +166,8 @@ void PrintEdits(CTaviDlg& window, const std::vector<CEdit>& edits, int runs)
         }
         const CTiming c = Summary(changed);
         const CTiming w = Summary(whole);
-        std::printf("  %-32s median %5.2f max %6.2f  median %5.2f max %6.2f ms\n", e.name, c.median, c.worst,
-                    w.median, w.worst);
+        std::printf("  %-32s median %5.2f max %6.2f  median %5.2f max %6.2f ms\n", e.name, c.median, c.worst, w.median,
+                    w.worst);
     }
 }
 
@@ -207,24 +207,40 @@ void TimeEdits(CTaviDlg& window, int runs)
     int flip = 0;
     const std::vector<CEdit> edits = {
         {"nothing (the paint alone)", nullptr, [] {}},
-        {"select an event row", nullptr,
-         [&] {
-             events->SelectRow(middle() + (flip ^= 1));
-         }},
+        {"select an event row", nullptr, [&] { events->SelectRow(middle() + (flip ^= 1)); }},
         {"select an action row", selectMiddle, [&] { selectAction(1); }},
         {"Add an action (as a page does)", selectMiddle,
          [&] {
              window.AddAction(p.m_nCurKey, p.m_nCurSlot, relay);
              window.ShowAddedAction(relay);
          }},
-        {"Edit an action (as a page does)", [&] { selectMiddle(); selectAction(1); },
+        {"Edit an action (as a page does)",
+         [&] {
+             selectMiddle();
+             selectAction(1);
+         },
          [&] {
              window.ReplaceAction(p.m_nCurKey, p.m_nCurSlot, relay);
              window.ShowReplacedAction(relay);
          }},
-        {"up", [&] { selectMiddle(); selectAction(1); }, [&] { button(1021)->click(); }},
-        {"Down", [&] { selectMiddle(); selectAction(1); }, [&] { button(1022)->click(); }},
-        {"Del (action)", [&] { selectMiddle(); selectAction(0); }, [&] { button(1020)->click(); }},
+        {"up",
+         [&] {
+             selectMiddle();
+             selectAction(1);
+         },
+         [&] { button(1021)->click(); }},
+        {"Down",
+         [&] {
+             selectMiddle();
+             selectAction(1);
+         },
+         [&] { button(1022)->click(); }},
+        {"Del (action)",
+         [&] {
+             selectMiddle();
+             selectAction(0);
+         },
+         [&] { button(1020)->click(); }},
         {"Clear All (actions of one event)", selectMiddle, [&] { button(1023)->click(); }},
         {"Del (event)", selectMiddle, [&] { button(1017)->click(); }},
         {"Undo (of an added action)", addAction, [&] { window.UndoStack()->undo(); }},
@@ -298,12 +314,14 @@ int main(int argc, char** argv)
                 startup.median, startup.best);
     std::printf("  the first start (it writes the settings file): median %.1f ms, best %.1f ms\n", first.median,
                 first.best);
-    std::printf("  a bare QMainWindow started the same way: median %.1f ms, best %.1f ms; ratio of the medians "
-                "%.2f (target <= 1.15)\n",
-                minimal.median, minimal.best, startup.median / minimal.median);
-    std::printf("open the maximal project (%d events, %lld bytes) until both lists are filled: median %.1f ms, "
-                "best %.1f ms (target < 300 ms)\n",
-                maximal.EventCount(), static_cast<long long>(maximal.ToBytes().size()), open.median, open.best);
+    std::printf(
+        "  a bare QMainWindow started the same way: median %.1f ms, best %.1f ms; ratio of the medians "
+        "%.2f (target <= 1.15)\n",
+        minimal.median, minimal.best, startup.median / minimal.median);
+    std::printf(
+        "open the maximal project (%d events, %lld bytes) until both lists are filled: median %.1f ms, "
+        "best %.1f ms (target < 300 ms)\n",
+        maximal.EventCount(), static_cast<long long>(maximal.ToBytes().size()), open.median, open.best);
     std::printf("  ... and painted: median %.1f ms, best %.1f ms\n", shown.median, shown.best);
     TimeEdits(window, runs);
     return started ? 0 : 1;

@@ -131,13 +131,14 @@ int BenchUpload()
         // At 115200 baud a byte takes 10 bits: the frame out, a 19-byte reply back.
         txMs.push_back(double(plan[i].bytes.size() + 19) * 10.0 * 1000.0 / 115200.0);
     }
-    std::printf("upload of %d frames (%zu event frames) to kdsim: %.2f s, %d acknowledged\n",
-                int(plan.size()), eventMs.size(), double(result.elapsedMs) / 1000.0, result.framesAcknowledged);
+    std::printf("upload of %d frames (%zu event frames) to kdsim: %.2f s, %d acknowledged\n", int(plan.size()),
+                eventMs.size(), double(result.elapsedMs) / 1000.0, result.framesAcknowledged);
     std::printf("event frame: median %.2f ms, fastest %.2f ms, slowest %.2f ms\n", Median(eventMs),
                 *std::min_element(eventMs.begin(), eventMs.end()), *std::max_element(eventMs.begin(), eventMs.end()));
-    std::printf("beyond the %d ms burst gap: median %.2f ms (target <= 5 ms; the pseudo-terminal adds no line\n"
-                "time; a real line at 115200 baud adds a median %.2f ms of transmission on top)\n",
-                kBurstGapMs, Median(overMs), Median(txMs));
+    std::printf(
+        "beyond the %d ms burst gap: median %.2f ms (target <= 5 ms; the pseudo-terminal adds no line\n"
+        "time; a real line at 115200 baud adds a median %.2f ms of transmission on top)\n",
+        kBurstGapMs, Median(overMs), Median(txMs));
     engine.Disconnect();
     return result.Succeeded() ? 0 : 1;
 }
@@ -174,8 +175,7 @@ int BenchIdle(int seconds)
     }
     kdctl.kill();
     kdctl.waitForFinished();
-    std::printf("kdctl connected and idle for %d s: %.3f s of CPU time (target <= 0.05 s)\n", seconds,
-                after - before);
+    std::printf("kdctl connected and idle for %d s: %.3f s of CPU time (target <= 0.05 s)\n", seconds, after - before);
     return after - before <= 0.05 ? 0 : 1;
 }
 

@@ -11,9 +11,9 @@ constexpr int kExitUsage = 2;
 
 struct CCliArgs
 {
-    bool help = false;          // --help
-    bool version = false;       // --version
-    QStringList optionsGiven;   // the long names of the options given
+    bool help = false;         // --help
+    bool version = false;      // --version
+    QStringList optionsGiven;  // the long names of the options given
     QString command;
     QStringList positional;  // the arguments after the command
     QString port;            // --port DEV

@@ -14,34 +14,56 @@ const QString kPdf = QStringLiteral("pdf");
 const QString kTrace = QStringLiteral("trace");
 
 const CCliCommand kCommands[] = {
-    {"dump", "dump FILE [--json]   list a project (.kdp), IR library (.irr) or RS232 library\n"
-             "                       (.rss); --json: as one JSON document", {kJson}},
+    {"dump",
+     "dump FILE [--json]   list a project (.kdp), IR library (.irr) or RS232 library\n"
+     "                       (.rss); --json: as one JSON document",
+     {kJson}},
     {"frames", "frames FILE.kdp      the frames an upload of the project sends, one per line in hex", {}},
-    {"ports", "ports [--port DEV] [--json]\n"
-              "                       the keypad ports to try, one per line: KDCONFIG_PORT when it\n"
-              "                       is set, else the USB keypads found (--port DEV names one); after\n"
-              "                       a tab, what the system knows of each (vendor and product id,\n"
-              "                       serial number, description)", {kPort, kJson}},
-    {"connect", "connect [--port DEV] [--trace FILE]\n"
-                "                       connect to the keypad and check that it answers", {kPort, kYes, kTrace}},
-    {"clear", "clear [--port DEV] [--yes] [--trace FILE]\n"
-              "                       clear the program stored in the keypad (--yes: do not ask)", {kPort, kYes, kTrace}},
-    {"unusual", "unusual [--port DEV] [--yes] [--trace FILE]\n"
-                "                       send the \"Unusual\" command", {kPort, kYes, kTrace}},
-    {"upload", "upload FILE.kdp [--port DEV] [--yes] [--json] [--trace FILE]\n"
-               "                       clear the keypad and upload the project to it (--json: the\n"
-               "                       summary as one JSON document)", {kPort, kYes, kJson, kTrace}},
-    {"learn", "learn [--port DEV] [--trace FILE]\n"
-              "                       learn an IR code through the keypad; prints its 198 hex digits", {kPort, kYes, kTrace}},
-    {"check", "check FILE.kdp [--json]\n"
-              "                       check the program before an upload: exit 0 without errors,\n"
-              "                       1 with errors (warnings alone do not fail)", {kJson}},
-    {"sheet", "sheet FILE.kdp [--html OUT.html] [--pdf OUT.pdf]\n"
-              "                       write the program sheet (HTML to stdout without either)", {kHtml, kPdf}},
-    {"export", "export FILE [-o OUT.json]\n"
-               "                       a project or library as JSON text (stdout without -o)", {kOutput}},
-    {"import", "import FILE.json -o OUT.kdp|OUT.irr|OUT.rss\n"
-               "                       the file of an exported JSON document", {kOutput}},
+    {"ports",
+     "ports [--port DEV] [--json]\n"
+     "                       the keypad ports to try, one per line: KDCONFIG_PORT when it\n"
+     "                       is set, else the USB keypads found (--port DEV names one); after\n"
+     "                       a tab, what the system knows of each (vendor and product id,\n"
+     "                       serial number, description)",
+     {kPort, kJson}},
+    {"connect",
+     "connect [--port DEV] [--trace FILE]\n"
+     "                       connect to the keypad and check that it answers",
+     {kPort, kYes, kTrace}},
+    {"clear",
+     "clear [--port DEV] [--yes] [--trace FILE]\n"
+     "                       clear the program stored in the keypad (--yes: do not ask)",
+     {kPort, kYes, kTrace}},
+    {"unusual",
+     "unusual [--port DEV] [--yes] [--trace FILE]\n"
+     "                       send the \"Unusual\" command",
+     {kPort, kYes, kTrace}},
+    {"upload",
+     "upload FILE.kdp [--port DEV] [--yes] [--json] [--trace FILE]\n"
+     "                       clear the keypad and upload the project to it (--json: the\n"
+     "                       summary as one JSON document)",
+     {kPort, kYes, kJson, kTrace}},
+    {"learn",
+     "learn [--port DEV] [--trace FILE]\n"
+     "                       learn an IR code through the keypad; prints its 198 hex digits",
+     {kPort, kYes, kTrace}},
+    {"check",
+     "check FILE.kdp [--json]\n"
+     "                       check the program before an upload: exit 0 without errors,\n"
+     "                       1 with errors (warnings alone do not fail)",
+     {kJson}},
+    {"sheet",
+     "sheet FILE.kdp [--html OUT.html] [--pdf OUT.pdf]\n"
+     "                       write the program sheet (HTML to stdout without either)",
+     {kHtml, kPdf}},
+    {"export",
+     "export FILE [-o OUT.json]\n"
+     "                       a project or library as JSON text (stdout without -o)",
+     {kOutput}},
+    {"import",
+     "import FILE.json -o OUT.kdp|OUT.irr|OUT.rss\n"
+     "                       the file of an exported JSON document",
+     {kOutput}},
 };
 
 }  // namespace
@@ -59,14 +81,15 @@ QByteArray CliUsageText()
     QByteArray text = "usage: kdctl COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const CCliCommand& c : kCommands)
         text += QByteArray("  ") + c.synopsis + "\n";
-    text += "\noptions:\n"
-            "  --port DEV, --port=DEV\n"
-            "                       the keypad's serial port, instead of searching for it\n"
-            "  --yes, -y            do not ask before the keypad's program is cleared (every\n"
-            "                       command that talks to the keypad takes it)\n"
-            "  --trace FILE         write every frame sent and every burst received to FILE\n"
-            "  --help               show this text\n"
-            "  --version            show the version\n";
+    text +=
+        "\noptions:\n"
+        "  --port DEV, --port=DEV\n"
+        "                       the keypad's serial port, instead of searching for it\n"
+        "  --yes, -y            do not ask before the keypad's program is cleared (every\n"
+        "                       command that talks to the keypad takes it)\n"
+        "  --trace FILE         write every frame sent and every burst received to FILE\n"
+        "  --help               show this text\n"
+        "  --version            show the version\n";
     return text;
 }
 

@@ -221,8 +221,8 @@ int ClearKeypad(CLinkEngine& engine, CInterruptWatch& interrupts)
         return kExitInterrupted;
     }
     if (!confirmed) {
-        PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear (%1 of 2 replies)")
-                       .arg(engine.ClearReplies()));
+        PrintError(
+            QStringLiteral("kdctl: the keypad did not confirm the clear (%1 of 2 replies)").arg(engine.ClearReplies()));
         return kExitFailure;
     }
     PrintOut("cleared\n");
@@ -262,8 +262,9 @@ int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProje
         return kExitInterrupted;
     }
     if (!result.clearConfirmed && !result.portLost)
-        PrintError(QStringLiteral("kdctl: the keypad did not confirm the clear before the upload; it may still "
-                                  "hold parts of its old program"));
+        PrintError(
+            QStringLiteral("kdctl: the keypad did not confirm the clear before the upload; it may still "
+                           "hold parts of its old program"));
     return result.Succeeded() ? kExitOk : kExitFailure;
 }
 

@@ -37,10 +37,14 @@ static QByteArray Shown(const QByteArray& text)
 const char* KeyKindName(int kind)
 {
     switch (kind) {
-    case kKindNormal: return "normal";
-    case kKindVirtual: return "virtual";
-    case kKindSystem: return "system";
-    default: return "unknown";
+    case kKindNormal:
+        return "normal";
+    case kKindVirtual:
+        return "virtual";
+    case kKindSystem:
+        return "system";
+    default:
+        return "unknown";
     }
 }
 
@@ -103,7 +107,8 @@ QByteArray DumpIrLibrary(const CIrLibSet& library)
     QByteArray out = "IR library: " + Quoted(library.m_strName) + "\n";
     out += "functions: " + Dec(int(library.m_functions.size())) + "\n";
     for (int i = 0; i < library.m_functions.size(); ++i)
-        out += "  " + Dec(i + 1) + ". " + Quoted(library.FunctionName(i)) + "  " + Shown(library.FunctionData(i)) + "\n";
+        out +=
+            "  " + Dec(i + 1) + ". " + Quoted(library.FunctionName(i)) + "  " + Shown(library.FunctionData(i)) + "\n";
     return out;
 }
 
@@ -117,8 +122,10 @@ QByteArray DumpRs232Library(const CRS232LibSet& library)
         const CRS232LibFun& f = library.m_functions[i];
         out += "  " + Dec(i + 1) + ". " + Quoted(f.m_strName) + "  baud " + Shown(f.m_strBaud) + ", data bits " +
                Shown(f.m_strDataBits) + ", stop bits " + Shown(f.m_strStopBits) + ", parity " + Shown(f.m_strParity) +
-               ", format " + (f.m_nFormat == 0 || f.m_nFormat == 1 ? kFormats[f.m_nFormat] : Dec(f.m_nFormat).constData()) +
-               ", end " + (f.m_nEndChar >= 0 && f.m_nEndChar <= 2 ? kEnds[f.m_nEndChar] : Dec(f.m_nEndChar).constData()) +
+               ", format " +
+               (f.m_nFormat == 0 || f.m_nFormat == 1 ? kFormats[f.m_nFormat] : Dec(f.m_nFormat).constData()) +
+               ", end " +
+               (f.m_nEndChar >= 0 && f.m_nEndChar <= 2 ? kEnds[f.m_nEndChar] : Dec(f.m_nEndChar).constData()) +
                ", data " + Quoted(DataText(f)) + "\n";
     }
     return out;

@@ -13,10 +13,14 @@ namespace {
 std::optional<ExchangeKind> ExchangeKindOf(FileKind kind)
 {
     switch (kind) {
-    case FileKind::Project: return ExchangeKind::Project;
-    case FileKind::IrLibrary: return ExchangeKind::IrLibrary;
-    case FileKind::Rs232Library: return ExchangeKind::Rs232Library;
-    default: return std::nullopt;
+    case FileKind::Project:
+        return ExchangeKind::Project;
+    case FileKind::IrLibrary:
+        return ExchangeKind::IrLibrary;
+    case FileKind::Rs232Library:
+        return ExchangeKind::Rs232Library;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -18,10 +18,14 @@ namespace {
 const char* KindWord(FileKind kind)
 {
     switch (kind) {
-    case FileKind::Project: return "project";
-    case FileKind::IrLibrary: return "IR library";
-    case FileKind::Rs232Library: return "RS232 library";
-    default: return "file";
+    case FileKind::Project:
+        return "project";
+    case FileKind::IrLibrary:
+        return "IR library";
+    case FileKind::Rs232Library:
+        return "RS232 library";
+    default:
+        return "file";
     }
 }
 
@@ -35,9 +39,13 @@ bool ReadInput(const QString& path, QByteArray* bytes)
 {
     QString error;
     switch (ReadBoundedFile(path, bytes, &error)) {
-    case FileReadStatus::Read: return true;
-    case FileReadStatus::TooLarge: ReportDamage(path, FileKindByExtension(path), error); return false;
-    case FileReadStatus::Unreadable: break;
+    case FileReadStatus::Read:
+        return true;
+    case FileReadStatus::TooLarge:
+        ReportDamage(path, FileKindByExtension(path), error);
+        return false;
+    case FileReadStatus::Unreadable:
+        break;
     }
     PrintError(QStringLiteral("%1: cannot open: %2").arg(path, error));
     return false;

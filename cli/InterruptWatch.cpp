@@ -31,7 +31,8 @@ CInterruptWatch::CInterruptWatch()
     }
     m_pNotifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CInterruptWatch::OnReadable);
-    struct sigaction action {};
+    struct sigaction action
+    {};
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -37,6 +37,8 @@ private:
 
     QSocketNotifier* m_pNotifier = nullptr;
     bool m_bInterrupted = false;
-    struct sigaction m_oldInt {};
-    struct sigaction m_oldTerm {};
+    struct sigaction m_oldInt
+    {};
+    struct sigaction m_oldTerm
+    {};
 };

@@ -26,9 +26,9 @@ struct CCommandRun
 };
 
 const CCommandRun kRuns[] = {
-    {"dump", RunDump},       {"frames", RunFrames},   {"ports", RunPorts},   {"connect", RunConnect},
-    {"clear", RunClear},     {"unusual", RunUnusual}, {"upload", RunUpload}, {"learn", RunLearn},
-    {"check", RunCheck},     {"sheet", RunSheet},     {"export", RunExport}, {"import", RunImport},
+    {"dump", RunDump},   {"frames", RunFrames},   {"ports", RunPorts},   {"connect", RunConnect},
+    {"clear", RunClear}, {"unusual", RunUnusual}, {"upload", RunUpload}, {"learn", RunLearn},
+    {"check", RunCheck}, {"sheet", RunSheet},     {"export", RunExport}, {"import", RunImport},
 };
 
 int CommandUsage(const CCliCommand& command)
@@ -66,7 +66,6 @@ void PrintOut(const QByteArray& bytes)
     if ((written != size_t(bytes.size()) || std::fflush(stdout) != 0) && g_outputError == 0)
         g_outputError = errno != 0 ? errno : EIO;
 }
-
 
 int main(int argc, char** argv)
 {

@@ -17,9 +17,7 @@ void Write(const QString& text)
 
 }  // namespace
 
-CProgressDisplay::CProgressDisplay(const QString& label) : m_strLabel(label), m_bTerminal(isatty(STDERR_FILENO))
-{
-}
+CProgressDisplay::CProgressDisplay(const QString& label) : m_strLabel(label), m_bTerminal(isatty(STDERR_FILENO)) {}
 
 CProgressDisplay::~CProgressDisplay()
 {

@@ -50,9 +50,13 @@ int main(int argc, char** argv)
     rs.Write(w2);
     Write(folder, QStringLiteral("rslib"), 2, w2.Data());
 
-    const char* actions[] = {"GPIO : door : 1 : 1 : 1 : 1", "DELY : 1 : 2 : 3 : 1 : 0102031",
-                             "UCMP : Door : 2 : 1 : 0 :1 :41 42", "LEDP : 0 : 2 : 2", "ENPG : Go : 0 :2 :0",
-                             "CASD : x : 7 : 12 : -", "RELY : 0 : 1 : 1"};
+    const char* actions[] = {"GPIO : door : 1 : 1 : 1 : 1",
+                             "DELY : 1 : 2 : 3 : 1 : 0102031",
+                             "UCMP : Door : 2 : 1 : 0 :1 :41 42",
+                             "LEDP : 0 : 2 : 2",
+                             "ENPG : Go : 0 :2 :0",
+                             "CASD : x : 7 : 12 : -",
+                             "RELY : 0 : 1 : 1"};
     int n = 0;
     for (const char* a : actions)
         Write(folder, QStringLiteral("action%1").arg(n++), 3, a);

@@ -6,8 +6,7 @@
 void CArchiveWriter::WriteInt32(qint32 value)
 {
     const quint32 v = quint32(value);
-    const char bytes[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
-                           char((v >> 24) & 0xFF)};
+    const char bytes[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
     m_data.append(bytes, 4);
 }
 
@@ -90,8 +89,7 @@ void CArchiveReader::Fail(const QString& message)
 {
     if (!m_error.isEmpty())
         return;
-    m_error = m_context.isEmpty() ? message
-                                  : QStringLiteral("%1 (reading %2)").arg(message, m_context);
+    m_error = m_context.isEmpty() ? message : QStringLiteral("%1 (reading %2)").arg(message, m_context);
 }
 
 bool CArchiveReader::Need(qsizetype count, const char* what)

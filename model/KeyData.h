@@ -36,11 +36,11 @@ enum KeyKind { kKindNormal = 0, kKindVirtual = 3, kKindSystem = 4 };
 constexpr int kSlotPress = 0;
 constexpr int kSlotRelease = 1;
 constexpr int kSlotLong = 2;
-constexpr int kSlotPage = 3;      // 3..18
-constexpr int kSlotToggle = 19;   // 19..22
-constexpr int kSlotIoLow = 23;    // 23..26
-constexpr int kSlotIoHigh = 27;   // 27..30
-constexpr int kSlotTime = 31;     // 31..34
+constexpr int kSlotPage = 3;     // 3..18
+constexpr int kSlotToggle = 19;  // 19..22
+constexpr int kSlotIoLow = 23;   // 23..26
+constexpr int kSlotIoHigh = 27;  // 27..30
+constexpr int kSlotTime = 31;    // 31..34
 constexpr int kSlotStart = 35;
 constexpr int kSlotVirtual = 36;
 

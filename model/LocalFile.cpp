@@ -144,7 +144,8 @@ QByteArray LocalFileName(const QString& path)
 
 bool LocalPathExists(const QString& path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return ::lstat(LocalFileName(path).constData(), &info) == 0;
 }
 

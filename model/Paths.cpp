@@ -13,8 +13,8 @@ namespace {
 bool IsSystemFolder(const QString& folder)
 {
     const QString path = QDir::cleanPath(folder);
-    return path == QLatin1String("/usr") || path.startsWith(QLatin1String("/usr/")) ||
-           path == QLatin1String("/bin") || path == QLatin1String("/sbin");
+    return path == QLatin1String("/usr") || path.startsWith(QLatin1String("/usr/")) || path == QLatin1String("/bin") ||
+           path == QLatin1String("/sbin");
 }
 
 bool InBuildTree(const QString& programFolder)
@@ -93,8 +93,7 @@ QString LibraryFilePath(const QString& name)
 
 bool LibraryFileExists(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
-        name == QLatin1String(".."))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     const QFileInfo info(LibraryFolder() + QLatin1Char('/') + name);
     return info.exists() && info.fileName() == name;
@@ -117,13 +116,22 @@ QString FilePlacesDescription()
     const CFilePlaces places = FilePlaces();
     QString why;
     switch (places.kind) {
-    case FilePlaceKind::Home: why = QStringLiteral("KDCONFIG_HOME is set"); break;
-    case FilePlaceKind::BuildTree: why = QStringLiteral("this program runs from its build tree"); break;
-    case FilePlaceKind::Portable: why = QStringLiteral("a portable copy: they exist beside the program"); break;
-    case FilePlaceKind::Installed: why = QStringLiteral("the user's XDG config and data folders"); break;
+    case FilePlaceKind::Home:
+        why = QStringLiteral("KDCONFIG_HOME is set");
+        break;
+    case FilePlaceKind::BuildTree:
+        why = QStringLiteral("this program runs from its build tree");
+        break;
+    case FilePlaceKind::Portable:
+        why = QStringLiteral("a portable copy: they exist beside the program");
+        break;
+    case FilePlaceKind::Installed:
+        why = QStringLiteral("the user's XDG config and data folders");
+        break;
     }
-    return QStringLiteral("  settings   %1/kdsetup.ini\n"
-                          "  libraries  %2/Library (with the upload log log.txt)\n"
-                          "  (%3)\n")
+    return QStringLiteral(
+               "  settings   %1/kdsetup.ini\n"
+               "  libraries  %2/Library (with the upload log log.txt)\n"
+               "  (%3)\n")
         .arg(places.settingsFolder, places.dataFolder, why);
 }

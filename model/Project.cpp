@@ -5,7 +5,6 @@
 #include "model/LocalFile.h"
 #include "model/MachineType.h"
 
-
 int CProject::EventCount() const
 {
     int n = 0;
@@ -56,8 +55,8 @@ QByteArray CProject::ToBytes(const QList<CArchiveForm>& forms) const
 
 const char* OutputPortItemText(int choice)
 {
-    static const char* const kItems[kOutputPortChoiceCount] = {"RS232(1),(2)", "RS232(2),IR 2",
-                                                               "RS232(1),IR 3", "IR 2,3"};
+    static const char* const kItems[kOutputPortChoiceCount] = {"RS232(1),(2)", "RS232(2),IR 2", "RS232(1),IR 3",
+                                                               "IR 2,3"};
     return choice >= 0 && choice < kOutputPortChoiceCount ? kItems[choice] : "";
 }
 
@@ -69,8 +68,8 @@ CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QLi
     ar.RecordForms(forms);
     ar.SetContext(QStringLiteral("the project header"));
     // Header values go straight into the project, as far as they were read.
-    qint32* header[5] = {&project.m_nIdNo, &project.m_nOutputPort, &project.m_nCurKey,
-                         &project.m_nCurSlot, &project.m_nMachineType};
+    qint32* header[5] = {&project.m_nIdNo, &project.m_nOutputPort, &project.m_nCurKey, &project.m_nCurSlot,
+                         &project.m_nMachineType};
     for (qint32* field : header) {
         const qint32 v = ar.ReadInt32();
         if (ar.Ok())

@@ -42,7 +42,7 @@ struct CProjectLoadResult
 {
     bool opened = false;  // false: the file could not be read; nothing changed
     bool complete = false;
-    QString error;        // what is wrong when not complete
+    QString error;  // what is wrong when not complete
     qsizetype bytesRead = 0;
 };
 

@@ -35,8 +35,7 @@ bool WriteRecentProjects(const QString& settingsPath, const QStringList& paths)
 {
     bool written = true;
     for (int i = 0; i < kRecentProjectCount; ++i) {
-        const QString value =
-            i < paths.size() ? QString::fromLatin1(LocalFileName(paths[i]).toHex()) : QString();
+        const QString value = i < paths.size() ? QString::fromLatin1(LocalFileName(paths[i]).toHex()) : QString();
         written = Ini::WriteString(settingsPath, kSection, KeyOf(i), value) && written;
     }
     return written;

@@ -81,8 +81,7 @@ int Ini::ReadInt(const QString& path, const QString& section, const QString& key
 
 QString Ini::ReadString(const QString& path, const QString& section, const QString& key)
 {
-    return FromCodePage(
-        FindValue(ReadLines(path).value_or(QList<QByteArray>()), section, key).value_or(QByteArray()));
+    return FromCodePage(FindValue(ReadLines(path).value_or(QList<QByteArray>()), section, key).value_or(QByteArray()));
 }
 
 bool Ini::WriteString(const QString& path, const QString& section, const QString& key, const QString& value)

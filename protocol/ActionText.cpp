@@ -45,8 +45,8 @@ QByteArray LineCode(const std::array<const char*, N>& list, QByteArrayView item)
 QByteArray Compose(const Uart& f)
 {
     return CFields(kActionUart)(f.name)(f.library)(f.function)(f.baud)(LineCode(kRs232DataBits, f.dataBits))(
-               LineCode(kRs232StopBits, f.stopBits))(LineCode(kRs232Parities, f.parity))(f.format)(f.endChar)(
-               f.port)(f.mode)(f.count)(f.delay)
+               LineCode(kRs232StopBits, f.stopBits))(LineCode(kRs232Parities, f.parity))(f.format)(f.endChar)(f.port)(
+               f.mode)(f.count)(f.delay)
         .Tight(f.data)
         .Text();
 }

@@ -33,7 +33,7 @@ struct Uart
     int format = 0;   // 0 ascii, 1 hex
     int endChar = 0;  // 0 none, 1 carriage return, 2 carriage return and line feed
     int port = 0;
-    int mode = 0;     // 0 once, 1 more times, 2 continuously
+    int mode = 0;  // 0 once, 1 more times, 2 continuously
     int count = 0;
     int delay = 0;
     QByteArray data{};  // as typed, the rest of the string
@@ -83,7 +83,7 @@ struct Compare
     int port = 0;
     int format = 0;
     int endChar = 0;
-    int mode = 0;     // 0 equal, 1 include
+    int mode = 0;       // 0 equal, 1 include
     QByteArray data{};  // as typed, the rest of the string
 };
 

@@ -132,7 +132,8 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
             frame.notes.append({unsplittable ? UploadProblem::Unsplittable : UploadProblem::CodeCut, l, {message}});
         // Position number plus record must stay below the frame limit.
         if (cmd.Length() + 2 + length >= kEventFrameLimit) {
-            frame.notes.append({UploadProblem::Overflow, l,
+            frame.notes.append({UploadProblem::Overflow,
+                                l,
                                 {QStringLiteral("too more events"), QStringLiteral("event no success=%1").arg(0)}});
             for (int rest = l; rest < count; ++rest)
                 if (!IsBlankAction(actions[rest]))

@@ -40,8 +40,8 @@ struct CUploadFrame
     bool isEvent = false;
     int key = -1;
     int slot = -1;
-    int actionsSent = 0;         // action records in an event frame
-    QList<int> droppedActions;   // positions of the actions that did not fit
+    int actionsSent = 0;        // action records in an event frame
+    QList<int> droppedActions;  // positions of the actions that did not fit
 
     // Every message of the notes, in order.
     QStringList Messages() const;

@@ -9,23 +9,40 @@
 const char* FrameWord(int code)
 {
     switch (code) {
-    case 3: return "NONE";
-    case 31: return "SYSI";
-    case 32: return "KYSG";
-    case 33: return "KYNA";
-    case 34: return "LIPR";
-    case 35: return "UAIR";
-    case 40: return "PRES";
-    case 41: return "RELS";
-    case 42: return "TOGL";
-    case 43: return "PAGE";
-    case 44: return "VIRT";
-    case 45: return "LONG";
-    case 50: return "IOHL";
-    case 51: return "IOLH";
-    case 52: return "STUP";
-    case 53: return "TOUT";
-    default: return "NONE";
+    case 3:
+        return "NONE";
+    case 31:
+        return "SYSI";
+    case 32:
+        return "KYSG";
+    case 33:
+        return "KYNA";
+    case 34:
+        return "LIPR";
+    case 35:
+        return "UAIR";
+    case 40:
+        return "PRES";
+    case 41:
+        return "RELS";
+    case 42:
+        return "TOGL";
+    case 43:
+        return "PAGE";
+    case 44:
+        return "VIRT";
+    case 45:
+        return "LONG";
+    case 50:
+        return "IOHL";
+    case 51:
+        return "IOLH";
+    case 52:
+        return "STUP";
+    case 53:
+        return "TOUT";
+    default:
+        return "NONE";
     }
 }
 

@@ -102,7 +102,8 @@ void CZkrEventStr::ParseAction()
             ++start;
     const QByteArrayView rest(text + start, size - start);
 
-    auto assign = [&](std::initializer_list<QByteArrayView CZkrEventStr::*> members, QByteArrayView CZkrEventStr::*last) {
+    auto assign = [&](std::initializer_list<QByteArrayView CZkrEventStr::*> members,
+                      QByteArrayView CZkrEventStr::*last) {
         int i = 1;
         for (auto member : members)
             this->*member = fields[i++];
@@ -117,8 +118,8 @@ void CZkrEventStr::ParseAction()
                &S::m_strUartData);
         break;
     case kActionInfr:
-        assign({&S::m_strIrLib, &S::m_strIrFunc, &S::m_strIrPort, &S::m_strIrCarrier, &S::m_strIrMode,
-                &S::m_strIrCount, &S::m_strIrDelay, &S::m_strIrSize},
+        assign({&S::m_strIrLib, &S::m_strIrFunc, &S::m_strIrPort, &S::m_strIrCarrier, &S::m_strIrMode, &S::m_strIrCount,
+                &S::m_strIrDelay, &S::m_strIrSize},
                &S::m_strIrCode);
         break;
     case kActionGpio:
@@ -183,10 +184,17 @@ QByteArray CZkrEventStr::DescribeAction() const
         d += "Port:" + plus1(m_strUartPort) + ",";
         d += "Send ";
         switch (ToInt(m_strUartMode)) {
-        case 0: d += "Once"; break;
-        case 1: d.append("No.:").append(m_strUartCount).append(",Time:").append(m_strUartDelay); break;
-        case 2: d.append("Continue,Time:").append(m_strUartDelay); break;
-        default: break;
+        case 0:
+            d += "Once";
+            break;
+        case 1:
+            d.append("No.:").append(m_strUartCount).append(",Time:").append(m_strUartDelay);
+            break;
+        case 2:
+            d.append("Continue,Time:").append(m_strUartDelay);
+            break;
+        default:
+            break;
         }
         break;
     }
@@ -194,10 +202,17 @@ QByteArray CZkrEventStr::DescribeAction() const
         d.append("Lib:").append(m_strIrLib).append(",Fun:").append(m_strIrFunc);
         d += ",Port:" + plus1(m_strIrPort) + ",Send ";
         switch (ToInt(m_strIrMode)) {
-        case 0: d += "Once"; break;
-        case 1: d.append("No.:").append(m_strIrCount).append(",Time:").append(m_strIrDelay); break;
-        case 2: d.append("Continue,Time:").append(m_strIrDelay); break;
-        default: break;
+        case 0:
+            d += "Once";
+            break;
+        case 1:
+            d.append("No.:").append(m_strIrCount).append(",Time:").append(m_strIrDelay);
+            break;
+        case 2:
+            d.append("Continue,Time:").append(m_strIrDelay);
+            break;
+        default:
+            break;
         }
         break;
     case kActionGpio:
@@ -227,8 +242,8 @@ QByteArray CZkrEventStr::DescribeAction() const
         break;
     }
     case kActionEnpg:
-        d = named(m_strPageName, ", ") + "Page Class:" + plus1(m_strPageClass) + ", " + "Start No.:" +
-            plus1(m_strPageStart);
+        d = named(m_strPageName, ", ") + "Page Class:" + plus1(m_strPageClass) + ", " +
+            "Start No.:" + plus1(m_strPageStart);
         break;
     case kActionCasd:
         d = named(m_strLoopName, ", ");

@@ -108,11 +108,11 @@ private:
     int m_nType = kActionNone;
     QStringList m_messages;
 
-    QByteArrayView m_strUartName, m_strUartLib, m_strUartFunc, m_strUartBaud, m_strUartDataBits,
-        m_strUartStopBits, m_strUartFormat, m_strUartEnd, m_strUartParity, m_strUartPort,
-        m_strUartMode, m_strUartCount, m_strUartDelay, m_strUartData;
-    QByteArrayView m_strIrLib, m_strIrFunc, m_strIrPort, m_strIrCarrier, m_strIrMode, m_strIrCount,
-        m_strIrDelay, m_strIrSize, m_strIrCode;
+    QByteArrayView m_strUartName, m_strUartLib, m_strUartFunc, m_strUartBaud, m_strUartDataBits, m_strUartStopBits,
+        m_strUartFormat, m_strUartEnd, m_strUartParity, m_strUartPort, m_strUartMode, m_strUartCount, m_strUartDelay,
+        m_strUartData;
+    QByteArrayView m_strIrLib, m_strIrFunc, m_strIrPort, m_strIrCarrier, m_strIrMode, m_strIrCount, m_strIrDelay,
+        m_strIrSize, m_strIrCode;
     QByteArrayView m_strLoopName, m_strLoopId, m_strLoopKey, m_strLoopTail;
     QByteArrayView m_strCmpName, m_strCmpPort, m_strCmpFormat, m_strCmpEnd, m_strCmpMode, m_strCmpData;
     QByteArrayView m_strDelayHours, m_strDelayMinutes, m_strDelaySeconds, m_strDelayHalf, m_strDelayTail;

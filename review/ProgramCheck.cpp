@@ -149,7 +149,8 @@ QString KindOfKey(int machineType, int keyIndex)
     case kKindVirtual:
         return QStringLiteral("a virtual key");
     default:
-        return QStringLiteral("the system key %1").arg(QLatin1String(SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
+        return QStringLiteral("the system key %1")
+            .arg(QLatin1String(SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
     }
 }
 
@@ -187,7 +188,9 @@ private:
         if (bad >= 0)
             Add(CheckSeverity::Warning, CheckKind::Unshowable, key, -1, -1,
                 QStringLiteral("The key name holds a character the keypad cannot show"),
-                QStringLiteral("byte 0x%1 at character %2 of the name").arg(uchar(name[bad]), 2, 16, QLatin1Char('0')).arg(bad + 1));
+                QStringLiteral("byte 0x%1 at character %2 of the name")
+                    .arg(uchar(name[bad]), 2, 16, QLatin1Char('0'))
+                    .arg(bad + 1));
         if (name.size() > 4)
             Add(CheckSeverity::Warning, CheckKind::Unshowable, key, -1, -1,
                 QStringLiteral("The key name is longer than 4 characters"),
@@ -200,11 +203,12 @@ private:
         const CActionList& actions = data.m_events[slot];
         if (!KeyCanHold(m_project.m_nMachineType, key, slot))
             Add(CheckSeverity::Warning, CheckKind::EventNotForKey, key, slot, -1,
-                QStringLiteral("%1 cannot hold a %2 event").arg(KindOfKey(m_project.m_nMachineType, key),
-                                                                 QLatin1String(SlotDisplayWord(slot))),
+                QStringLiteral("%1 cannot hold a %2 event")
+                    .arg(KindOfKey(m_project.m_nMachineType, key), QLatin1String(SlotDisplayWord(slot))),
                 QStringLiteral("the keypad never triggers it"));
         if (std::all_of(actions.begin(), actions.end(), IsBlankAction)) {
-            Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1, QStringLiteral("The event has no actions"),
+            Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1,
+                QStringLiteral("The event has no actions"),
                 data.IsEventEmpty(slot) ? QStringLiteral("it is not uploaded")
                                         : QStringLiteral("it is uploaded without actions"));
             return;
@@ -229,7 +233,8 @@ private:
                 QStringList positions;
                 for (int dropped : frame.droppedActions)
                     positions << QString::number(dropped + 1);
-                Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action, note.messages.first(),
+                Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action,
+                    note.messages.first(),
                     (positions.size() == 1 ? QStringLiteral("the event frame is full: action %1 is not sent")
                                            : QStringLiteral("the event frame is full: actions %1 are not sent"))
                         .arg(positions.join(QStringLiteral(", "))));
@@ -264,7 +269,9 @@ private:
         const qsizetype bad = FirstUnshowable(action.Text());
         if (bad >= 0)
             warn(CheckKind::Unshowable, QStringLiteral("The action holds a character the keypad cannot show"),
-                 QStringLiteral("byte 0x%1 at character %2").arg(uchar(action.Text()[bad]), 2, 16, QLatin1Char('0')).arg(bad + 1));
+                 QStringLiteral("byte 0x%1 at character %2")
+                     .arg(uchar(action.Text()[bad]), 2, 16, QLatin1Char('0'))
+                     .arg(bad + 1));
         if (!action.Messages().isEmpty())  // unsplittable: no fields to look at
             return;
 
@@ -314,20 +321,23 @@ private:
         const CRS232LibSet* set = m_rs232.Find(lib);
         if (!set) {
             warn(CheckKind::LibraryMissing, QStringLiteral("No Such Lib"),
-                 QStringLiteral("the RS232 library \"%1\" is not in the Library folder or cannot be read").arg(FromCodePage(lib)));
+                 QStringLiteral("the RS232 library \"%1\" is not in the Library folder or cannot be read")
+                     .arg(FromCodePage(lib)));
             return;
         }
         const QByteArray function = action.GetUartFunc().trimmed();
         const int position = set->FindFunction(function);
         if (position < 0) {
             warn(CheckKind::FunctionMissing, QStringLiteral("No Such Function"),
-                 QStringLiteral("the RS232 library \"%1\" has no function \"%2\"").arg(FromCodePage(lib), FromCodePage(function)));
+                 QStringLiteral("the RS232 library \"%1\" has no function \"%2\"")
+                     .arg(FromCodePage(lib), FromCodePage(function)));
             return;
         }
         const QStringList diffs = Rs232Differences(action, set->m_functions[position]);
         if (!diffs.isEmpty())
             warn(CheckKind::CodeDiffers, QStringLiteral("The action differs from its library function"),
-                 QStringLiteral("%1 of \"%2\" in \"%3\"").arg(diffs.join(QStringLiteral(", ")), FromCodePage(function), FromCodePage(lib)));
+                 QStringLiteral("%1 of \"%2\" in \"%3\"")
+                     .arg(diffs.join(QStringLiteral(", ")), FromCodePage(function), FromCodePage(lib)));
     }
 
     template <typename Warn>
@@ -339,14 +349,16 @@ private:
         const CIrLibSet* set = m_ir.Find(lib);
         if (!set) {
             warn(CheckKind::LibraryMissing, QStringLiteral("No Such Lib"),
-                 QStringLiteral("the IR library \"%1\" is not in the Library folder or cannot be read").arg(FromCodePage(lib)));
+                 QStringLiteral("the IR library \"%1\" is not in the Library folder or cannot be read")
+                     .arg(FromCodePage(lib)));
             return;
         }
         const QByteArray function = action.GetIrFunc().trimmed();
         const int position = set->FindFunction(function);
         if (position < 0) {
             warn(CheckKind::FunctionMissing, QStringLiteral("No Such Function"),
-                 QStringLiteral("the IR library \"%1\" has no function \"%2\"").arg(FromCodePage(lib), FromCodePage(function)));
+                 QStringLiteral("the IR library \"%1\" has no function \"%2\"")
+                     .arg(FromCodePage(lib), FromCodePage(function)));
             return;
         }
         if (action.GetIrCode().toUpper() != set->FunctionData(position).toUpper())
@@ -399,18 +411,30 @@ const char* SeverityWord(CheckSeverity severity)
 const char* CheckKindName(CheckKind kind)
 {
     switch (kind) {
-    case CheckKind::Overflow: return "overflow";
-    case CheckKind::CodeCut: return "code-cut";
-    case CheckKind::Unsplittable: return "unsplittable";
-    case CheckKind::UnknownType: return "unknown-type";
-    case CheckKind::PortRule: return "port-rule";
-    case CheckKind::IoUnavailable: return "io-unavailable";
-    case CheckKind::Unshowable: return "unshowable";
-    case CheckKind::LibraryMissing: return "library-missing";
-    case CheckKind::FunctionMissing: return "function-missing";
-    case CheckKind::CodeDiffers: return "code-differs";
-    case CheckKind::EmptyEvent: return "empty-event";
-    case CheckKind::EventNotForKey: return "event-not-for-key";
+    case CheckKind::Overflow:
+        return "overflow";
+    case CheckKind::CodeCut:
+        return "code-cut";
+    case CheckKind::Unsplittable:
+        return "unsplittable";
+    case CheckKind::UnknownType:
+        return "unknown-type";
+    case CheckKind::PortRule:
+        return "port-rule";
+    case CheckKind::IoUnavailable:
+        return "io-unavailable";
+    case CheckKind::Unshowable:
+        return "unshowable";
+    case CheckKind::LibraryMissing:
+        return "library-missing";
+    case CheckKind::FunctionMissing:
+        return "function-missing";
+    case CheckKind::CodeDiffers:
+        return "code-differs";
+    case CheckKind::EmptyEvent:
+        return "empty-event";
+    case CheckKind::EventNotForKey:
+        return "event-not-for-key";
     }
     return "";
 }

@@ -14,19 +14,19 @@ enum class CheckSeverity { Warning, Error };
 
 enum class CheckKind {
     // Errors
-    Overflow,          // actions that do not fit the event frame are dropped
-    CodeCut,           // an IR code beyond 198 digits is cut
-    Unsplittable,      // too few separators for the action's type
-    UnknownType,       // not one of the ten type words: nothing is sent for it
+    Overflow,      // actions that do not fit the event frame are dropped
+    CodeCut,       // an IR code beyond 198 digits is cut
+    Unsplittable,  // too few separators for the action's type
+    UnknownType,   // not one of the ten type words: nothing is sent for it
     // Warnings
-    PortRule,          // the port breaks the rules of the machine type and output-port choice
-    IoUnavailable,     // I/O actions on machine types 0 and 1
-    Unshowable,        // a key name or action text the keypad cannot show as stored
-    LibraryMissing,    // no such library file, or it cannot be read
-    FunctionMissing,   // the library has no such function
-    CodeDiffers,       // the stored code differs from the library's current one
-    EmptyEvent,        // an event without actions
-    EventNotForKey,    // an event of a type the key cannot hold
+    PortRule,         // the port breaks the rules of the machine type and output-port choice
+    IoUnavailable,    // I/O actions on machine types 0 and 1
+    Unshowable,       // a key name or action text the keypad cannot show as stored
+    LibraryMissing,   // no such library file, or it cannot be read
+    FunctionMissing,  // the library has no such function
+    CodeDiffers,      // the stored code differs from the library's current one
+    EmptyEvent,       // an event without actions
+    EventNotForKey,   // an event of a type the key cannot hold
 };
 
 struct CCheckFinding
@@ -52,4 +52,4 @@ bool HasErrors(const QList<CCheckFinding>& findings);
 // "key 3 (Door), Press, action 2" (numbers from 1), or "program".
 QString FindingLocation(const CProject& project, const CCheckFinding& finding);
 const char* SeverityWord(CheckSeverity severity);  // "error", "warning"
-const char* CheckKindName(CheckKind kind);          // "overflow", "port-rule", ...
+const char* CheckKindName(CheckKind kind);         // "overflow", "port-rule", ...

@@ -104,13 +104,17 @@ QString ActionDetails(const QByteArray& text)
               << Repeat(a.GetIrMode(), a.GetIrCount(), a.GetIrDelay());
         break;
     case kActionDely: {
-        const int seconds = ToInt(a.GetDelayHours()) * 3600 + ToInt(a.GetDelayMinutes()) * 60 + ToInt(a.GetDelaySeconds());
-        parts << QStringLiteral("wait %1%2 seconds").arg(seconds).arg(ToInt(a.GetDelayHalf()) ? QStringLiteral(".5") : QString());
+        const int seconds =
+            ToInt(a.GetDelayHours()) * 3600 + ToInt(a.GetDelayMinutes()) * 60 + ToInt(a.GetDelaySeconds());
+        parts << QStringLiteral("wait %1%2 seconds")
+                     .arg(seconds)
+                     .arg(ToInt(a.GetDelayHalf()) ? QStringLiteral(".5") : QString());
         break;
     }
     case kActionUcmp:
         parts << QStringLiteral("%1 data \"%2\"")
-                     .arg(ToInt(a.GetCmpMode()) ? QStringLiteral("received data includes") : QStringLiteral("received data equals"),
+                     .arg(ToInt(a.GetCmpMode()) ? QStringLiteral("received data includes")
+                                                : QStringLiteral("received data equals"),
                           FromCodePage(a.GetCmpData()));
         break;
     case kActionNone:
@@ -132,9 +136,10 @@ QString ProgramSheetHtml(const CProject& project, const QString& title)
                        .arg(title.toHtmlEscaped());
     const QString deviceId = project.m_nIdNo == 0 ? QStringLiteral("--") : QString::number(project.m_nIdNo);
     const QString output = project.m_nMachineType == 2 ? QStringLiteral("none on this model")
-                                                        : QString::fromLatin1(OutputPortItemText(project.m_nOutputPort));
-    html += QStringLiteral("<table>\n<tr><th>Device ID</th><td>%1</td></tr>\n<tr><th>Model</th><td>%2</td></tr>\n"
-                           "<tr><th>Enable RS232/IR</th><td>%3</td></tr>\n</table>\n")
+                                                       : QString::fromLatin1(OutputPortItemText(project.m_nOutputPort));
+    html += QStringLiteral(
+                "<table>\n<tr><th>Device ID</th><td>%1</td></tr>\n<tr><th>Model</th><td>%2</td></tr>\n"
+                "<tr><th>Enable RS232/IR</th><td>%3</td></tr>\n</table>\n")
                 .arg(deviceId, ModelText(project.m_nMachineType).toHtmlEscaped(), output.toHtmlEscaped());
     for (int i = 0; i < kKeyCount; ++i) {
         if (!Listed(project, i))
@@ -152,9 +157,12 @@ QString ProgramSheetHtml(const CProject& project, const QString& title)
             any = true;
             html += QStringLiteral("<h3>%1</h3>\n").arg(EventTitle(key, slot));
             const QString rows = ActionRows(key.m_events[slot]);
-            html += rows.isEmpty() ? QStringLiteral("<p>No actions.</p>\n")
-                                   : QStringLiteral("<table width=\"100%\">\n<tr><th width=\"6%\">No.</th><th width=\"10%\">Action</th>"
-                                                    "<th width=\"44%\">Description</th><th width=\"40%\">Details</th></tr>\n%1</table>\n").arg(rows);
+            html += rows.isEmpty()
+                        ? QStringLiteral("<p>No actions.</p>\n")
+                        : QStringLiteral(
+                              "<table width=\"100%\">\n<tr><th width=\"6%\">No.</th><th width=\"10%\">Action</th>"
+                              "<th width=\"44%\">Description</th><th width=\"40%\">Details</th></tr>\n%1</table>\n")
+                              .arg(rows);
         }
         if (!any)
             html += QStringLiteral("<p>No events.</p>\n");

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "review/SheetPdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 bool WriteSheetPdf(const QString& html, const QString& path, QString* error, int* pages)

@@ -45,24 +45,29 @@ QList<CField> FieldsOf(int type)
     using S = CZkrEventStr;
     switch (type) {
     case kActionUart:
-        return {{"name", &S::GetUartName},         {"library", &S::GetUartLib},       {"function", &S::GetUartFunc},
-                {"baudRate", &S::GetUartBaud},      {"dataBits", &S::GetUartDataBits}, {"stopBits", &S::GetUartStopBits},
-                {"parity", &S::GetUartParity},      {"format", &S::GetUartFormat},     {"endCharacter", &S::GetUartEnd},
-                {"port", &S::GetUartPort},          {"sendMode", &S::GetUartMode},     {"count", &S::GetUartCount},
-                {"delay", &S::GetUartDelay},        {"data", &S::GetUartData}};
+        return {{"name", &S::GetUartName},     {"library", &S::GetUartLib},       {"function", &S::GetUartFunc},
+                {"baudRate", &S::GetUartBaud}, {"dataBits", &S::GetUartDataBits}, {"stopBits", &S::GetUartStopBits},
+                {"parity", &S::GetUartParity}, {"format", &S::GetUartFormat},     {"endCharacter", &S::GetUartEnd},
+                {"port", &S::GetUartPort},     {"sendMode", &S::GetUartMode},     {"count", &S::GetUartCount},
+                {"delay", &S::GetUartDelay},   {"data", &S::GetUartData}};
     case kActionInfr:
-        return {{"library", &S::GetIrLib},   {"function", &S::GetIrFunc}, {"port", &S::GetIrPort},
+        return {{"library", &S::GetIrLib},     {"function", &S::GetIrFunc}, {"port", &S::GetIrPort},
                 {"carrier", &S::GetIrCarrier}, {"sendMode", &S::GetIrMode}, {"count", &S::GetIrCount},
-                {"delay", &S::GetIrDelay},   {"code", &S::GetIrCode}};
+                {"delay", &S::GetIrDelay},     {"code", &S::GetIrCode}};
     case kActionGpio:
-        return {{"name", &S::GetIoName}, {"port", &S::GetIoPort}, {"direction", &S::GetIoDirection}, {"level", &S::GetIoLevel}};
+        return {{"name", &S::GetIoName},
+                {"port", &S::GetIoPort},
+                {"direction", &S::GetIoDirection},
+                {"level", &S::GetIoLevel}};
     case kActionRely:
         return {{"port", &S::GetRelayPort}, {"relayAction", &S::GetRelayAction}};
     case kActionDely:
-        return {{"hours", &S::GetDelayHours}, {"minutes", &S::GetDelayMinutes}, {"seconds", &S::GetDelaySeconds},
+        return {{"hours", &S::GetDelayHours},
+                {"minutes", &S::GetDelayMinutes},
+                {"seconds", &S::GetDelaySeconds},
                 {"halfSecond", &S::GetDelayHalf}};
     case kActionUcmp:
-        return {{"name", &S::GetCmpName},     {"port", &S::GetCmpPort},        {"format", &S::GetCmpFormat},
+        return {{"name", &S::GetCmpName},        {"port", &S::GetCmpPort},        {"format", &S::GetCmpFormat},
                 {"endCharacter", &S::GetCmpEnd}, {"compareMode", &S::GetCmpMode}, {"data", &S::GetCmpData}};
     case kActionLedp:
         return {{"button", &S::GetLedButton}, {"lightAction", &S::GetLedLight}};
@@ -83,12 +88,11 @@ QJsonObject Decoded(const QByteArray& text)
     QJsonObject decoded;
     decoded.insert(QStringLiteral("type"), BytesToJson(ActionTypeWord(text)));
     if (action.Type() == kActionNone || !action.Messages().isEmpty()) {
-        decoded.insert(QStringLiteral("problem"), action.Type() == kActionNone ? QStringLiteral("unknown type")
-                                                                               : action.Messages().first());
+        decoded.insert(QStringLiteral("problem"),
+                       action.Type() == kActionNone ? QStringLiteral("unknown type") : action.Messages().first());
         return decoded;
     }
-    decoded.insert(QStringLiteral("description"),
-                   BytesToJson(action.DescribeType() + ": " + action.DescribeAction()));
+    decoded.insert(QStringLiteral("description"), BytesToJson(action.DescribeType() + ": " + action.DescribeAction()));
     QJsonObject fields;
     for (const CField& f : FieldsOf(action.Type()))
         fields.insert(QLatin1String(f.name), BytesToJson((action.*f.get)()));
@@ -150,17 +154,17 @@ QJsonObject Rs232Document(const CRS232LibSet& set)
 {
     QJsonArray functions;
     for (const CRS232LibFun& f : set.m_functions)
-        functions.append(QJsonObject{
-            {QStringLiteral("name"), BytesToJson(f.m_strName)},
-            {QStringLiteral("baudRate"), BytesToJson(f.m_strBaud)},
-            {QStringLiteral("dataBits"), BytesToJson(f.m_strDataBits)},
-            {QStringLiteral("stopBits"), BytesToJson(f.m_strStopBits)},
-            {QStringLiteral("parity"), BytesToJson(f.m_strParity)},
-            {QStringLiteral("format"), f.m_nFormat},
-            {QStringLiteral("endCharacter"), f.m_nEndChar},
-            {QStringLiteral("dataLength"), f.m_nDataLen},
-            {QStringLiteral("dataBlock"), QString::fromLatin1(QByteArray(f.m_data.data(), kRs232DataSize).toHex())},
-            {QStringLiteral("dataText"), BytesToJson(DataText(f))}});
+        functions.append(QJsonObject{{QStringLiteral("name"), BytesToJson(f.m_strName)},
+                                     {QStringLiteral("baudRate"), BytesToJson(f.m_strBaud)},
+                                     {QStringLiteral("dataBits"), BytesToJson(f.m_strDataBits)},
+                                     {QStringLiteral("stopBits"), BytesToJson(f.m_strStopBits)},
+                                     {QStringLiteral("parity"), BytesToJson(f.m_strParity)},
+                                     {QStringLiteral("format"), f.m_nFormat},
+                                     {QStringLiteral("endCharacter"), f.m_nEndChar},
+                                     {QStringLiteral("dataLength"), f.m_nDataLen},
+                                     {QStringLiteral("dataBlock"),
+                                      QString::fromLatin1(QByteArray(f.m_data.data(), kRs232DataSize).toHex())},
+                                     {QStringLiteral("dataText"), BytesToJson(DataText(f))}});
     return QJsonObject{{QStringLiteral("name"), BytesToJson(set.m_strName)}, {QStringLiteral("functions"), functions}};
 }
 
@@ -332,8 +336,10 @@ QByteArray ReadRs232Library(CReader& r, const QJsonObject& doc, const QList<CArc
         const QJsonValue block = r.Member(o, path, "dataBlock");
         const QString hex = block.toString();
         const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-        if (r.Ok() && (!block.isString() || hex.size() != 2 * kRs232DataSize || bytes.toHex() != hex.toLower().toLatin1()))
-            r.Fail(CReader::Join(path, "dataBlock"), QStringLiteral("not %1 hexadecimal digits").arg(2 * kRs232DataSize));
+        if (r.Ok() &&
+            (!block.isString() || hex.size() != 2 * kRs232DataSize || bytes.toHex() != hex.toLower().toLatin1()))
+            r.Fail(CReader::Join(path, "dataBlock"),
+                   QStringLiteral("not %1 hexadecimal digits").arg(2 * kRs232DataSize));
         else
             std::memcpy(f.m_data.data(), bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), kRs232DataSize)));
         set.m_functions.append(f);
@@ -505,13 +511,15 @@ CExchangeResult ImportDocument(const QByteArray& json)
         }
     }
     if (!known) {
-        result.error = QStringLiteral("format: not a kdconfig document (\"kdconfig-project\", \"kdconfig-ir-library\" "
-                                      "or \"kdconfig-rs232-library\")");
+        result.error = QStringLiteral(
+            "format: not a kdconfig document (\"kdconfig-project\", \"kdconfig-ir-library\" "
+            "or \"kdconfig-rs232-library\")");
         return result;
     }
     const qint32 version = r.Int(doc, {}, "version");
     if (r.Ok() && version != kVersion)
-        r.Fail(QStringLiteral("version"), QStringLiteral("version %1 is not known (this program reads %2)").arg(version).arg(kVersion));
+        r.Fail(QStringLiteral("version"),
+               QStringLiteral("version %1 is not known (this program reads %2)").arg(version).arg(kVersion));
     const QList<CArchiveForm> forms = r.Ok() ? ReadForms(r, doc) : QList<CArchiveForm>();
     QByteArray bytes = r.Ok() ? BuildFile(result.kind, r, doc, {}) : QByteArray();
     if (!r.Ok()) {

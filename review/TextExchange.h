@@ -21,7 +21,7 @@ struct CExchangeResult
     bool ok = false;
     QByteArray bytes;  // the JSON document (export) or the file (import)
     ExchangeKind kind = ExchangeKind::Project;
-    QString error;     // why not; on import it begins with the JSON path
+    QString error;  // why not; on import it begins with the JSON path
 };
 
 // The document of a file's bytes. Refuses bytes that the kind's reader does

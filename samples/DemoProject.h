@@ -84,13 +84,12 @@ inline CProject DemoProject(int machineType)
     p.m_nOutputPort = machineType == 2 ? 0 : 1;
     ApplyKeyLayout(p, machineType);
 
-    for (const CDemoKey& k : {CDemoKey{0, "On", 5, 1}, CDemoKey{1, "Off", 5, 1}, CDemoKey{2, "Up", 3, 2},
-                              CDemoKey{3, "Down", 3, 2}, CDemoKey{4, "Lamp", 4, 3}, CDemoKey{5, "TV", 4, 0},
-                              CDemoKey{6, "Vol+", 2, 0}, CDemoKey{7, "Vol-", 2, 0}})
+    for (const CDemoKey& k :
+         {CDemoKey{0, "On", 5, 1}, CDemoKey{1, "Off", 5, 1}, CDemoKey{2, "Up", 3, 2}, CDemoKey{3, "Down", 3, 2},
+          CDemoKey{4, "Lamp", 4, 3}, CDemoKey{5, "TV", 4, 0}, CDemoKey{6, "Vol+", 2, 0}, CDemoKey{7, "Vol-", 2, 0}})
         Name(p, k);
 
-    const QByteArray projectorOn =
-        "UART : Projector : Beamer : On : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR ON";
+    const QByteArray projectorOn = "UART : Projector : Beamer : On : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR ON";
     const QByteArray projectorOff =
         "UART : Projector : Beamer : Off : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR OFF";
     Press(p, 0, {projectorOn, "RELY : 0 : 0 : 0", "DELY : 0 : 0 : 2 : 0 : 0000020", "LEDP : 1 : 2 : 2"});

@@ -45,9 +45,9 @@ class CLinkEngine : public QObject
 
 public:
     enum class ConnectOutcome {
-        Confirmed,     // the reply held "CONE": "Connect SUCCESS"
-        AnsweredOther, // a reply without "CONE": the port stays open
-        TimedOut,      // no reply in time: the port is closed
+        Confirmed,      // the reply held "CONE": "Connect SUCCESS"
+        AnsweredOther,  // a reply without "CONE": the port stays open
+        TimedOut,       // no reply in time: the port is closed
     };
     // The three status texts of the window.
     enum class Status { ConnectSuccess, UsbUnconnect, WaitConnect };

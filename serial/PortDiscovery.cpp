@@ -54,9 +54,7 @@ QString PortFromEnvironment()
     return CleanPortName(qEnvironmentVariable("KDCONFIG_PORT"));
 }
 
-CPortDiscovery::CPortDiscovery() : m_source([] { return CdcAcmPorts(); })
-{
-}
+CPortDiscovery::CPortDiscovery() : m_source([] { return CdcAcmPorts(); }) {}
 
 void CPortDiscovery::SetExplicitPort(const QString& port)
 {

@@ -36,22 +36,28 @@ PortOpenFailure ClassifyPortOpenFailure(QSerialPort::SerialPortError error, bool
     return PortOpenFailure::Other;
 }
 
-QString PortOpenFailureText(const QString& port, PortOpenFailure failure, const QString& group,
-                            const QString& qtReason)
+QString PortOpenFailureText(const QString& port, PortOpenFailure failure, const QString& group, const QString& qtReason)
 {
     QString reason;
     switch (failure) {
     case PortOpenFailure::PermissionDenied: {
         const QString g = group.isEmpty() ? QStringLiteral("dialout") : group;
-        reason = QStringLiteral("%1: permission denied. The device belongs to the group \"%2\"; to use it, run\n"
-                                "  sudo usermod -aG %2 $USER\n"
-                                "then log out and in again.")
+        reason = QStringLiteral(
+                     "%1: permission denied. The device belongs to the group \"%2\"; to use it, run\n"
+                     "  sudo usermod -aG %2 $USER\n"
+                     "then log out and in again.")
                      .arg(port, g);
         break;
     }
-    case PortOpenFailure::NoSuchDevice: reason = QStringLiteral("%1: no such device").arg(port); break;
-    case PortOpenFailure::InUse: reason = QStringLiteral("%1: in use by another program").arg(port); break;
-    case PortOpenFailure::Other: reason = QStringLiteral("%1: %2").arg(port, qtReason); break;
+    case PortOpenFailure::NoSuchDevice:
+        reason = QStringLiteral("%1: no such device").arg(port);
+        break;
+    case PortOpenFailure::InUse:
+        reason = QStringLiteral("%1: in use by another program").arg(port);
+        break;
+    case PortOpenFailure::Other:
+        reason = QStringLiteral("%1: %2").arg(port, qtReason);
+        break;
     }
     return QStringLiteral("Can not Open COM\n") + reason;
 }

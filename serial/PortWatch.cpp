@@ -55,7 +55,10 @@ struct CPortWatch::CUdevMonitor
         return m;
     }
 #else
-    static std::unique_ptr<CUdevMonitor> Open(CPortWatch*) { return nullptr; }
+    static std::unique_ptr<CUdevMonitor> Open(CPortWatch*)
+    {
+        return nullptr;
+    }
 #endif
 };
 

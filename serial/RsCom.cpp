@@ -15,9 +15,7 @@ QString CleanPortName(const QString& port)
     return port.trimmed().remove(QLatin1Char(' '));
 }
 
-CRsCom::CRsCom(QObject* parent) : QObject(parent)
-{
-}
+CRsCom::CRsCom(QObject* parent) : QObject(parent) {}
 
 CRsCom::~CRsCom()
 {

@@ -68,8 +68,7 @@ void CUploadWorker::Run()
         }
         ++result.framesSent;
         emit Progress(++step);
-        const bool replied =
-            m_sync->replyEvent.Wait(frame.isEvent ? m_waits.eventReplyMs : m_waits.setupReplyMs);
+        const bool replied = m_sync->replyEvent.Wait(frame.isEvent ? m_waits.eventReplyMs : m_waits.setupReplyMs);
         if (Stopping())
             break;
         if (replied)

@@ -40,8 +40,7 @@ class CUploadWorker : public QObject
     Q_OBJECT
 
 public:
-    CUploadWorker(const CProject& project, CRsCom& com, std::shared_ptr<CUploadSync> sync,
-                  const CUploadWaits& waits);
+    CUploadWorker(const CProject& project, CRsCom& com, std::shared_ptr<CUploadSync> sync, const CUploadWaits& waits);
 
     // The thread function.
     void Run();

@@ -42,10 +42,14 @@ int Number(QByteArrayView record, int pos, int size)
 QString SendMode(int modePlusOne, int count, int delay)
 {
     switch (modePlusOne) {
-    case 1: return QStringLiteral("once");
-    case 2: return QStringLiteral("%1 times, every %2").arg(count).arg(delay);
-    case 3: return QStringLiteral("continuously, every %1").arg(delay);
-    default: return QStringLiteral("mode %1").arg(modePlusOne - 1);
+    case 1:
+        return QStringLiteral("once");
+    case 2:
+        return QStringLiteral("%1 times, every %2").arg(count).arg(delay);
+    case 3:
+        return QStringLiteral("continuously, every %1").arg(delay);
+    default:
+        return QStringLiteral("mode %1").arg(modePlusOne - 1);
     }
 }
 
@@ -149,17 +153,26 @@ QString Trigger(int code, QByteArrayView f)
 {
     const QString key = QStringLiteral("key %1").arg(QString::fromLatin1(f.first(2).toByteArray()));
     switch (code) {
-    case kCodePress: return key + QStringLiteral(", repeat delay %1").arg(Field(f, 2, 2));
+    case kCodePress:
+        return key + QStringLiteral(", repeat delay %1").arg(Field(f, 2, 2));
     case kCodeRelease:
     case kCodeVirtual:
-    case kCodeLong: return key;
-    case kCodePage: return key + QStringLiteral(", page class %1 number %2").arg(Field(f, 2, 1), Field(f, 3, 1));
-    case kCodeToggle: return key + QStringLiteral(", toggle class %1 state %2").arg(Field(f, 2, 1), Field(f, 3, 1));
-    case kCodeIoLow: return QStringLiteral("input %1 goes low").arg(Field(f, 0, 1));
-    case kCodeIoHigh: return QStringLiteral("input %1 goes high").arg(Field(f, 0, 1));
-    case kCodeTime: return QStringLiteral("timer %1, value %2").arg(Field(f, 0, 1), Field(f, 1, 3));
-    case kCodeStart: return QStringLiteral("start-up");
-    default: return QStringLiteral("fields \"%1\"").arg(Printable(f));
+    case kCodeLong:
+        return key;
+    case kCodePage:
+        return key + QStringLiteral(", page class %1 number %2").arg(Field(f, 2, 1), Field(f, 3, 1));
+    case kCodeToggle:
+        return key + QStringLiteral(", toggle class %1 state %2").arg(Field(f, 2, 1), Field(f, 3, 1));
+    case kCodeIoLow:
+        return QStringLiteral("input %1 goes low").arg(Field(f, 0, 1));
+    case kCodeIoHigh:
+        return QStringLiteral("input %1 goes high").arg(Field(f, 0, 1));
+    case kCodeTime:
+        return QStringLiteral("timer %1, value %2").arg(Field(f, 0, 1), Field(f, 1, 3));
+    case kCodeStart:
+        return QStringLiteral("start-up");
+    default:
+        return QStringLiteral("fields \"%1\"").arg(Printable(f));
     }
 }
 

@@ -18,11 +18,11 @@ struct CDecodedAction
 
 struct CDecodedEvent
 {
-    QByteArray word;        // "PRES", "PAGE", ...
-    QString trigger;        // "key 01, repeat delay 00", ...
-    int actionCount = 0;    // the count field
+    QByteArray word;      // "PRES", "PAGE", ...
+    QString trigger;      // "key 01, repeat delay 00", ...
+    int actionCount = 0;  // the count field
     QList<CDecodedAction> actions;
-    QString problem;        // empty when every record was whole
+    QString problem;  // empty when every record was whole
 };
 
 // Decodes a complete event frame (frame codes 40..53).

@@ -73,7 +73,8 @@ bool CSimKeypad::Open(QString* error)
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CSimKeypad::OnReadable);
     // Without it the device still works, except after a tool was killed.
     m_nWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_nWatch >= 0 && inotify_add_watch(m_nWatch, m_pty.DevicePath().toLocal8Bit().constData(), IN_CLOSE_WRITE) >= 0) {
+    if (m_nWatch >= 0 &&
+        inotify_add_watch(m_nWatch, m_pty.DevicePath().toLocal8Bit().constData(), IN_CLOSE_WRITE) >= 0) {
         m_pWatchNotifier = new QSocketNotifier(m_nWatch, QSocketNotifier::Read, this);
         connect(m_pWatchNotifier, &QSocketNotifier::activated, this, &CSimKeypad::OnDeviceClosed);
     }

@@ -11,18 +11,18 @@
 
 struct CSimOptions
 {
-    CFrameSelection silent;     // never answered
-    CFrameSelection delayed;    // answered m_nDelayMs late
+    CFrameSelection silent;   // never answered
+    CFrameSelection delayed;  // answered m_nDelayMs late
     int delayMs = 0;
     CFrameSelection erroneous;  // answered with an error reply
     bool oneClre = false;
     bool clreTogether = false;
-    QByteArray learnedCode;     // 99 bytes
+    QByteArray learnedCode;  // 99 bytes
     enum class LearnFrame { Valid, Short, BadChecksum } learnFrame = LearnFrame::Valid;
-    int vanishAfter = 0;        // 0: never
+    int vanishAfter = 0;  // 0: never
     QString receivedFile;
     QString programFile;
-    QString port;               // --port: a link to the device
+    QString port;  // --port: a link to the device
     bool verbose = false;
     bool help = false;
     bool version = false;

@@ -12,12 +12,17 @@ namespace {
 int FixedPayload(int code)
 {
     switch (code) {
-    case kCodeSysId: return 8;
-    case kCodeOutputPort: return 7;
+    case kCodeSysId:
+        return 8;
+    case kCodeOutputPort:
+        return 7;
     case kCodeKeyName:
-    case kCodeKeyGroup: return 12;
-    case kCodeLedLevel: return 9;
-    default: return -1;
+    case kCodeKeyGroup:
+        return 12;
+    case kCodeLedLevel:
+        return 9;
+    default:
+        return -1;
     }
 }
 
@@ -48,10 +53,7 @@ bool CSimProgram::Apply(const QByteArray& frame, QString* problem)
     }
     const int fixed = FixedPayload(code);
     if (fixed > 0 && n != fixed) {
-        *problem = QStringLiteral("a %1 frame must hold %2 payload bytes, not %3")
-                       .arg(word)
-                       .arg(fixed)
-                       .arg(n);
+        *problem = QStringLiteral("a %1 frame must hold %2 payload bytes, not %3").arg(word).arg(fixed).arg(n);
         return false;
     }
     switch (code) {
@@ -98,14 +100,15 @@ QString CSimProgram::Describe() const
 {
     QString text;
     text += QStringLiteral("ID No.: %1\n")
-                .arg(m_nIdNo < 0 ? QStringLiteral("(not set)")
+                .arg(m_nIdNo < 0    ? QStringLiteral("(not set)")
                      : m_nIdNo == 0 ? QStringLiteral("--")
                                     : QStringLiteral("%1").arg(m_nIdNo, 2, 10, QLatin1Char('0')));
-    text += QStringLiteral("Output port: %1\n")
-                .arg(m_nOutputPort < 0 ? QStringLiteral("(not set)")
-                     : m_nOutputPort < kOutputPortChoiceCount
-                         ? QStringLiteral("%1 %2").arg(m_nOutputPort).arg(QLatin1String(OutputPortItemText(m_nOutputPort)))
-                         : QString::number(m_nOutputPort));
+    text +=
+        QStringLiteral("Output port: %1\n")
+            .arg(m_nOutputPort < 0 ? QStringLiteral("(not set)")
+                 : m_nOutputPort < kOutputPortChoiceCount
+                     ? QStringLiteral("%1 %2").arg(m_nOutputPort).arg(QLatin1String(OutputPortItemText(m_nOutputPort)))
+                     : QString::number(m_nOutputPort));
     QList<int> keys = m_names.keys();
     for (int key : m_ledLevels.keys())
         if (!keys.contains(key))
@@ -113,7 +116,8 @@ QString CSimProgram::Describe() const
     std::sort(keys.begin(), keys.end());
     text += QStringLiteral("Keys: %1\n").arg(keys.size());
     for (int key : keys) {
-        text += QStringLiteral("  %1 name \"%2\"").arg(key, 2, 10, QLatin1Char('0')).arg(FromCodePage(m_names.value(key)));
+        text +=
+            QStringLiteral("  %1 name \"%2\"").arg(key, 2, 10, QLatin1Char('0')).arg(FromCodePage(m_names.value(key)));
         if (m_ledLevels.contains(key))
             text += QStringLiteral(" LED %1").arg(m_ledLevels.value(key));
         text += QLatin1Char('\n');

@@ -28,10 +28,10 @@ private:
         CDecodedEvent decoded;
     };
 
-    int m_nIdNo = -1;       // -1: never set
+    int m_nIdNo = -1;  // -1: never set
     int m_nOutputPort = -1;
-    QMap<int, QByteArray> m_names;   // key number -> four characters
-    QMap<int, int> m_ledLevels;      // key number -> level
-    QMap<int, quint32> m_groups;     // group number -> key mask
-    QList<CStoredEvent> m_events;    // in the order they came
+    QMap<int, QByteArray> m_names;  // key number -> four characters
+    QMap<int, int> m_ledLevels;     // key number -> level
+    QMap<int, quint32> m_groups;    // group number -> key mask
+    QList<CStoredEvent> m_events;   // in the order they came
 };

@@ -13,12 +13,12 @@ Fields ParsedFields(const CZkrEventStr& r)
 {
     switch (r.Type()) {
     case kActionUart:
-        return {r.GetUartName(),   r.GetUartLib(),    r.GetUartFunc(),  r.GetUartBaud(),  r.GetUartDataBits(),
-                r.GetUartStopBits(), r.GetUartParity(), r.GetUartFormat(), r.GetUartEnd(),   r.GetUartPort(),
-                r.GetUartMode(),   r.GetUartCount(),  r.GetUartDelay(), r.GetUartData()};
+        return {r.GetUartName(),     r.GetUartLib(),    r.GetUartFunc(),   r.GetUartBaud(), r.GetUartDataBits(),
+                r.GetUartStopBits(), r.GetUartParity(), r.GetUartFormat(), r.GetUartEnd(),  r.GetUartPort(),
+                r.GetUartMode(),     r.GetUartCount(),  r.GetUartDelay(),  r.GetUartData()};
     case kActionInfr:
-        return {r.GetIrLib(),   r.GetIrFunc(),  r.GetIrPort(), r.GetIrCarrier(),
-                r.GetIrMode(),  r.GetIrCount(), r.GetIrDelay(), r.GetIrCode()};
+        return {r.GetIrLib(),  r.GetIrFunc(),  r.GetIrPort(),  r.GetIrCarrier(),
+                r.GetIrMode(), r.GetIrCount(), r.GetIrDelay(), r.GetIrCode()};
     case kActionGpio:
         return {r.GetIoName(), r.GetIoPort(), r.GetIoDirection(), r.GetIoLevel()};
     case kActionRely:
@@ -60,15 +60,10 @@ void TestActionText::composeThenParse_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<Fields>("fields");  // as the parser gives them back
 
-    QTest::newRow("UART defaults") << Compose(Uart{.baud = "9600",
-                                                   .dataBits = "8",
-                                                   .stopBits = "1",
-                                                   .parity = "NONE",
-                                                   .count = 1,
-                                                   .delay = 1})
-                                   << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :")
-                                   << int(kActionUart)
-                                   << Fields{"", "", "", "9600", "1", "0", "0", "0", "0", "0", "0", "1", "1", ""};
+    QTest::newRow("UART defaults")
+        << Compose(Uart{.baud = "9600", .dataBits = "8", .stopBits = "1", .parity = "NONE", .count = 1, .delay = 1})
+        << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :") << int(kActionUart)
+        << Fields{"", "", "", "9600", "1", "0", "0", "0", "0", "0", "0", "1", "1", ""};
     QTest::newRow("UART hex 7E1.5")
         << Compose(Uart{.name = " Kitchen ",
                         .baud = "19200",
@@ -82,7 +77,8 @@ void TestActionText::composeThenParse_data()
                         .count = 5,
                         .delay = 7,
                         .data = "41 42 0d"})
-        << QByteArray("UART :  Kitchen  :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d") << int(kActionUart)
+        << QByteArray("UART :  Kitchen  :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d")
+        << int(kActionUart)
         << Fields{"Kitchen", "", "", "19200", "0", "1", "2", "1", "1", "2", "1", "5", "7", "41 42 0d"};
     QTest::newRow("UART library, colons in data")
         << Compose(Uart{.name = "Kitchen",
@@ -115,15 +111,11 @@ void TestActionText::composeThenParse_data()
         << Compose(Uart{.baud = "300", .dataBits = "6", .stopBits = "3", .parity = "MARK", .count = 1, .delay = 1})
         << QByteArray("UART :  :  :  : 300 :  :  :  : 0 : 0 : 0 : 0 : 1 : 1 :") << int(kActionUart)
         << Fields{"", "", "", "300", "", "", "", "0", "0", "0", "0", "1", "1", ""};
-    QTest::newRow("INFR") << Compose(Ir{.library = "TV",
-                                        .function = "Power",
-                                        .port = 2,
-                                        .mode = 1,
-                                        .count = 4,
-                                        .delay = 99,
-                                        .code = "0a1b"})
-                          << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 4 : 99 : c6 : 0a1b") << int(kActionInfr)
-                          << Fields{"TV", "Power", "2", "0", "1", "4", "99", "0a1b"};
+    QTest::newRow("INFR")
+        << Compose(
+               Ir{.library = "TV", .function = "Power", .port = 2, .mode = 1, .count = 4, .delay = 99, .code = "0a1b"})
+        << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 4 : 99 : c6 : 0a1b") << int(kActionInfr)
+        << Fields{"TV", "Power", "2", "0", "1", "4", "99", "0a1b"};
     QTest::newRow("GPIO defaults") << Compose(Io{}) << QByteArray("GPIO :  : 0 : 0 : 0 : 0") << int(kActionGpio)
                                    << Fields{"", "0", "0", "0"};
     QTest::newRow("GPIO out high") << Compose(Io{.name = "door", .port = 2, .direction = 1, .level = 1})
@@ -148,22 +140,21 @@ void TestActionText::composeThenParse_data()
     QTest::newRow("UCMP hex equal") << Compose(Compare{.name = "Door", .port = 2, .format = 1, .data = "41 42"})
                                     << QByteArray("UCMP : Door : 2 : 1 : 0 :0 :41 42") << int(kActionUcmp)
                                     << Fields{"Door", "2", "1", "0", "0", "41 42"};
-    QTest::newRow("UCMP ascii data as typed") << Compose(Compare{.port = 1, .endChar = 1, .data = "x : y "})
-                                              << QByteArray("UCMP :  : 1 : 0 : 1 :0 :x : y ") << int(kActionUcmp)
-                                              << Fields{"", "1", "0", "1", "0", "x : y"};
-    QTest::newRow("LEDP button 8 group off") << Compose(Led{.button = 7, .light = 3})
-                                             << QByteArray("LEDP : 7 : 3 : 3") << int(kActionLedp) << Fields{"7", "3"};
-    QTest::newRow("LEDP no button chosen") << Compose(Led{.button = -1, .light = 1})
-                                           << QByteArray("LEDP : -1 : 1 : 1") << int(kActionLedp)
-                                           << Fields{"-1", "1"};
+    QTest::newRow("UCMP ascii data as typed")
+        << Compose(Compare{.port = 1, .endChar = 1, .data = "x : y "}) << QByteArray("UCMP :  : 1 : 0 : 1 :0 :x : y ")
+        << int(kActionUcmp) << Fields{"", "1", "0", "1", "0", "x : y"};
+    QTest::newRow("LEDP button 8 group off") << Compose(Led{.button = 7, .light = 3}) << QByteArray("LEDP : 7 : 3 : 3")
+                                             << int(kActionLedp) << Fields{"7", "3"};
+    QTest::newRow("LEDP no button chosen") << Compose(Led{.button = -1, .light = 1}) << QByteArray("LEDP : -1 : 1 : 1")
+                                           << int(kActionLedp) << Fields{"-1", "1"};
     QTest::newRow("ENPG start 4") << Compose(Page{.name = "Go", .start = 3}) << QByteArray("ENPG : Go : 0 :3 :0")
                                   << int(kActionEnpg) << Fields{"Go", "0", "3"};
     QTest::newRow("CASD ID 7 key 12") << Compose(Loop{.name = "Hall", .id = "7", .key = "12"})
                                       << QByteArray("CASD : Hall : 7 : 12 : -") << int(kActionCasd)
                                       << Fields{"Hall", "7", "12"};
-    QTest::newRow("LTOG button 3 start 2") << Compose(Toggle{.name = "T", .button = 2, .start = 1})
-                                           << QByteArray("LTOG : T : 2 : 1 : 0") << int(kActionLtog)
-                                           << Fields{"T", "2", "1"};
+    QTest::newRow("LTOG button 3 start 2")
+        << Compose(Toggle{.name = "T", .button = 2, .start = 1}) << QByteArray("LTOG : T : 2 : 1 : 0")
+        << int(kActionLtog) << Fields{"T", "2", "1"};
 }
 
 void TestActionText::composeThenParse()
@@ -183,7 +174,8 @@ void TestActionText::composeThenParse()
 
 void TestActionText::chooserItems()
 {
-    const QList<QByteArray> items = {"RS232", "IR", "I/O", "Relay", "Delay", "Compare", "LED", "Page", "Loop", "Toggle"};
+    const QList<QByteArray> items = {"RS232",   "IR",  "I/O",  "Relay", "Delay",
+                                     "Compare", "LED", "Page", "Loop",  "Toggle"};
     for (int i = 0; i < kActionTypeCount; ++i) {
         QCOMPARE(QByteArray(ActionChooserItem(i)), items[i]);
         const CActionTypeInfo& row = kActionTypeTable[size_t(i)];

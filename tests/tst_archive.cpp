@@ -28,8 +28,14 @@ void TestArchive::stringPrefix_data()
     QTest::newRow("255") << 255 << QByteArray::fromHex("ffff00");
     QTest::newRow("300") << 300 << QByteArray::fromHex("ff2c01");
     QTest::newRow("0xFFFD") << 0xFFFD << QByteArray::fromHex("fffdff");
-    QTest::newRow("0xFFFE") << 0xFFFE << QByteArray::fromHex("ffffff" "feff0000");
-    QTest::newRow("70000") << 70000 << QByteArray::fromHex("ffffff" "70110100");
+    QTest::newRow("0xFFFE") << 0xFFFE
+                            << QByteArray::fromHex(
+                                   "ffffff"
+                                   "feff0000");
+    QTest::newRow("70000") << 70000
+                           << QByteArray::fromHex(
+                                  "ffffff"
+                                  "70110100");
 }
 
 void TestArchive::stringPrefix()
@@ -57,7 +63,10 @@ void TestArchive::listCount_data()
     QTest::newRow("0") << 0 << QByteArray::fromHex("0000");
     QTest::newRow("3") << 3 << QByteArray::fromHex("0300");
     QTest::newRow("0xFFFE") << 0xFFFE << QByteArray::fromHex("feff");
-    QTest::newRow("0xFFFF") << 0xFFFF << QByteArray::fromHex("ffff" "ffff0000");
+    QTest::newRow("0xFFFF") << 0xFFFF
+                            << QByteArray::fromHex(
+                                   "ffff"
+                                   "ffff0000");
 }
 
 void TestArchive::listCount()
@@ -91,7 +100,11 @@ void TestArchive::readsUtf16Strings()
 {
     // 0xFF, 0xFFFE marker, then the length in 16-bit units, then UTF-16LE;
     // a character outside the code page becomes '?'.
-    const QByteArray bytes = QByteArray::fromHex("fffeff" "03" "4100e9002c20") + "tail";
+    const QByteArray bytes = QByteArray::fromHex(
+                                 "fffeff"
+                                 "03"
+                                 "4100e9002c20") +
+                             "tail";
     CArchiveReader r(bytes);
     QCOMPARE(r.ReadString(), QByteArray("A\xe9?"));
     QVERIFY(r.Ok());
@@ -103,16 +116,42 @@ void TestArchive::damagedInput_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("what");  // reads: i int32, s string, l list
     QTest::addColumn<QString>("errorPart");
-    QTest::newRow("empty int") << QByteArray() << "i" << "ends at byte 0";
-    QTest::newRow("short int") << QByteArray("\x01\x02", 2) << "i" << "ends at byte 2";
-    QTest::newRow("string longer than data") << QByteArray("\x05" "abc") << "s" << "claims 5 bytes";
-    QTest::newRow("16-bit length cut") << QByteArray("\xff\x01", 2) << "s" << "ends at byte 2";
-    QTest::newRow("huge 32-bit length") << QByteArray::fromHex("ffffffffffffff") << "s" << "claims";
-    QTest::newRow("utf16 length beyond data") << QByteArray::fromHex("fffeff0a4100") << "s" << "claims 20 bytes";
-    QTest::newRow("list count beyond data") << QByteArray::fromHex("0a00" "00") << "l" << "claims 10 entries";
-    QTest::newRow("huge list count") << QByteArray::fromHex("ffff" "ffffff7f") << "l" << "claims 2147483647 entries";
-    QTest::newRow("list entry cut") << QByteArray::fromHex("0200" "01") << "l" << "claims 2 entries";
-    QTest::newRow("second entry cut") << QByteArray::fromHex("0200" "0178" "05") << "l" << "claims 5 bytes";
+    QTest::newRow("empty int") << QByteArray() << "i"
+                               << "ends at byte 0";
+    QTest::newRow("short int") << QByteArray("\x01\x02", 2) << "i"
+                               << "ends at byte 2";
+    QTest::newRow("string longer than data") << QByteArray(
+                                                    "\x05"
+                                                    "abc")
+                                             << "s"
+                                             << "claims 5 bytes";
+    QTest::newRow("16-bit length cut") << QByteArray("\xff\x01", 2) << "s"
+                                       << "ends at byte 2";
+    QTest::newRow("huge 32-bit length") << QByteArray::fromHex("ffffffffffffff") << "s"
+                                        << "claims";
+    QTest::newRow("utf16 length beyond data") << QByteArray::fromHex("fffeff0a4100") << "s"
+                                              << "claims 20 bytes";
+    QTest::newRow("list count beyond data") << QByteArray::fromHex(
+                                                   "0a00"
+                                                   "00")
+                                            << "l"
+                                            << "claims 10 entries";
+    QTest::newRow("huge list count") << QByteArray::fromHex(
+                                            "ffff"
+                                            "ffffff7f")
+                                     << "l"
+                                     << "claims 2147483647 entries";
+    QTest::newRow("list entry cut") << QByteArray::fromHex(
+                                           "0200"
+                                           "01")
+                                    << "l"
+                                    << "claims 2 entries";
+    QTest::newRow("second entry cut") << QByteArray::fromHex(
+                                             "0200"
+                                             "0178"
+                                             "05")
+                                      << "l"
+                                      << "claims 5 bytes";
 }
 
 void TestArchive::damagedInput()

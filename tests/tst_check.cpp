@@ -53,7 +53,9 @@ void TestCheck::initTestCase()
     // A library file that cannot be read counts as missing.
     QFile damaged(LibraryFilePath(QStringLiteral("Broken.irr")));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write("\x05" "ab");
+    damaged.write(
+        "\x05"
+        "ab");
 }
 
 void TestCheck::oneFindingPerKind_data()
@@ -79,77 +81,98 @@ void TestCheck::oneFindingPerKind_data()
     const QByteArray beamer = "UART : P : Beamer : On : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :";
 
     QTest::newRow("overflow") << 2 << 0 << 0 << QByteArray("1") << kSlotPress << eighteen << E << CheckKind::Overflow
-                              << 16 << "too more events" << "actions 17, 18 are not sent";
+                              << 16 << "too more events"
+                              << "actions 17, 18 are not sent";
     QTest::newRow("IR code cut") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                  << CActionList{"INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, 'a')} << E
-                                 << CheckKind::CodeCut << 0 << "rs232 data over" << "198";
-    QTest::newRow("unsplittable") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
-                                  << CActionList{"RELY : 0 : 1"} << E << CheckKind::Unsplittable << 0
-                                  << "Relay : Initialization failed" << "too few fields";
+                                 << CheckKind::CodeCut << 0 << "rs232 data over"
+                                 << "198";
+    QTest::newRow("unsplittable") << 2 << 0 << 0 << QByteArray("1") << kSlotPress << CActionList{"RELY : 0 : 1"} << E
+                                  << CheckKind::Unsplittable << 0 << "Relay : Initialization failed"
+                                  << "too few fields";
     QTest::newRow("unknown type") << 2 << 0 << 0 << QByteArray("1") << kSlotPress << CActionList{"BEEP : 1 : 2"} << E
-                                  << CheckKind::UnknownType << 0 << "Unknown action type \"BEEP\"" << "type 00 without fields";
+                                  << CheckKind::UnknownType << 0 << "Unknown action type \"BEEP\""
+                                  << "type 00 without fields";
     QTest::newRow("IR port") << 1 << 0 << 0 << QByteArray("1") << kSlotPress
                              << CActionList{"INFR :  :  : 1 : 1 : 0 : 1 : 1 : c6 : 00"} << W << CheckKind::PortRule << 0
-                             << "Port2 and port3 are unavailable in this setting,\rplease select port1" << "Port 2";
+                             << "Port2 and port3 are unavailable in this setting,\rplease select port1"
+                             << "Port 2";
     QTest::newRow("RS232 port") << 0 << 3 << 1 << QByteArray("2") << kSlotRelease
                                 << CActionList{"UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :x"} << W
                                 << CheckKind::PortRule << 0
-                                << "Port1 and port2 are unavailable in this setting,\rplease select port3" << "IR 2,3";
+                                << "Port1 and port2 are unavailable in this setting,\rplease select port3"
+                                << "IR 2,3";
     QTest::newRow("relay port") << 1 << 2 << 0 << QByteArray("1") << kSlotPress
                                 << CActionList{"RELY : 0 : 0 : 0", "RELY : 2 : 0 : 0"} << W << CheckKind::PortRule << 1
                                 << "the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2"
                                 << "Port 3";
     QTest::newRow("compare port") << 1 << 1 << 0 << QByteArray("1") << kSlotPress
                                   << CActionList{"UCMP : D : 0 : 1 : 0 :1 :41"} << W << CheckKind::PortRule << 0
-                                  << "Port1 is unavailable in this setting,\rplease select other port." << "Port 1";
+                                  << "Port1 is unavailable in this setting,\rplease select other port."
+                                  << "Port 1";
     QTest::newRow("I/O on type 1") << 1 << 0 << 0 << QByteArray("1") << kSlotPress
                                    << CActionList{"GPIO : Door : 0 : 1 : 1 : 1"} << W << CheckKind::IoUnavailable << 0
-                                   << "I/O is unavailable in this model." << "machine type 1";
+                                   << "I/O is unavailable in this model."
+                                   << "machine type 1";
     QTest::newRow("key name byte") << 2 << 0 << 3 << QByteArray("Tr\xe9s") << -1 << CActionList{} << W
                                    << CheckKind::Unshowable << -1
-                                   << "The key name holds a character the keypad cannot show" << "0xe9 at character 3";
+                                   << "The key name holds a character the keypad cannot show"
+                                   << "0xe9 at character 3";
     QTest::newRow("key name too long") << 2 << 0 << 3 << QByteArray("Screen") << -1 << CActionList{} << W
                                        << CheckKind::Unshowable << -1 << "The key name is longer than 4 characters"
                                        << "\"Scre\"";
     QTest::newRow("action byte") << 2 << 0 << 19 << QByteArray("20") << kSlotVirtual
                                  << CActionList{"CASD : T\xfcr : 2 : 5 : -"} << W << CheckKind::Unshowable << 0
-                                 << "The action holds a character the keypad cannot show" << "0xfc at character 9";
+                                 << "The action holds a character the keypad cannot show"
+                                 << "0xfc at character 9";
     QTest::newRow("no such IR library") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                         << CActionList{"INFR : Hall TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : 00"} << W
-                                        << CheckKind::LibraryMissing << 0 << "No Such Lib" << "\"Hall TV\"";
+                                        << CheckKind::LibraryMissing << 0 << "No Such Lib"
+                                        << "\"Hall TV\"";
     QTest::newRow("damaged library") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                      << CActionList{"INFR : Broken : Power : 0 : 1 : 0 : 1 : 1 : c6 : 00"} << W
-                                     << CheckKind::LibraryMissing << 0 << "No Such Lib" << "cannot be read";
-    QTest::newRow("no such RS232 library") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
-                                           << CActionList{"UART : P : beamer : On : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR ON"}
-                                           << W << CheckKind::LibraryMissing << 0 << "No Such Lib" << "\"beamer\"";
+                                     << CheckKind::LibraryMissing << 0 << "No Such Lib"
+                                     << "cannot be read";
+    QTest::newRow("no such RS232 library")
+        << 2 << 0 << 0 << QByteArray("1") << kSlotPress
+        << CActionList{"UART : P : beamer : On : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR ON"} << W
+        << CheckKind::LibraryMissing << 0 << "No Such Lib"
+        << "\"beamer\"";
     QTest::newRow("no such IR function") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                          << CActionList{"INFR : Meeting TV : Mute : 0 : 1 : 0 : 1 : 1 : c6 : 00"} << W
-                                         << CheckKind::FunctionMissing << 0 << "No Such Function" << "\"Mute\"";
-    QTest::newRow("no such RS232 function") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
-                                            << CActionList{"UART : P : Beamer : Standby : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR ON"}
-                                            << W << CheckKind::FunctionMissing << 0 << "No Such Function" << "\"Standby\"";
+                                         << CheckKind::FunctionMissing << 0 << "No Such Function"
+                                         << "\"Mute\"";
+    QTest::newRow("no such RS232 function")
+        << 2 << 0 << 0 << QByteArray("1") << kSlotPress
+        << CActionList{"UART : P : Beamer : Standby : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR ON"} << W
+        << CheckKind::FunctionMissing << 0 << "No Such Function"
+        << "\"Standby\"";
     QTest::newRow("IR code differs") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                      << CActionList{tv + Demo::IrCode(2)} << W << CheckKind::CodeDiffers << 0
-                                     << "The action differs from its library function" << "IR code of \"Power\"";
+                                     << "The action differs from its library function"
+                                     << "IR code of \"Power\"";
     QTest::newRow("RS232 data differs") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                         << CActionList{beamer + "PWR 0N"} << W << CheckKind::CodeDiffers << 0
-                                        << "The action differs from its library function" << "data of \"On\"";
+                                        << "The action differs from its library function"
+                                        << "data of \"On\"";
     QTest::newRow("RS232 baud differs") << 2 << 0 << 0 << QByteArray("1") << kSlotPress
                                         << CActionList{QByteArray(beamer + "PWR ON").replace("9600", "4800")} << W
                                         << CheckKind::CodeDiffers << 0 << "The action differs from its library function"
                                         << "baud rate of";
     QTest::newRow("empty event") << 2 << 0 << 0 << QByteArray("1") << kSlotLong << CActionList{" "} << W
-                                 << CheckKind::EmptyEvent << -1 << "The event has no actions" << "not uploaded";
+                                 << CheckKind::EmptyEvent << -1 << "The event has no actions"
+                                 << "not uploaded";
     QTest::newRow("blank actions only") << 2 << 0 << 0 << QByteArray("1") << kSlotLong << CActionList{"", ""} << W
                                         << CheckKind::EmptyEvent << -1 << "The event has no actions"
                                         << "uploaded without actions";
-    QTest::newRow("press on a virtual key") << 1 << 0 << 8 << QByteArray("9") << kSlotPress
-                                            << CActionList{"RELY : 0 : 0 : 0"} << W << CheckKind::EventNotForKey << -1
-                                            << "a virtual key cannot hold a Press event" << "never";
-    QTest::newRow("start on the IOL key") << 2 << 0 << 32 << QByteArray("IOL") << kSlotStart
-                                          << CActionList{"RELY : 0 : 0 : 0"} << W << CheckKind::EventNotForKey << -1
-                                          << "the system key IOL cannot hold a Start event" << "never";
+    QTest::newRow("press on a virtual key")
+        << 1 << 0 << 8 << QByteArray("9") << kSlotPress << CActionList{"RELY : 0 : 0 : 0"} << W
+        << CheckKind::EventNotForKey << -1 << "a virtual key cannot hold a Press event"
+        << "never";
+    QTest::newRow("start on the IOL key")
+        << 2 << 0 << 32 << QByteArray("IOL") << kSlotStart << CActionList{"RELY : 0 : 0 : 0"} << W
+        << CheckKind::EventNotForKey << -1 << "the system key IOL cannot hold a Start event"
+        << "never";
 }
 
 void TestCheck::oneFindingPerKind()
@@ -192,8 +215,8 @@ void TestCheck::samplesAreClean()
         CProject p;
         QVERIFY(LoadProjectFile(p, QDir(QStringLiteral(KDCONFIG_SAMPLES)).filePath(name)).complete);
         const QList<CCheckFinding> findings = ProgramCheck(p, QStringLiteral(KDCONFIG_SAMPLES));
-        QVERIFY2(findings.isEmpty(), qPrintable(name + QLatin1String(": ") +
-                                                (findings.isEmpty() ? QString() : findings.first().message)));
+        QVERIFY2(findings.isEmpty(),
+                 qPrintable(name + QLatin1String(": ") + (findings.isEmpty() ? QString() : findings.first().message)));
     }
     // Without its libraries the same program is not clean.
     CProject p = DemoProject(1);
@@ -203,7 +226,7 @@ void TestCheck::samplesAreClean()
 void TestCheck::checkAndUploadAgreeOnAnOverflow()
 {
     CProject p = Overflowing();
-    p.m_keys[0].m_events[kSlotPress][3] = "DELY : 1";                                      // unsplittable
+    p.m_keys[0].m_events[kSlotPress][3] = "DELY : 1";  // unsplittable
     p.m_keys[0].m_events[kSlotPress][5] = "INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(202, '1');  // cut
     QList<CCheckFinding> errors;
     for (const CCheckFinding& f : ProgramCheck(p, LibraryFolder()))

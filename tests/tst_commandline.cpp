@@ -101,17 +101,22 @@ void TestCommandLine::sameInEveryProgram_data()
     QTest::newRow("--port \"\"") << QStringList{"--port", ""} << false << kPortError << "" << false << false;
     QTest::newRow("--port=blanks") << QStringList{"--port=  "} << false << kPortError << "" << false << false;
     QTest::newRow("--port at the end") << QStringList{"--port"} << false << kPortError << "" << false << false;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << false << "unknown option --bogus" << "" << false
-                                    << false;
-    QTest::newRow("unknown option with a value")
-        << QStringList{"--bogus=1"} << false << "unknown option --bogus" << "" << false << false;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << false << "unknown option --bogus"
+                                    << "" << false << false;
+    QTest::newRow("unknown option with a value") << QStringList{"--bogus=1"} << false << "unknown option --bogus"
+                                                 << "" << false << false;
     QTest::newRow("unknown option after --port")
-        << QStringList{"--port", dev, "--fast"} << false << "unknown option --fast" << "" << false << false;
-    QTest::newRow("--help") << QStringList{"--help"} << true << "" << "" << true << false;
-    QTest::newRow("-h") << QStringList{"-h"} << true << "" << "" << true << false;
-    QTest::newRow("--version") << QStringList{"--version"} << true << "" << "" << false << true;
+        << QStringList{"--port", dev, "--fast"} << false << "unknown option --fast"
+        << "" << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << true << ""
+                            << "" << true << false;
+    QTest::newRow("-h") << QStringList{"-h"} << true << ""
+                        << "" << true << false;
+    QTest::newRow("--version") << QStringList{"--version"} << true << ""
+                               << "" << false << true;
     QTest::newRow("a value for --version")
-        << QStringList{"--version=2"} << false << "unexpected value after '--version'" << "" << false << false;
+        << QStringList{"--version=2"} << false << "unexpected value after '--version'"
+        << "" << false << false;
 }
 
 void TestCommandLine::sameInEveryProgram()

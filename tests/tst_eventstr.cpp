@@ -243,8 +243,8 @@ void TestEventStr::descriptions_data()
     QTest::addColumn<QByteArray>("description");
     QTest::newRow("relay off") << QByteArray("RELY : 0 : 1 : 1") << QByteArray("Relay") << QByteArray("Port 1 Off");
     QTest::newRow("relay on") << QByteArray("RELY : 2 : 0 : 0") << QByteArray("Relay") << QByteArray("Port 3 On");
-    QTest::newRow("relay port beyond int") << QByteArray("RELY : 99999999999 : 0 : 0") << QByteArray("Relay")
-                                           << QByteArray("Port 2147483647 On");
+    QTest::newRow("relay port beyond int")
+        << QByteArray("RELY : 99999999999 : 0 : 0") << QByteArray("Relay") << QByteArray("Port 2147483647 On");
     QTest::newRow("delay") << QByteArray("DELY : 0 : 5 : 30 : 1 : 0005301") << QByteArray("Delay")
                            << QByteArray("Time Hour:0 Minute:5 Second:30.5s");
     QTest::newRow("uart repeat") << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 1 : 3 : 10 :x")
@@ -253,10 +253,10 @@ void TestEventStr::descriptions_data()
                                      << QByteArray("RS232") << QByteArray("Tv,Fun:On,Baud:4800,Port:3,Send Once");
     QTest::newRow("uart continue") << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 2 : 3 : 10 :x")
                                    << QByteArray("RS232") << QByteArray("Baud:9600,Port:1,Send Continue,Time:10");
-    QTest::newRow("ir once") << QByteArray("INFR : TV : Power : 1 : 1 : 0 : 1 : 1 : c6 : 00")
-                             << QByteArray("IR") << QByteArray("Lib:TV,Fun:Power,Port:2,Send Once");
-    QTest::newRow("ir repeat") << QByteArray("INFR : TV : Power : 1 : 1 : 1 : 4 : 9 : c6 : 00")
-                               << QByteArray("IR") << QByteArray("Lib:TV,Fun:Power,Port:2,Send No.:4,Time:9");
+    QTest::newRow("ir once") << QByteArray("INFR : TV : Power : 1 : 1 : 0 : 1 : 1 : c6 : 00") << QByteArray("IR")
+                             << QByteArray("Lib:TV,Fun:Power,Port:2,Send Once");
+    QTest::newRow("ir repeat") << QByteArray("INFR : TV : Power : 1 : 1 : 1 : 4 : 9 : c6 : 00") << QByteArray("IR")
+                               << QByteArray("Lib:TV,Fun:Power,Port:2,Send No.:4,Time:9");
     QTest::newRow("gpio out") << QByteArray("GPIO : Fan : 1 : 1 : 1 : 1") << QByteArray("GPIO")
                               << QByteArray("Fan,Port 2 as Output 1");
     QTest::newRow("gpio in") << QByteArray("GPIO :  : 0 : 0 : 0 : 0") << QByteArray("GPIO")

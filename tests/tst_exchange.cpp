@@ -32,7 +32,9 @@ QByteArray HighBytesProject()
     p.m_keys[0].m_strName = "Caf\xe9";
     p.m_keys[1].m_strLabel = QByteArray("\xff\x80\x00z", 4);
     p.m_keys[2].m_strName = "\xc3\xa9t\xc3\xa9";  // valid UTF-8: stays a JSON string
-    p.m_keys[0].AppendAction(kSlotPress, "UART : K\xfc""che :  :  : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :\x01\x02\xfe");
+    p.m_keys[0].AppendAction(kSlotPress,
+                             "UART : K\xfc"
+                             "che :  :  : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :\x01\x02\xfe");
     p.m_keys[0].AppendAction(kSlotPress, "CASD : Door : 2 : 5 : -");
     return p.ToBytes();
 }
@@ -61,7 +63,7 @@ QByteArray OddValuesProject(int machineType)
         p.m_keys[35].m_events[slot] = {"", " RELY : 0 : 0 : 0 ", "\t"};
     p.m_keys[4].m_nTimer = {-1, 999, 1 << 30};
     p.m_keys[4].m_nReserved = 12345;
-    p.m_keys[4].m_strName = QByteArray(300, 'n');  // a long length prefix
+    p.m_keys[4].m_strName = QByteArray(300, 'n');                                             // a long length prefix
     p.m_keys[7].m_events[kSlotPress] = CActionList(70000, "DELY : 0 : 0 : 1 : 0 : 0000010");  // a long count
     return p.ToBytes();
 }
@@ -97,15 +99,24 @@ QByteArray ForeignFormsProject()
     // Header 20 bytes; name "1" (01 31), label "1" (01 31), then 12 integers
     // (48 bytes) and the first list's count (00 00).
     bytes.replace(72, 2, QByteArray("\xff\xff\x00\x00\x00\x00", 6));
-    bytes.replace(22, 2, QByteArray("\xff\x01\x00" "1", 4));
-    bytes.replace(20, 2, QByteArray("\xff\xfe\xff\x02" "A\x00\xac\x20", 8));
+    bytes.replace(22, 2,
+                  QByteArray("\xff\x01\x00"
+                             "1",
+                             4));
+    bytes.replace(20, 2,
+                  QByteArray("\xff\xfe\xff\x02"
+                             "A\x00\xac\x20",
+                             8));
     return bytes;
 }
 
 QByteArray WideIrLibrary()
 {
     CArchiveWriter ar;
-    ar.WriteRaw(QByteArray("\xff\xfe\xff\x02" "T\x00V\x00", 8));
+    ar.WriteRaw(
+        QByteArray("\xff\xfe\xff\x02"
+                   "T\x00V\x00",
+                   8));
     ar.WriteStringList({"Power : 00"});
     return ar.Data();
 }
@@ -160,7 +171,8 @@ void TestExchange::roundTripIsByteIdentical_data()
     QTest::addColumn<ExchangeKind>("kind");
     QTest::addColumn<QByteArray>("bytes");
     for (int type = 0; type <= 2; ++type)
-        QTest::addRow("demo-type%d.kdp", type) << ExchangeKind::Project << SampleFile(QStringLiteral("demo-type%1.kdp").arg(type));
+        QTest::addRow("demo-type%d.kdp", type)
+            << ExchangeKind::Project << SampleFile(QStringLiteral("demo-type%1.kdp").arg(type));
     QTest::newRow("Beamer.rss") << ExchangeKind::Rs232Library << SampleFile(QStringLiteral("Beamer.rss"));
     QTest::newRow("Meeting TV.irr") << ExchangeKind::IrLibrary << SampleFile(QStringLiteral("Meeting TV.irr"));
     QTest::newRow("fresh project") << ExchangeKind::Project << FreshProject(1).ToBytes();
@@ -194,7 +206,8 @@ void TestExchange::roundTripIsByteIdentical()
 
 void TestExchange::textThatIsNotUtf8IsEscaped()
 {
-    const QJsonObject doc = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, HighBytesProject()).bytes).object();
+    const QJsonObject doc =
+        QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, HighBytesProject()).bytes).object();
     const QJsonArray keys = doc.value(QStringLiteral("keys")).toArray();
     QCOMPARE(keys[0].toObject().value(QStringLiteral("name")).toObject().value(QStringLiteral("hex")).toString(),
              QStringLiteral("436166e9"));
@@ -206,10 +219,16 @@ void TestExchange::textThatIsNotUtf8IsEscaped()
 
 void TestExchange::projectDocumentCarriesDecodedActions()
 {
-    const QJsonObject doc = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, DemoProject(1).ToBytes()).bytes).object();
+    const QJsonObject doc =
+        QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, DemoProject(1).ToBytes()).bytes).object();
     QCOMPARE(doc.value(QStringLiteral("format")).toString(), QStringLiteral("kdconfig-project"));
     QCOMPARE(doc.value(QStringLiteral("version")).toInt(), 1);
-    const QJsonObject event = doc.value(QStringLiteral("keys")).toArray()[0].toObject().value(QStringLiteral("events")).toArray()[0].toObject();
+    const QJsonObject event = doc.value(QStringLiteral("keys"))
+                                  .toArray()[0]
+                                  .toObject()
+                                  .value(QStringLiteral("events"))
+                                  .toArray()[0]
+                                  .toObject();
     QCOMPARE(event.value(QStringLiteral("slot")).toInt(), kSlotPress);
     QCOMPARE(event.value(QStringLiteral("actions")).toArray()[1].toString(), QStringLiteral("RELY : 0 : 0 : 0"));
     const QJsonObject uart = event.value(QStringLiteral("decoded")).toArray()[0].toObject();
@@ -222,8 +241,9 @@ void TestExchange::projectDocumentCarriesDecodedActions()
     QCOMPARE(fields.value(QStringLiteral("parity")).toString(), QStringLiteral("0"));
 
     // Import ignores the decoding: a changed one changes nothing.
-    QJsonValue changed = Replaced(doc, {QStringLiteral("keys"), 0, QStringLiteral("events"), 0, QStringLiteral("decoded")},
-                                  QJsonArray{QStringLiteral("anything")});
+    QJsonValue changed =
+        Replaced(doc, {QStringLiteral("keys"), 0, QStringLiteral("events"), 0, QStringLiteral("decoded")},
+                 QJsonArray{QStringLiteral("anything")});
     const CExchangeResult r = ImportDocument(QJsonDocument(changed.toObject()).toJson());
     QVERIFY2(r.ok, qPrintable(r.error));
     QVERIFY(r.bytes == DemoProject(1).ToBytes());
@@ -254,10 +274,16 @@ void TestExchange::unreadableFilesAreRefused_data()
     QTest::addColumn<QString>("errorPart");
     const QByteArray project = FreshProject(1).ToBytes();
     QTest::newRow("project cut short") << ExchangeKind::Project << project.left(project.size() - 1) << "the data ends";
-    QTest::newRow("project with extra bytes") << ExchangeKind::Project << project + "x" << "1 bytes follow";
-    QTest::newRow("IR library cut") << ExchangeKind::IrLibrary << QByteArray("\x03" "ab") << "the data ends";
+    QTest::newRow("project with extra bytes") << ExchangeKind::Project << project + "x"
+                                              << "1 bytes follow";
+    QTest::newRow("IR library cut") << ExchangeKind::IrLibrary
+                                    << QByteArray(
+                                           "\x03"
+                                           "ab")
+                                    << "the data ends";
     QTest::newRow("RS232 library with extra bytes")
-        << ExchangeKind::Rs232Library << LibraryBytes(DemoRs232Library()) + "zz" << "2 bytes follow";
+        << ExchangeKind::Rs232Library << LibraryBytes(DemoRs232Library()) + "zz"
+        << "2 bytes follow";
 }
 
 void TestExchange::unreadableFilesAreRefused()
@@ -276,12 +302,17 @@ void TestExchange::invalidDocumentsNameTheirPath_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("errorStart");
 
-    const QJsonObject project = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, DemoProject(2).ToBytes()).bytes).object();
-    const QJsonObject ir = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::IrLibrary, OddIrLibrary()).bytes).object();
-    const QJsonObject rs232 = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Rs232Library, OddRs232Library()).bytes).object();
+    const QJsonObject project =
+        QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, DemoProject(2).ToBytes()).bytes).object();
+    const QJsonObject ir =
+        QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::IrLibrary, OddIrLibrary()).bytes).object();
+    const QJsonObject rs232 =
+        QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Rs232Library, OddRs232Library()).bytes).object();
     QVERIFY(!project.isEmpty() && !ir.isEmpty() && !rs232.isEmpty());
-    auto row = [](const char* name, const QJsonObject& doc, QVariantList path, const QJsonValue& value, const char* start) {
-        QTest::newRow(name) << QJsonDocument(Replaced(doc, path, value).toObject()).toJson() << QString::fromLatin1(start);
+    auto row = [](const char* name, const QJsonObject& doc, QVariantList path, const QJsonValue& value,
+                  const char* start) {
+        QTest::newRow(name) << QJsonDocument(Replaced(doc, path, value).toObject()).toJson()
+                            << QString::fromLatin1(start);
     };
     const QJsonValue gone = QJsonValue(QJsonValue::Undefined);
     const QString k = QStringLiteral("keys");
@@ -294,11 +325,12 @@ void TestExchange::invalidDocumentsNameTheirPath_data()
     row("other format", project, {QStringLiteral("format")}, QStringLiteral("kdconfig-settings"), "format:");
     row("newer version", ir, {QStringLiteral("version")}, 2, "version: version 2 is not known");
     row("action not text", project, {k, 3, e, 0, QStringLiteral("actions"), 0}, 5, "keys[3].events[0].actions[0]:");
-    row("action bad hex", project, {k, 0, e, 0, QStringLiteral("actions"), 2}, QJsonObject{{QStringLiteral("hex"), QStringLiteral("4g")}},
-        "keys[0].events[0].actions[2]:");
+    row("action bad hex", project, {k, 0, e, 0, QStringLiteral("actions"), 2},
+        QJsonObject{{QStringLiteral("hex"), QStringLiteral("4g")}}, "keys[0].events[0].actions[2]:");
     row("no actions", project, {k, 5, e, 0, QStringLiteral("actions")}, QJsonArray(), "keys[5].events[0].actions:");
     row("slot out of range", project, {k, 0, e, 0, QStringLiteral("slot")}, 37, "keys[0].events[0].slot:");
-    row("slot twice", project, {k, 4, e, 1, QStringLiteral("slot")}, kSlotToggle, "keys[4].events[1].slot: slot 19 appears twice");
+    row("slot twice", project, {k, 4, e, 1, QStringLiteral("slot")}, kSlotToggle,
+        "keys[4].events[1].slot: slot 19 appears twice");
     row("fraction", project, {QStringLiteral("header"), QStringLiteral("machineType")}, 1.5, "header.machineType:");
     row("beyond 32 bits", project, {QStringLiteral("header"), QStringLiteral("deviceId")}, 3e9, "header.deviceId:");
     row("number as text", project, {k, 2, QStringLiteral("ledLevel")}, QStringLiteral("3"), "keys[2].ledLevel:");
@@ -308,18 +340,21 @@ void TestExchange::invalidDocumentsNameTheirPath_data()
     row("IR entry", ir, {f, 1}, QJsonArray(), "functions[1]:");
     row("IR name", ir, {QStringLiteral("name")}, true, "name:");
     row("RS232 format", rs232, {f, 0, QStringLiteral("format")}, QStringLiteral("1"), "functions[0].format:");
-    row("RS232 block short", rs232, {f, 2, QStringLiteral("dataBlock")}, QStringLiteral("00ff"), "functions[2].dataBlock:");
-    row("RS232 block not hex", rs232, {f, 1, QStringLiteral("dataBlock")}, QString(66, QLatin1Char('x')), "functions[1].dataBlock:");
-    const QJsonObject foreign = QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, ForeignFormsProject()).bytes).object();
+    row("RS232 block short", rs232, {f, 2, QStringLiteral("dataBlock")}, QStringLiteral("00ff"),
+        "functions[2].dataBlock:");
+    row("RS232 block not hex", rs232, {f, 1, QStringLiteral("dataBlock")}, QString(66, QLatin1Char('x')),
+        "functions[1].dataBlock:");
+    const QJsonObject foreign =
+        QJsonDocument::fromJson(ExportFileBytes(ExchangeKind::Project, ForeignFormsProject()).bytes).object();
     QVERIFY(!foreign.isEmpty());
-    row("form of another value", foreign, {QStringLiteral("archiveForms"), 1, QStringLiteral("bytes")}, QStringLiteral("ff010032"),
-        "archiveForms: the stored forms do not hold");
+    row("form of another value", foreign, {QStringLiteral("archiveForms"), 1, QStringLiteral("bytes")},
+        QStringLiteral("ff010032"), "archiveForms: the stored forms do not hold");
     row("forms out of order", foreign, {QStringLiteral("archiveForms"), 1, QStringLiteral("item")}, 0,
         "archiveForms[1].item: items must increase");
     row("form not hex", foreign, {QStringLiteral("archiveForms"), 0, QStringLiteral("bytes")}, QStringLiteral("xy"),
         "archiveForms[0].bytes:");
-    row("RS232 name", rs232, {f, 1, QStringLiteral("name")}, QJsonObject{{QStringLiteral("hex"), QStringLiteral("abc")}},
-        "functions[1].name:");
+    row("RS232 name", rs232, {f, 1, QStringLiteral("name")},
+        QJsonObject{{QStringLiteral("hex"), QStringLiteral("abc")}}, "functions[1].name:");
 }
 
 void TestExchange::invalidDocumentsNameTheirPath()

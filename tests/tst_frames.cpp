@@ -148,8 +148,7 @@ void TestFrames::learnedCodeIsReadFromTheFrameOnly_data()
     QTest::addColumn<bool>("learned");
     QTest::addColumn<qsizetype>("frameSize");
     const QByteArray after(120, 'x');
-    QTest::newRow("short frame, more bytes after it")
-        << QByteArray(kConnectFrame) + after << false << qsizetype(19);
+    QTest::newRow("short frame, more bytes after it") << QByteArray(kConnectFrame) + after << false << qsizetype(19);
     QTest::newRow("short learned frame, more bytes after it") << LearnedFrame(90) + after << false << qsizetype(109);
     QTest::newRow("learned frame, more bytes after it") << LearnedFrame() + after << true << qsizetype(118);
     QTest::newRow("learned frame, last trailer byte missing") << LearnedFrame().chopped(1) << true << qsizetype(117);

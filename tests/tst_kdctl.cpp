@@ -5,11 +5,11 @@
 
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"
+#include "model/Archive.h"
 #include "model/LocalFile.h"
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrCmd.h"
-#include "model/Archive.h"
 #include "review/JsonBytes.h"
 #include "review/TextExchange.h"
 
@@ -102,7 +102,9 @@ void TestKdctl::initTestCase()
     CProject latin = SampleProject();
     latin.m_keys[0].m_strName = "T\xfcr";
     latin.m_keys[0].m_strLabel = "\xe9";
-    latin.m_keys[1].m_events[kSlotPress] = {"RS232 : K\xfc" "che : Power : 9600 : 1 : 1"};
+    latin.m_keys[1].m_events[kSlotPress] = {
+        "RS232 : K\xfc"
+        "che : Power : 9600 : 1 : 1"};
     QVERIFY(SaveProjectFile(latin, m_home.File(QStringLiteral("latin.kdp"))));
     CIrLibSet ir;
     ir.m_strName = "Fernseher \xc4";
@@ -126,16 +128,23 @@ void TestKdctl::usage_data()
     QTest::newRow("unknown command") << QStringList{"fly"} << 2 << QByteArray() << QByteArray("unknown command");
     QTest::newRow("unknown option") << QStringList{"dump", "--fast", "x"} << 2 << QByteArray()
                                     << QByteArray("kdctl: unknown option --fast\nusage:");
-    QTest::newRow("option of another command") << QStringList{"dump", "x", "--yes"} << 2 << QByteArray()
-                                               << QByteArray("usage: kdctl dump");
+    QTest::newRow("option of another command")
+        << QStringList{"dump", "x", "--yes"} << 2 << QByteArray() << QByteArray("usage: kdctl dump");
     QTest::newRow("dump without file") << QStringList{"dump"} << 2 << QByteArray() << QByteArray("usage: kdctl dump");
-    QTest::newRow("frames, two files") << QStringList{"frames", "a", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl frames");
-    QTest::newRow("check without file") << QStringList{"check"} << 2 << QByteArray() << QByteArray("usage: kdctl check");
-    QTest::newRow("check with -o") << QStringList{"check", "a.kdp", "-o", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl check");
-    QTest::newRow("sheet --json") << QStringList{"sheet", "a.kdp", "--json"} << 2 << QByteArray() << QByteArray("usage: kdctl sheet");
-    QTest::newRow("--pdf without file") << QStringList{"sheet", "a.kdp", "--pdf"} << 2 << QByteArray() << QByteArray("usage:");
-    QTest::newRow("import without -o") << QStringList{"import", "a.json"} << 2 << QByteArray() << QByteArray("usage: kdctl import");
-    QTest::newRow("export, two files") << QStringList{"export", "a", "b"} << 2 << QByteArray() << QByteArray("usage: kdctl export");
+    QTest::newRow("frames, two files") << QStringList{"frames", "a", "b"} << 2 << QByteArray()
+                                       << QByteArray("usage: kdctl frames");
+    QTest::newRow("check without file") << QStringList{"check"} << 2 << QByteArray()
+                                        << QByteArray("usage: kdctl check");
+    QTest::newRow("check with -o") << QStringList{"check", "a.kdp", "-o", "b"} << 2 << QByteArray()
+                                   << QByteArray("usage: kdctl check");
+    QTest::newRow("sheet --json") << QStringList{"sheet", "a.kdp", "--json"} << 2 << QByteArray()
+                                  << QByteArray("usage: kdctl sheet");
+    QTest::newRow("--pdf without file") << QStringList{"sheet", "a.kdp", "--pdf"} << 2 << QByteArray()
+                                        << QByteArray("usage:");
+    QTest::newRow("import without -o") << QStringList{"import", "a.json"} << 2 << QByteArray()
+                                       << QByteArray("usage: kdctl import");
+    QTest::newRow("export, two files") << QStringList{"export", "a", "b"} << 2 << QByteArray()
+                                       << QByteArray("usage: kdctl export");
 }
 
 void TestKdctl::usage()
@@ -396,14 +405,21 @@ void TestKdctl::fileErrors_data()
     QTest::addColumn<QByteArray>("contents");  // "-" leaves the file missing
     QTest::addColumn<QByteArray>("stderrPart");
     const QByteArray good = SampleProject().ToBytes();
-    QTest::newRow("missing") << "dump" << "missing.kdp" << QByteArray("-") << QByteArray("cannot open");
-    QTest::newRow("short project") << "dump" << "short.kdp" << good.left(500)
+    QTest::newRow("missing") << "dump"
+                             << "missing.kdp" << QByteArray("-") << QByteArray("cannot open");
+    QTest::newRow("short project") << "dump"
+                                   << "short.kdp" << good.left(500)
                                    << QByteArray("damaged project: the data ends at byte 500");
-    QTest::newRow("empty project") << "frames" << "empty.kdp" << QByteArray() << QByteArray("ends at byte 0");
-    QTest::newRow("short frames") << "frames" << "short2.kdp" << good.left(4000) << QByteArray("(reading key");
-    QTest::newRow("bad rss") << "dump" << "bad.rss" << QByteArray("\x01P\xff\xff\xff\x7f") << QByteArray("damaged RS232 library");
-    QTest::newRow("bad irr") << "dump" << "bad.irr" << QByteArray("\x09P") << QByteArray("damaged IR library");
-    QTest::newRow("unknown content") << "dump" << "what" << QByteArray("hello") << QByteArray("not a project");
+    QTest::newRow("empty project") << "frames"
+                                   << "empty.kdp" << QByteArray() << QByteArray("ends at byte 0");
+    QTest::newRow("short frames") << "frames"
+                                  << "short2.kdp" << good.left(4000) << QByteArray("(reading key");
+    QTest::newRow("bad rss") << "dump"
+                             << "bad.rss" << QByteArray("\x01P\xff\xff\xff\x7f") << QByteArray("damaged RS232 library");
+    QTest::newRow("bad irr") << "dump"
+                             << "bad.irr" << QByteArray("\x09P") << QByteArray("damaged IR library");
+    QTest::newRow("unknown content") << "dump"
+                                     << "what" << QByteArray("hello") << QByteArray("not a project");
 }
 
 void TestKdctl::fileErrors()
@@ -438,10 +454,14 @@ void TestKdctl::specialFiles_data()
                                   << QByteArray("cannot open: it is a pipe, not a file");
     QTest::newRow("/dev/zero") << "dump" << QByteArray("device") << QString()
                                << QByteArray("cannot open: it is a device, not a file");
-    QTest::newRow("too long project") << "dump" << QByteArray("too long") << "big.kdp" << "damaged project: " + tooLong;
-    QTest::newRow("too long, frames") << "frames" << QByteArray("too long") << "big2.kdp" << "damaged project: " + tooLong;
-    QTest::newRow("too long library") << "dump" << QByteArray("too long") << "big.irr" << "damaged IR library: " + tooLong;
-    QTest::newRow("too long, no extension") << "dump" << QByteArray("too long") << "big" << "damaged file: " + tooLong;
+    QTest::newRow("too long project") << "dump" << QByteArray("too long") << "big.kdp"
+                                      << "damaged project: " + tooLong;
+    QTest::newRow("too long, frames") << "frames" << QByteArray("too long") << "big2.kdp"
+                                      << "damaged project: " + tooLong;
+    QTest::newRow("too long library") << "dump" << QByteArray("too long") << "big.irr"
+                                      << "damaged IR library: " + tooLong;
+    QTest::newRow("too long, no extension") << "dump" << QByteArray("too long") << "big"
+                                            << "damaged file: " + tooLong;
 }
 
 void TestKdctl::specialFiles()
@@ -464,7 +484,8 @@ void TestKdctl::outputErrors_data()
     QTest::addColumn<QByteArray>("reason");
     const QString sample = m_home.File(QStringLiteral("sample.kdp"));
     QTest::newRow("dump, disk full") << QStringList{"dump", sample} << false << QByteArray("No space left on device");
-    QTest::newRow("frames, disk full") << QStringList{"frames", sample} << false << QByteArray("No space left on device");
+    QTest::newRow("frames, disk full") << QStringList{"frames", sample} << false
+                                       << QByteArray("No space left on device");
     QTest::newRow("help, disk full") << QStringList{"--help"} << false << QByteArray("No space left on device");
     // Under a file-size limit the write fails instead of ending kdctl.
     QTest::newRow("dump, file-size limit") << QStringList{"dump", sample} << true << QByteArray("File too large");
@@ -502,8 +523,7 @@ void TestKdctl::nonUtf8FileNames_data()
     QTest::addColumn<QByteArray>("stderrStart");
     QTest::newRow("dump") << "dump" << QByteArray("\xff\xfe name.kdp") << 0
                           << QByteArray("project: \xff\xfe name.kdp\ndevice ID: 5 (05)\n") << QByteArray();
-    QTest::newRow("frames") << "frames" << QByteArray("\xff\xfe name.kdp") << 0
-                            << QByteArray("5a4b52") << QByteArray();
+    QTest::newRow("frames") << "frames" << QByteArray("\xff\xfe name.kdp") << 0 << QByteArray("5a4b52") << QByteArray();
     // The error names the file by its own bytes.
     QTest::newRow("missing") << "dump" << QByteArray("\xe9t\xe9.kdp") << 1 << QByteArray()
                              << QByteArray("\xe9t\xe9.kdp: cannot open: No such file or directory\n");
@@ -550,17 +570,17 @@ void TestKdctl::checkExitStatus_data()
     QTest::newRow("clean") << FreshProject(1).ToBytes() << 0 << QByteArray();
     // The sample's RS232 action names a library the folder does not hold.
     QTest::newRow("warnings only") << SampleProject().ToBytes() << 0
-                                   << QByteArray("warning: key 35 (Time), Time Time 2, 015min, action 1: No Such Lib (");
+                                   << QByteArray(
+                                          "warning: key 35 (Time), Time Time 2, 015min, action 1: No Such Lib (");
     QTest::newRow("an error") << overflowing.ToBytes() << 1
-                              << QByteArray("error: key 1 (1), Press, action 17: too more events "
-                                            "(the event frame is full: action 17 is not sent)\n");
-    QTest::newRow("a port refusal on one line")
-        << [] {
-               CProject p = FreshProject(1);
-               p.m_keys[0].AppendAction(kSlotPress, "RELY : 2 : 0 : 0");
-               return p.ToBytes();
-           }()
-        << 0 << QByteArray("the type of the machine only suppotr port 1 and 2, please select port 1 or 2 (");
+                              << QByteArray(
+                                     "error: key 1 (1), Press, action 17: too more events "
+                                     "(the event frame is full: action 17 is not sent)\n");
+    QTest::newRow("a port refusal on one line") << [] {
+        CProject p = FreshProject(1);
+        p.m_keys[0].AppendAction(kSlotPress, "RELY : 2 : 0 : 0");
+        return p.ToBytes();
+    }() << 0 << QByteArray("the type of the machine only suppotr port 1 and 2, please select port 1 or 2 (");
 }
 
 void TestKdctl::checkExitStatus()
@@ -607,7 +627,8 @@ void TestKdctl::sheetWritesHtmlAndPdf()
     const QString project = m_home.File(QStringLiteral("sample.kdp"));
     const QString html = m_home.File(QStringLiteral("sheet.html"));
     const QString pdf = m_home.File(QStringLiteral("sheet.pdf"));
-    const CRun r = Kdctl({QStringLiteral("sheet"), project, QStringLiteral("--html"), html, QStringLiteral("--pdf"), pdf});
+    const CRun r =
+        Kdctl({QStringLiteral("sheet"), project, QStringLiteral("--html"), html, QStringLiteral("--pdf"), pdf});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.isEmpty());
     QByteArray text;

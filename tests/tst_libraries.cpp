@@ -108,7 +108,11 @@ void TestLibraries::irDamaged_data()
     QTest::newRow("name cut") << QByteArray("\x05TV") << 0;
     QTest::newRow("count cut") << QByteArray("\x02TV\x02", 4) << 0;
     QTest::newRow("count beyond data") << QByteArray("\x02TV\xff\x7f", 5) << 0;
-    QTest::newRow("second entry cut") << QByteArray("\x02TV\x02\x00\x01x\x09" "ab", 9) << 1;
+    QTest::newRow("second entry cut") << QByteArray(
+                                             "\x02TV\x02\x00\x01x\x09"
+                                             "ab",
+                                             9)
+                                      << 1;
 }
 
 void TestLibraries::irDamaged()
@@ -200,7 +204,10 @@ void TestLibraries::rs232Damaged_data()
     QTest::newRow("cut in second function") << good.left(good.size() - 5) << 1;
     QTest::newRow("cut in first function") << good.left(20) << 0;
     QByteArray negative = good;
-    negative[2] = char(0xFF); negative[3] = char(0xFF); negative[4] = char(0xFF); negative[5] = char(0xFF);
+    negative[2] = char(0xFF);
+    negative[3] = char(0xFF);
+    negative[4] = char(0xFF);
+    negative[5] = char(0xFF);
     QTest::newRow("negative count") << negative << 0;
     QByteArray huge = good;
     huge[5] = char(0x7F);
@@ -265,7 +272,9 @@ void TestLibraries::nonUtf8LibraryPath()
     const QByteArray local = QFile::encodeName(home.Path()) + "/\xe9quipe/";
     QCOMPARE(::mkdir(local.constData(), 0700), 0);
     const CRemoveAtEnd removeFolder(local);
-    const CRemoveAtEnd removeIr(local + "T\xd6" "ne.irr");
+    const CRemoveAtEnd removeIr(local +
+                                "T\xd6"
+                                "ne.irr");
     const CRemoveAtEnd removeRs(local + "Verst\xe4rker.rss");
     CIrLibSet ir;
     ir.m_strName = "TV";
@@ -273,11 +282,18 @@ void TestLibraries::nonUtf8LibraryPath()
     CRS232LibSet rs;
     rs.m_strName = "Amp";
     rs.m_functions = {Ascii("On", "PWR ON", 1)};
-    const QString irPath = folder + QLatin1Char('/') + FileNameFromLocal("T\xd6" "ne.irr");
+    const QString irPath = folder + QLatin1Char('/') +
+                           FileNameFromLocal(
+                               "T\xd6"
+                               "ne.irr");
     const QString rsPath = folder + QLatin1Char('/') + FileNameFromLocal("Verst\xe4rker.rss");
     QVERIFY(ir.SaveObject(irPath));
     QVERIFY(rs.SaveObject(rsPath));
-    QCOMPARE(::access((local + "T\xd6" "ne.irr").constData(), R_OK), 0);
+    QCOMPARE(::access((local + "T\xd6"
+                               "ne.irr")
+                          .constData(),
+                      R_OK),
+             0);
     QCOMPARE(::access((local + "Verst\xe4rker.rss").constData(), R_OK), 0);
     CIrLibSet irBack;
     CRS232LibSet rsBack;

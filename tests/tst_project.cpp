@@ -45,7 +45,11 @@ void TestProject::freshProjectLayout()
     // "IOH", "Time", "Start" with the labels "33".."36".
     QCOMPARE(bytes.size(), 20 + 9 * 122 + 23 * 124 + 125 + 125 + 126 + 127);
     QCOMPARE(bytes.mid(20, 4), QByteArray::fromHex("01310131"));
-    QCOMPARE(bytes.left(20), QByteArray::fromHex("00000000" "00000000" "00000000" "00000000" "01000000"));
+    QCOMPARE(bytes.left(20), QByteArray::fromHex("00000000"
+                                                 "00000000"
+                                                 "00000000"
+                                                 "00000000"
+                                                 "01000000"));
 }
 
 void TestProject::roundTripIsByteIdentical()
@@ -272,8 +276,9 @@ void TestProject::onlyRegularFilesOfBoundedSizeAreRead_data()
     QTest::newRow("device") << QByteArray("device") << int(FileReadStatus::Unreadable)
                             << QStringLiteral("it is a device, not a file");
     QTest::newRow("too long") << QByteArray("too long") << int(FileReadStatus::TooLarge)
-                              << QStringLiteral("the file is longer than 67108864 bytes; no project or library "
-                                                "file is that long");
+                              << QStringLiteral(
+                                     "the file is longer than 67108864 bytes; no project or library "
+                                     "file is that long");
     QTest::newRow("longest") << QByteArray("longest") << int(FileReadStatus::Read) << QString();
 }
 
@@ -312,10 +317,19 @@ void TestProject::fileNamesKeepTheirBytes_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("validUtf8");
     QTest::newRow("ASCII") << QByteArray("plain name.kdp") << true;
-    QTest::newRow("UTF-8") << QByteArray("K\xc3\xbc" "che \xe2\x82\xac \xf0\x9f\x98\x80.kdp") << true;
+    QTest::newRow("UTF-8") << QByteArray(
+                                  "K\xc3\xbc"
+                                  "che \xe2\x82\xac \xf0\x9f\x98\x80.kdp")
+                           << true;
     QTest::newRow("Latin-1 bytes") << QByteArray("\xff\xfe name.kdp") << false;
-    QTest::newRow("lone continuation") << QByteArray("a\x80" "b.kdp") << false;
-    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b.kdp") << false;
+    QTest::newRow("lone continuation") << QByteArray(
+                                              "a\x80"
+                                              "b.kdp")
+                                       << false;
+    QTest::newRow("overlong slash") << QByteArray(
+                                           "a\xc0\xaf"
+                                           "b.kdp")
+                                    << false;
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80.kdp") << false;
     QTest::newRow("cut sequence") << QByteArray("\xe2\x82.kdp") << false;
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80.kdp") << false;

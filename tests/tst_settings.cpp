@@ -65,9 +65,9 @@ void TestSettings::pathsFollowTheHomeOverride()
 void TestSettings::filePlaces_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("files");    // made below the root; a trailing "/" makes a folder
-    QTest::addColumn<bool>("xdgSet");          // XDG_CONFIG_HOME and XDG_DATA_HOME set
-    QTest::addColumn<bool>("homeOverride");    // KDCONFIG_HOME set to root/override
+    QTest::addColumn<QStringList>("files");  // made below the root; a trailing "/" makes a folder
+    QTest::addColumn<bool>("xdgSet");        // XDG_CONFIG_HOME and XDG_DATA_HOME set
+    QTest::addColumn<bool>("homeOverride");  // KDCONFIG_HOME set to root/override
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("data");
@@ -76,26 +76,36 @@ void TestSettings::filePlaces_data()
     const int portable = int(FilePlaceKind::Portable);
     const int buildTree = int(FilePlaceKind::BuildTree);
     QTest::newRow("installed") << "opt/bin" << QStringList{"opt/bin/"} << true << false << installed
-                               << "config/kdconfig" << "data/kdconfig";
-    QTest::newRow("installed, XDG defaults") << "opt/bin" << QStringList{"opt/bin/"} << false << false << installed
-                                             << "home/.config/kdconfig" << "home/.local/share/kdconfig";
-    QTest::newRow("portable: settings beside") << "kd" << QStringList{"kd/kdsetup.ini"} << true << false << portable
-                                               << "kd" << "kd";
-    QTest::newRow("portable: Library beside") << "kd" << QStringList{"kd/Library/"} << true << false << portable
-                                              << "kd" << "kd";
-    QTest::newRow("a file named Library is no library") << "kd" << QStringList{"kd/Library"} << true << false
-                                                        << installed << "config/kdconfig" << "data/kdconfig";
+                               << "config/kdconfig"
+                               << "data/kdconfig";
+    QTest::newRow("installed, XDG defaults")
+        << "opt/bin" << QStringList{"opt/bin/"} << false << false << installed << "home/.config/kdconfig"
+        << "home/.local/share/kdconfig";
+    QTest::newRow("portable: settings beside")
+        << "kd" << QStringList{"kd/kdsetup.ini"} << true << false << portable << "kd"
+        << "kd";
+    QTest::newRow("portable: Library beside") << "kd" << QStringList{"kd/Library/"} << true << false << portable << "kd"
+                                              << "kd";
+    QTest::newRow("a file named Library is no library")
+        << "kd" << QStringList{"kd/Library"} << true << false << installed << "config/kdconfig"
+        << "data/kdconfig";
     QTest::newRow("build tree") << "build/app" << QStringList{"build/kdconfig-build-tree", "build/app/"} << true
-                                << false << buildTree << "build/app" << "build/app";
-    QTest::newRow("deep in the build tree") << "build/tests/gui"
-                                            << QStringList{"build/kdconfig-build-tree", "build/tests/gui/"} << true
-                                            << false << buildTree << "build/tests/gui" << "build/tests/gui";
-    QTest::newRow("marker folder is no marker") << "build/app" << QStringList{"build/kdconfig-build-tree/", "build/app/"}
-                                                << true << false << installed << "config/kdconfig" << "data/kdconfig";
-    QTest::newRow("system folder, however writable") << "/usr/bin" << QStringList{} << true << false << installed
-                                                     << "config/kdconfig" << "data/kdconfig";
-    QTest::newRow("KDCONFIG_HOME beats portable") << "kd" << QStringList{"kd/kdsetup.ini"} << true << true
-                                                  << int(FilePlaceKind::Home) << "override" << "override";
+                                << false << buildTree << "build/app"
+                                << "build/app";
+    QTest::newRow("deep in the build tree")
+        << "build/tests/gui" << QStringList{"build/kdconfig-build-tree", "build/tests/gui/"} << true << false
+        << buildTree << "build/tests/gui"
+        << "build/tests/gui";
+    QTest::newRow("marker folder is no marker")
+        << "build/app" << QStringList{"build/kdconfig-build-tree/", "build/app/"} << true << false << installed
+        << "config/kdconfig"
+        << "data/kdconfig";
+    QTest::newRow("system folder, however writable")
+        << "/usr/bin" << QStringList{} << true << false << installed << "config/kdconfig"
+        << "data/kdconfig";
+    QTest::newRow("KDCONFIG_HOME beats portable")
+        << "kd" << QStringList{"kd/kdsetup.ini"} << true << true << int(FilePlaceKind::Home) << "override"
+        << "override";
 }
 
 void TestSettings::filePlaces()
@@ -118,10 +128,14 @@ void TestSettings::filePlaces()
             WriteText(root.filePath(file), "");
         }
     }
-    const auto inRoot = [&](const QString& path) { return path.startsWith(QLatin1Char('/')) ? path : root.filePath(path); };
+    const auto inRoot = [&](const QString& path) {
+        return path.startsWith(QLatin1Char('/')) ? path : root.filePath(path);
+    };
     const CScopedEnv home("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
-    const CScopedEnv config("XDG_CONFIG_HOME", xdgSet ? root.filePath(QStringLiteral("config")).toLocal8Bit() : QByteArray());
-    const CScopedEnv dataHome("XDG_DATA_HOME", xdgSet ? root.filePath(QStringLiteral("data")).toLocal8Bit() : QByteArray());
+    const CScopedEnv config("XDG_CONFIG_HOME",
+                            xdgSet ? root.filePath(QStringLiteral("config")).toLocal8Bit() : QByteArray());
+    const CScopedEnv dataHome("XDG_DATA_HOME",
+                              xdgSet ? root.filePath(QStringLiteral("data")).toLocal8Bit() : QByteArray());
     const CScopedEnv kdHome("KDCONFIG_HOME",
                             homeOverride ? root.filePath(QStringLiteral("override")).toLocal8Bit() : QByteArray());
 
@@ -142,7 +156,8 @@ void TestSettings::settingsFolderIsCreated()
     const CScopedEnv home("KDCONFIG_HOME", folder.toLocal8Bit());
     const CSettings s = ReadSettings(SettingsFilePath());
     QVERIFY(!s.existed);
-    QCOMPARE(ReadText(folder + QStringLiteral("/kdsetup.ini")), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
+    QCOMPARE(ReadText(folder + QStringLiteral("/kdsetup.ini")),
+             QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
 }
 
 void TestSettings::libraryFileExistsIsExact()
@@ -244,11 +259,9 @@ void TestSettings::recentProjectsOrder_data()
     QTest::addColumn<QStringList>("after");
     QTest::newRow("into an empty list") << QStringList{} << "/a" << QStringList{"/a"};
     QTest::newRow("newest first") << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
-    QTest::newRow("again moves to the front")
-        << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
-    QTest::newRow("the ninth drops the oldest")
-        << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"} << "/9"
-        << QStringList{"/9", "/1", "/2", "/3", "/4", "/5", "/6", "/7"};
+    QTest::newRow("again moves to the front") << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("the ninth drops the oldest") << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"} << "/9"
+                                                << QStringList{"/9", "/1", "/2", "/3", "/4", "/5", "/6", "/7"};
     QTest::newRow("letter case counts") << QStringList{"/A"} << "/a" << QStringList{"/a", "/A"};
 }
 
@@ -264,8 +277,9 @@ void TestSettings::recentProjectsMalformed()
 {
     CTestHome home;
     // Empty, odd, non-hex and repeated values are no entries.
-    WriteText(SettingsFilePath(), "[recent]\r\nFILE1=\r\nFILE2=2f61\r\nFILE3=2f6\r\nFILE4=2fzz\r\n"
-                                  "FILE5=2f61\r\nFILE6=2F62\r\nFILE9=2f63\r\n");
+    WriteText(SettingsFilePath(),
+              "[recent]\r\nFILE1=\r\nFILE2=2f61\r\nFILE3=2f6\r\nFILE4=2fzz\r\n"
+              "FILE5=2f61\r\nFILE6=2F62\r\nFILE9=2f63\r\n");
     QCOMPARE(ReadRecentProjects(SettingsFilePath()), (QStringList{"/a", "/b"}));
     QVERIFY(ReadRecentProjects(home.File(QStringLiteral("missing.ini"))).isEmpty());
 }

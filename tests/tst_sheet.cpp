@@ -93,18 +93,20 @@ void TestSheet::sheetNamesEveryKeyAndAction()
             QVERIFY2(text.contains(QLatin1String(SlotDisplayWord(slot))), SlotDisplayWord(slot));
             for (const QByteArray& a : key.m_events[slot]) {
                 const CZkrEventStr action(a);
-                const QString row = QStringLiteral("%1\n%2\n").arg(QString::fromLatin1(action.DescribeType()),
-                                                                    QString::fromLatin1(action.DescribeAction()));
+                const QString row =
+                    QStringLiteral("%1\n%2\n")
+                        .arg(QString::fromLatin1(action.DescribeType()), QString::fromLatin1(action.DescribeAction()));
                 QVERIFY2(text.contains(row), qPrintable(row));
                 ++actions;
             }
         }
         if (hasEvent || i < NormalKeyCount(machineType))
-            QVERIFY2(text.contains(QStringLiteral("Key %1: %2\nLabel: %3. LED level: %4. Group: %5.")
-                                       .arg(i + 1)
-                                       .arg(QString::fromLatin1(key.m_strName), QString::fromLatin1(key.m_strLabel))
-                                       .arg(key.m_nLedLevel)
-                                       .arg(key.m_nGroup == 0 ? QStringLiteral("none") : QString::number(key.m_nGroup))),
+            QVERIFY2(text.contains(
+                         QStringLiteral("Key %1: %2\nLabel: %3. LED level: %4. Group: %5.")
+                             .arg(i + 1)
+                             .arg(QString::fromLatin1(key.m_strName), QString::fromLatin1(key.m_strLabel))
+                             .arg(key.m_nLedLevel)
+                             .arg(key.m_nGroup == 0 ? QStringLiteral("none") : QString::number(key.m_nGroup))),
                      qPrintable(QStringLiteral("key %1").arg(i + 1)));
         else
             QVERIFY(!text.contains(QStringLiteral("Key %1:").arg(i + 1)));
@@ -122,7 +124,8 @@ void TestSheet::detailsInPlainWords_data()
     QTest::newRow("IR continuous") << QByteArray("INFR : TV : Power : 2 : 1 : 2 : 1 : 4 : c6 : 00")
                                    << "IR library \"TV\", function \"Power\"; port 3; sent continuously, delay 4";
     QTest::newRow("delay") << QByteArray("DELY : 1 : 2 : 3 : 1 : 0102031") << "wait 3723.5 seconds";
-    QTest::newRow("compare") << QByteArray("UCMP : Door : 2 : 1 : 0 :1 :41 42") << "received data includes data \"41 42\"";
+    QTest::newRow("compare") << QByteArray("UCMP : Door : 2 : 1 : 0 :1 :41 42")
+                             << "received data includes data \"41 42\"";
     QTest::newRow("unknown") << QByteArray("BEEP : 3") << "not understood by the keypad: BEEP : 3";
     QTest::newRow("incomplete") << QByteArray("DELY : 1") << "incomplete action: DELY : 1";
     QTest::newRow("relay says it all") << QByteArray("RELY : 0 : 1 : 1") << "";

@@ -42,8 +42,7 @@ void TestTraffic::line_data()
                                 << QByteArray("5\trecv\t19\t40\tOKAY\tZKR001340OKAY??ENND\n");
     QTest::newRow("part of a header") << qint64(9) << Direction::Received << QByteArray("ZKR0006")
                                       << QByteArray("9\trecv\t7\t-\t-\tZKR0006\n");
-    QTest::newRow("length field not digits") << qint64(9) << Direction::Received
-                                             << QByteArray("ZKR00a602CONE87ENND")
+    QTest::newRow("length field not digits") << qint64(9) << Direction::Received << QByteArray("ZKR00a602CONE87ENND")
                                              << QByteArray("9\trecv\t19\t-\t-\tZKR00a602CONE87ENND\n");
     QTest::newRow("word not letters") << qint64(9) << Direction::Received << QByteArray("ZKR000602CO1E87ENND")
                                       << QByteArray("9\trecv\t19\t-\t-\tZKR000602CO1E87ENND\n");

@@ -92,10 +92,10 @@ void TestUploadPlan::groupsInUse()
 void TestUploadPlan::groupMaskIgnoresVirtualKeys()
 {
     CProject p = FreshProject(1);
-    p.m_keys[8].m_nGroup = 3;    // virtual on type 1
-    p.m_keys[2].m_nGroup = 33;   // beyond the 32 groups
+    p.m_keys[8].m_nGroup = 3;   // virtual on type 1
+    p.m_keys[2].m_nGroup = 33;  // beyond the 32 groups
     QCOMPARE(ComputeGroupMask(p), 0u);
-    p.m_nMachineType = 2;        // key 9 is a normal key there
+    p.m_nMachineType = 2;  // key 9 is a normal key there
     QCOMPARE(ComputeGroupMask(p), 0x4u);
 }
 
@@ -124,8 +124,7 @@ void TestUploadPlan::pressFrameExample()
     CKeyData key;
     key.AddEvent(kEventPressRelease, 0, 0);
     key.AppendAction(kSlotPress, "RELY : 0 : 0 : 0");
-    QCOMPARE(BuildEventFrame(key, 0, kSlotPress).bytes,
-             QByteArray("ZKR003340PRES0100010163RELY010000000001038ENND"));
+    QCOMPARE(BuildEventFrame(key, 0, kSlotPress).bytes, QByteArray("ZKR003340PRES0100010163RELY010000000001038ENND"));
     // Repeat delays of 10 and more are sent as their two digits.
     key.m_nRepeatDelay = 15;
     QCOMPARE(BuildEventFrame(key, 0, kSlotPress).bytes.mid(13, 4), QByteArray("0115"));
@@ -208,7 +207,8 @@ void TestUploadPlan::parseFailureMessagesTravelWithTheFrame()
     CKeyData key;
     key.m_events[kSlotPress] = {"GPIO : x", "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0')};
     const CUploadFrame f = BuildEventFrame(key, 0, kSlotPress);
-    QCOMPARE(f.Messages(), (QStringList{QStringLiteral("GPIO : Initialization failed"), QStringLiteral("rs232 data over")}));
+    QCOMPARE(f.Messages(),
+             (QStringList{QStringLiteral("GPIO : Initialization failed"), QStringLiteral("rs232 data over")}));
     QCOMPARE(f.actionsSent, 2);
 }
 

@@ -21,10 +21,8 @@ struct CGradient
 
 // By style 0..4: normal key, two spare styles, virtual key, system key.
 const CGradient kStyleGradients[5] = {
-    {qRgb(255, 255, 255), qRgb(255, 255, 255)},
-    {qRgb(255, 255, 0), qRgb(0, 0, 0)},
-    {qRgb(255, 255, 255), qRgb(255, 0, 0)},
-    {qRgb(199, 224, 248), qRgb(64, 148, 232)},
+    {qRgb(255, 255, 255), qRgb(255, 255, 255)}, {qRgb(255, 255, 0), qRgb(0, 0, 0)},
+    {qRgb(255, 255, 255), qRgb(255, 0, 0)},     {qRgb(199, 224, 248), qRgb(64, 148, 232)},
     {qRgb(245, 248, 199), qRgb(218, 227, 28)},
 };
 const CGradient kHoverGradient = {qRgb(0, 255, 0), qRgb(255, 255, 255)};

@@ -15,6 +15,6 @@ QString EventsOfKeysText(int events, int keys)
 bool ConfirmDeletion(const QString& deletion, int events)
 {
     const QString text = deletion + (events == 1 ? QStringLiteral("\rDelete it?") : QStringLiteral("\rDelete them?"));
-    return Seam().Message(text, CMessageSeam::Buttons::YesNo, QStringLiteral("Attention:"),
-                          CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
+    return Seam().Message(text, CMessageSeam::Buttons::YesNo, QStringLiteral("Attention:"), CMessageSeam::Answer::No) ==
+           CMessageSeam::Answer::Yes;
 }

@@ -64,11 +64,14 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
 {
     setWindowTitle(QStringLiteral("Add key action"));
 
-    m_cbActionType = NewCombo(this, KeyNormalDlgId::ActionType, {QStringLiteral("Press"), QStringLiteral("Release"), QStringLiteral("Page"),
-                                           QStringLiteral("Toggle")});
+    m_cbActionType = NewCombo(this, KeyNormalDlgId::ActionType,
+                              {QStringLiteral("Press"), QStringLiteral("Release"), QStringLiteral("Page"),
+                               QStringLiteral("Toggle")});
     m_cbPageClass = NewCombo(this, KeyNormalDlgId::PageClass, {QStringLiteral("1")});
-    m_cbPageNum = NewCombo(this, KeyNormalDlgId::PageNum, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    m_cbToggleClass = NewCombo(this, KeyNormalDlgId::ToggleClass, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    m_cbPageNum = NewCombo(this, KeyNormalDlgId::PageNum,
+                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    m_cbToggleClass =
+        NewCombo(this, KeyNormalDlgId::ToggleClass, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     m_cbToggleNum = NewCombo(this, KeyNormalDlgId::ToggleNum, {QStringLiteral("1"), QStringLiteral("2")});
     m_slRepeat = new QSlider(Qt::Horizontal, this);
     m_slRepeat->setObjectName(QString::number(KeyNormalDlgId::RepeatSlider));

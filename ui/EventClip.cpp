@@ -6,8 +6,8 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <algorithm>
 #include <QMimeData>
+#include <algorithm>
 
 namespace {
 
@@ -72,8 +72,8 @@ std::optional<CEventClip> CEventClip::FromMime(const QMimeData& mime)
     qint32 version = 0, type = 0, index = 0, sub = 0;
     CActionList actions;
     in >> version >> type >> index >> sub >> actions;
-    if (in.status() != QDataStream::Ok || version != kEventMimeVersion ||
-        type < kEventPressRelease || type > kEventVirtual || CKeyData::SlotOf(type, index, sub) < 0)
+    if (in.status() != QDataStream::Ok || version != kEventMimeVersion || type < kEventPressRelease ||
+        type > kEventVirtual || CKeyData::SlotOf(type, index, sub) < 0)
         return std::nullopt;
     // What the key dialogs can choose: toggle classes 2 to 4 with a state
     // among them, timer periods 0 to 999.

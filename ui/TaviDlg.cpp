@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "ui/TaviDlg.h"
 
-#include "ui/AboutDlg.h"
-#include "ui/AppIcon.h"
-#include "ui/StatusLabel.h"
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
+#include "ui/AboutDlg.h"
+#include "ui/AppIcon.h"
 #include "ui/DlgTraffic.h"
+#include "ui/StatusLabel.h"
+#include "ui/UndoStep.h"
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
-#include "ui/ZkrView2ListCtrl.h"
-#include "ui/ZkrView4ListCtrl.h"
-#include "ui/UndoStep.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -153,18 +153,21 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
     m_lstActions->setAccessibleName(QStringLiteral("Event List"));
     m_lstActions->setGeometry(du.Rect(346, 205, 247, 150));
 
-    auto* delEvent = NewListButton(w, du, {TaviDlgId::DeleteEvent, 347, 11, 15, 14}, QStringLiteral("Del"), Picture::Delete,
-                                   QStringLiteral("Delect selected action!"));
-    auto* refresh = NewListButton(w, du, {TaviDlgId::RemoveEmptyEvents, 368, 11, 20, 14}, QStringLiteral("refre"), Picture::Refresh,
-                                  QStringLiteral("if there is a action without event, it will be delected"));
-    auto* clearEvents = NewListButton(w, du, {TaviDlgId::ClearAllEvents, 393, 11, 38, 15}, QStringLiteral("Clear All"), Picture::None, {});
-    auto* delAction = NewListButton(w, du, {TaviDlgId::DeleteAction, 350, 190, 15, 13}, QStringLiteral("Del"), Picture::Delete,
-                                    QStringLiteral("Delect selected event!"));
+    auto* delEvent = NewListButton(w, du, {TaviDlgId::DeleteEvent, 347, 11, 15, 14}, QStringLiteral("Del"),
+                                   Picture::Delete, QStringLiteral("Delect selected action!"));
+    auto* refresh =
+        NewListButton(w, du, {TaviDlgId::RemoveEmptyEvents, 368, 11, 20, 14}, QStringLiteral("refre"), Picture::Refresh,
+                      QStringLiteral("if there is a action without event, it will be delected"));
+    auto* clearEvents = NewListButton(w, du, {TaviDlgId::ClearAllEvents, 393, 11, 38, 15}, QStringLiteral("Clear All"),
+                                      Picture::None, {});
+    auto* delAction = NewListButton(w, du, {TaviDlgId::DeleteAction, 350, 190, 15, 13}, QStringLiteral("Del"),
+                                    Picture::Delete, QStringLiteral("Delect selected event!"));
     auto* up = NewListButton(w, du, {TaviDlgId::ActionUp, 370, 190, 18, 13}, QStringLiteral("up"), Picture::Up,
                              QStringLiteral("Higher priority for selected event!"));
     auto* down = NewListButton(w, du, {TaviDlgId::ActionDown, 391, 190, 21, 13}, QStringLiteral("Down"), Picture::Down,
                                QStringLiteral("Lower priority for selected event!"));
-    auto* clearActions = NewListButton(w, du, {TaviDlgId::ClearActions, 417, 191, 38, 14}, QStringLiteral("Clear All"), Picture::None, {});
+    auto* clearActions = NewListButton(w, du, {TaviDlgId::ClearActions, 417, 191, 38, 14}, QStringLiteral("Clear All"),
+                                       Picture::None, {});
 
     CreateActionArea(du.Rect(71, 191, 253, 159));
 

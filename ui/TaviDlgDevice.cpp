@@ -26,12 +26,16 @@ void CTaviDlg::CreateConnectionMenu()
     m_actUsb = AddMenuItem(connection, "&USB", TaviDlgId::MenuUsb);
     m_actUsb->setCheckable(true);
     connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
-    connect(AddMenuItem(connection, "&Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this, &CTaviDlg::Disconnect);
+    connect(AddMenuItem(connection, "&Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this,
+            &CTaviDlg::Disconnect);
     connection->addSeparator();
-    connect(AddMenuItem(connection, "Chec&k Program", TaviDlgId::MenuCheckProgram), &QAction::triggered, this, &CTaviDlg::CheckProgram);
-    connect(AddMenuItem(connection, "U&pload", TaviDlgId::MenuUpload), &QAction::triggered, this, &CTaviDlg::StartUpload);
+    connect(AddMenuItem(connection, "Chec&k Program", TaviDlgId::MenuCheckProgram), &QAction::triggered, this,
+            &CTaviDlg::CheckProgram);
+    connect(AddMenuItem(connection, "U&pload", TaviDlgId::MenuUpload), &QAction::triggered, this,
+            &CTaviDlg::StartUpload);
     connect(AddMenuItem(connection, "&Clear", TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
-    connect(AddMenuItem(connection, "U&nusual", TaviDlgId::MenuUnusual), &QAction::triggered, this, &CTaviDlg::SendUnusual);
+    connect(AddMenuItem(connection, "U&nusual", TaviDlgId::MenuUnusual), &QAction::triggered, this,
+            &CTaviDlg::SendUnusual);
     connection->addSeparator();
     connect(connection->addAction(tr("&Traffic")), &QAction::triggered, this, &CTaviDlg::ShowTraffic);
 }
@@ -146,9 +150,10 @@ void CTaviDlg::OnUploadFinished(const CUploadResult& result)
         return;
     }
     if (!result.clearConfirmed)
-        ShowMessage(QStringLiteral("The upload has ended, but the keypad did not confirm the clear before it.\rIt "
-                                   "may still hold parts of its old program: check the connection and upload "
-                                   "again."));
+        ShowMessage(
+            QStringLiteral("The upload has ended, but the keypad did not confirm the clear before it.\rIt "
+                           "may still hold parts of its old program: check the connection and upload "
+                           "again."));
     if (result.FramesNotAcknowledged() == 0)
         return;
     ShowMessage(QStringLiteral("The upload has ended, but the keypad did not acknowledge %1 of the %2 frames "
@@ -171,11 +176,13 @@ void CTaviDlg::ClearDevice()
         dlg.exec();
     // The dialog closes at once then; it must not pass for a finished clear.
     if (lost)
-        ShowMessage(QStringLiteral("The connection to the keypad was lost while it was being cleared: it may still "
-                                   "hold its program. Connect it again and clear it again."));
+        ShowMessage(
+            QStringLiteral("The connection to the keypad was lost while it was being cleared: it may still "
+                           "hold its program. Connect it again and clear it again."));
     else if (!confirmed)
-        ShowMessage(QStringLiteral("The keypad did not confirm the clear: it may still hold its program. Check the "
-                                   "connection and clear it again."));
+        ShowMessage(
+            QStringLiteral("The keypad did not confirm the clear: it may still hold its program. Check the "
+                           "connection and clear it again."));
 }
 
 void CTaviDlg::SendUnusual()

@@ -100,8 +100,9 @@ void CTaviDlg::OpenStartProject(const QString& path)
         m_strCurPath = file.absoluteFilePath();
         m_strCurFolder = file.absolutePath();
         ShowTitle(path);
-        m_strStartMessage = QStringLiteral("The project file %1 does not exist.\rA new project is started under "
-                                           "that name; \"Save\" creates the file.")
+        m_strStartMessage = QStringLiteral(
+                                "The project file %1 does not exist.\rA new project is started under "
+                                "that name; \"Save\" creates the file.")
                                 .arg(QDir::toNativeSeparators(path));
         return;
     }

@@ -29,8 +29,8 @@ QList<QWidget*> TabStopsIn(QWidget* container)
     for (QWidget* w : container->findChildren<QWidget*>()) {
         if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
-        const bool insideStop = std::any_of(stops.cbegin(), stops.cend(),
-                                            [w](const QWidget* stop) { return stop->isAncestorOf(w); });
+        const bool insideStop =
+            std::any_of(stops.cbegin(), stops.cend(), [w](const QWidget* stop) { return stop->isAncestorOf(w); });
         if (!insideStop)
             stops.append(w);
     }

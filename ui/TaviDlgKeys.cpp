@@ -2,14 +2,13 @@
 // The key panel of the main window: building it for a machine type, and
 // adding events to keys through the key dialogs.
 
-#include "ui/widgets/ComboItems.h"
 #include "ui/TaviDlg.h"
+#include "ui/widgets/ComboItems.h"
 
-#include "model/PortRules.h"
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
+#include "model/PortRules.h"
 #include "ui/BaseButton.h"
-#include "ui/widgets/ControlPlacer.h"
 #include "ui/DeletionQuestion.h"
 #include "ui/DlgKeyNormal.h"
 #include "ui/DlgKeySys.h"
@@ -18,6 +17,7 @@
 #include "ui/UndoStep.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/widgets/ControlPlacer.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -42,8 +42,8 @@ QString DroppedProjectPath(const QMimeData* mime)
 // A menu text shows "&" only when it is doubled.
 QString MenuText(int index, const QString& path)
 {
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(QDir::toNativeSeparators(path).replace(
-                                                           QLatin1Char('&'), QStringLiteral("&&")));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(
+        QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 }  // namespace

@@ -49,13 +49,20 @@ QVariant CTrafficModel::data(const QModelIndex& index, int role) const
     const CTrafficEntry& e = m_entries[size_t(index.row())];
     const bool frame = CZkrCmd::HeaderCode(e.bytes) >= 0;
     switch (index.column()) {
-    case Time: return e.msec;
-    case Direction: return QString::fromLatin1(TrafficDirectionText(e.direction));
-    case Length: return int(e.bytes.size());
-    case Code: return frame ? QString::fromLatin1(e.bytes.mid(7, 2)) : QStringLiteral("-");
-    case Word: return frame ? QString::fromLatin1(CZkrCmd::HeaderWord(e.bytes)) : QStringLiteral("-");
-    case Bytes: return QString::fromLatin1(TrafficBytesText(e.bytes));
-    default: return {};
+    case Time:
+        return e.msec;
+    case Direction:
+        return QString::fromLatin1(TrafficDirectionText(e.direction));
+    case Length:
+        return int(e.bytes.size());
+    case Code:
+        return frame ? QString::fromLatin1(e.bytes.mid(7, 2)) : QStringLiteral("-");
+    case Word:
+        return frame ? QString::fromLatin1(CZkrCmd::HeaderWord(e.bytes)) : QStringLiteral("-");
+    case Bytes:
+        return QString::fromLatin1(TrafficBytesText(e.bytes));
+    default:
+        return {};
     }
 }
 
@@ -64,12 +71,19 @@ QVariant CTrafficModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Time: return tr("ms");
-    case Direction: return tr("Direction");
-    case Length: return tr("Length");
-    case Code: return tr("Code");
-    case Word: return tr("Word");
-    case Bytes: return tr("Bytes");
-    default: return {};
+    case Time:
+        return tr("ms");
+    case Direction:
+        return tr("Direction");
+    case Length:
+        return tr("Length");
+    case Code:
+        return tr("Code");
+    case Word:
+        return tr("Word");
+    case Bytes:
+        return tr("Bytes");
+    default:
+        return {};
     }
 }

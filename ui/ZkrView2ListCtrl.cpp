@@ -36,8 +36,8 @@ CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent) : CZkrListCtrl({{"Key", 50
 {
     // A click on a column header sorts; a second click turns the order round.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_sortOrder = column == m_nSortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                    : Qt::AscendingOrder;
+        m_sortOrder =
+            column == m_nSortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
         SortOnColumn(column);
     });
 }

@@ -20,9 +20,14 @@ namespace {
 enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
 
 // The "Add" button of each page.
-const int kAddId[kActionPageCount] = {Rs232PageId::Add, IrPageId::Add, IoPageId::Add, RelayPageId::Add, DelayPageId::Add, ComparePageId::Add, LedPageId::Add, PagePageId::Add, LoopPageId::Add, TogglePageId::Add};
-const int kEditId[kActionPageCount] = {Rs232PageId::Edit, IrPageId::Edit, IoPageId::Edit, RelayPageId::Edit, DelayPageId::Edit, ComparePageId::Edit, LedPageId::Edit, PagePageId::Edit, LoopPageId::Edit, TogglePageId::Edit};
-const int kPortId[kActionPageCount] = {Rs232PageId::Port, IrPageId::Port, IoPageId::Port, RelayPageId::Port, 0, ComparePageId::Port, 0, 0, 0, 0};
+const int kAddId[kActionPageCount] = {Rs232PageId::Add, IrPageId::Add,      IoPageId::Add,  RelayPageId::Add,
+                                      DelayPageId::Add, ComparePageId::Add, LedPageId::Add, PagePageId::Add,
+                                      LoopPageId::Add,  TogglePageId::Add};
+const int kEditId[kActionPageCount] = {Rs232PageId::Edit, IrPageId::Edit,      IoPageId::Edit,  RelayPageId::Edit,
+                                       DelayPageId::Edit, ComparePageId::Edit, LedPageId::Edit, PagePageId::Edit,
+                                       LoopPageId::Edit,  TogglePageId::Edit};
+const int kPortId[kActionPageCount] = {
+    Rs232PageId::Port, IrPageId::Port, IoPageId::Port, RelayPageId::Port, 0, ComparePageId::Port, 0, 0, 0, 0};
 
 const char* const kNoEvent = "Please Add a Action in Action List";
 
@@ -117,46 +122,72 @@ void TestActionPages::buildAction_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QByteArray>("action");
-    QTest::newRow("UART defaults") << int(kRs232) << "" << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :");
-    QTest::newRow("UART hex 7E1.5") << int(kRs232)
-                                    << Step(Rs232PageId::Name, " Kitchen ") + Step(Rs232PageId::Mode, 1) + Step(Rs232PageId::Port, 2) + Step(Rs232PageId::Baud, 4) + Step(Rs232PageId::DataBits, 0) + Step(Rs232PageId::Parity, 1) + Step(Rs232PageId::StopBits, 1) + Step(Rs232PageId::CountSlider, 5) + Step(Rs232PageId::DelaySlider, 7) +
-                                       Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::EndEnter) + Step(Rs232PageId::Hex)
-                                    << QByteArray("UART :  Kitchen  :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d");
+    QTest::newRow("UART defaults") << int(kRs232) << ""
+                                   << QByteArray("UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :");
+    QTest::newRow("UART hex 7E1.5")
+        << int(kRs232)
+        << Step(Rs232PageId::Name, " Kitchen ") + Step(Rs232PageId::Mode, 1) + Step(Rs232PageId::Port, 2) +
+               Step(Rs232PageId::Baud, 4) + Step(Rs232PageId::DataBits, 0) + Step(Rs232PageId::Parity, 1) +
+               Step(Rs232PageId::StopBits, 1) + Step(Rs232PageId::CountSlider, 5) + Step(Rs232PageId::DelaySlider, 7) +
+               Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::EndEnter) + Step(Rs232PageId::Hex)
+        << QByteArray("UART :  Kitchen  :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d");
     QTest::newRow("UART ascii data kept as typed")
-        << int(kRs232) << Step(Rs232PageId::Data, " PWR: ON ") + Step(Rs232PageId::EndCarriageReturn) + Step(Rs232PageId::StopBits, 2) + Step(Rs232PageId::Baud, 7)
+        << int(kRs232)
+        << Step(Rs232PageId::Data, " PWR: ON ") + Step(Rs232PageId::EndCarriageReturn) +
+               Step(Rs232PageId::StopBits, 2) + Step(Rs232PageId::Baud, 7)
         << QByteArray("UART :  :  :  : 115200 : 1 : 2 : 0 : 0 : 2 : 0 : 0 : 1 : 1 : PWR: ON ");
     QTest::newRow("INFR defaults") << int(kIr) << Step(IrPageId::ChangeLib)
                                    << QByteArray("INFR : TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : " + IrCode(1));
-    QTest::newRow("INFR port 3 no carrier more times") << int(kIr) << Step(IrPageId::ChangeLib) + Step(IrPageId::Port, 2) + Step(IrPageId::Carrier, 0) + Step(IrPageId::Mode, 1) + Step(IrPageId::CountSlider, 4) + Step(IrPageId::DelaySlider, 99)
-                                                       << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 4 : 99 : c6 : " +
-                                                                     IrCode(1));
+    QTest::newRow("INFR port 3 no carrier more times")
+        << int(kIr)
+        << Step(IrPageId::ChangeLib) + Step(IrPageId::Port, 2) + Step(IrPageId::Carrier, 0) + Step(IrPageId::Mode, 1) +
+               Step(IrPageId::CountSlider, 4) + Step(IrPageId::DelaySlider, 99)
+        << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 4 : 99 : c6 : " + IrCode(1));
     QTest::newRow("GPIO defaults") << int(kIo) << "" << QByteArray("GPIO :  : 0 : 0 : 0 : 0");
-    QTest::newRow("GPIO out high") << int(kIo) << Step(IoPageId::Name, "  door ") + Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1)
+    QTest::newRow("GPIO out high") << int(kIo)
+                                   << Step(IoPageId::Name, "  door ") + Step(IoPageId::Port, 2) +
+                                          Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1)
                                    << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
-    QTest::newRow("GPIO in keeps the hidden level") << int(kIo) << Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1) + Step(IoPageId::Direction, 0)
-                                                    << QByteArray("GPIO :  : 0 : 0 : 1 : 1");
+    QTest::newRow("GPIO in keeps the hidden level")
+        << int(kIo) << Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1) + Step(IoPageId::Direction, 0)
+        << QByteArray("GPIO :  : 0 : 0 : 1 : 1");
     QTest::newRow("RELY defaults") << int(kRelay) << "" << QByteArray("RELY : 0 : 0 : 0");
-    QTest::newRow("RELY port 2 off") << int(kRelay) << Step(RelayPageId::Port, 1) + Step(RelayPageId::Action, 1) << QByteArray("RELY : 1 : 1 : 1");
+    QTest::newRow("RELY port 2 off") << int(kRelay) << Step(RelayPageId::Port, 1) + Step(RelayPageId::Action, 1)
+                                     << QByteArray("RELY : 1 : 1 : 1");
     QTest::newRow("DELY zero") << int(kDelay) << "" << QByteArray("DELY : 0 : 0 : 0 : 0 : 0000000");
-    QTest::newRow("DELY 1h 2m 3.5s") << int(kDelay) << Step(DelayPageId::HourSlider, 1) + Step(DelayPageId::MinuteSlider, 2) + Step(DelayPageId::SecondSlider, 3) + Step(DelayPageId::HalfSecond, 1)
+    QTest::newRow("DELY 1h 2m 3.5s") << int(kDelay)
+                                     << Step(DelayPageId::HourSlider, 1) + Step(DelayPageId::MinuteSlider, 2) +
+                                            Step(DelayPageId::SecondSlider, 3) + Step(DelayPageId::HalfSecond, 1)
                                      << QByteArray("DELY : 1 : 2 : 3 : 1 : 0102031");
-    QTest::newRow("DELY maximal") << int(kDelay) << Step(DelayPageId::HourSlider, 23) + Step(DelayPageId::MinuteSlider, 59) + Step(DelayPageId::SecondSlider, 59) + Step(DelayPageId::HalfSecond, 1)
+    QTest::newRow("DELY maximal") << int(kDelay)
+                                  << Step(DelayPageId::HourSlider, 23) + Step(DelayPageId::MinuteSlider, 59) +
+                                         Step(DelayPageId::SecondSlider, 59) + Step(DelayPageId::HalfSecond, 1)
                                   << QByteArray("DELY : 23 : 59 : 59 : 1 : 2359591");
     QTest::newRow("UCMP defaults") << int(kCompare) << "" << QByteArray("UCMP :  : 0 : 0 : 0 :0 :");
-    QTest::newRow("UCMP include hex") << int(kCompare) << Step(ComparePageId::Name, " Door ") + Step(ComparePageId::Port, 2) + Step(ComparePageId::Include) + Step(ComparePageId::Data, "AB") + Step(ComparePageId::EndCarriageReturn) + Step(ComparePageId::Hex)
+    QTest::newRow("UCMP include hex") << int(kCompare)
+                                      << Step(ComparePageId::Name, " Door ") + Step(ComparePageId::Port, 2) +
+                                             Step(ComparePageId::Include) + Step(ComparePageId::Data, "AB") +
+                                             Step(ComparePageId::EndCarriageReturn) + Step(ComparePageId::Hex)
                                       << QByteArray("UCMP : Door : 2 : 1 : 2 :1 :41 42 0d 0a");
-    QTest::newRow("UCMP ascii data as typed") << int(kCompare) << Step(ComparePageId::Port, 1) + Step(ComparePageId::Data, "x : y ") + Step(ComparePageId::EndEnter)
-                                              << QByteArray("UCMP :  : 1 : 0 : 1 :0 :x : y ");
+    QTest::newRow("UCMP ascii data as typed")
+        << int(kCompare)
+        << Step(ComparePageId::Port, 1) + Step(ComparePageId::Data, "x : y ") + Step(ComparePageId::EndEnter)
+        << QByteArray("UCMP :  : 1 : 0 : 1 :0 :x : y ");
     QTest::newRow("LEDP defaults") << int(kLed) << "" << QByteArray("LEDP : 0 : 0 : 0");
-    QTest::newRow("LEDP button 8 group off") << int(kLed) << Step(LedPageId::Button, 7) + Step(LedPageId::LightAction, 3) << QByteArray("LEDP : 7 : 3 : 3");
+    QTest::newRow("LEDP button 8 group off")
+        << int(kLed) << Step(LedPageId::Button, 7) + Step(LedPageId::LightAction, 3) << QByteArray("LEDP : 7 : 3 : 3");
     QTest::newRow("ENPG defaults") << int(kPageChange) << "" << QByteArray("ENPG :  : 0 :0 :0");
-    QTest::newRow("ENPG start 4") << int(kPageChange) << Step(PagePageId::Name, " Go ") + Step(PagePageId::Start, 3) << QByteArray("ENPG : Go : 0 :3 :0");
+    QTest::newRow("ENPG start 4") << int(kPageChange) << Step(PagePageId::Name, " Go ") + Step(PagePageId::Start, 3)
+                                  << QByteArray("ENPG : Go : 0 :3 :0");
     QTest::newRow("CASD defaults") << int(kLoop) << "" << QByteArray("CASD :  : 1 : 1 : -");
-    QTest::newRow("CASD ID 7 key 12") << int(kLoop) << Step(LoopPageId::Name, "Hall") + Step(LoopPageId::Id, 6) + Step(LoopPageId::Key, 11)
+    QTest::newRow("CASD ID 7 key 12") << int(kLoop)
+                                      << Step(LoopPageId::Name, "Hall") + Step(LoopPageId::Id, 6) +
+                                             Step(LoopPageId::Key, 11)
                                       << QByteArray("CASD : Hall : 7 : 12 : -");
     QTest::newRow("LTOG defaults") << int(kToggle) << "" << QByteArray("LTOG :  : 0 : 0 : 0");
-    QTest::newRow("LTOG button 3 start 2") << int(kToggle) << Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1)
-                                           << QByteArray("LTOG : T : 2 : 1 : 0");
+    QTest::newRow("LTOG button 3 start 2")
+        << int(kToggle) << Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1)
+        << QByteArray("LTOG : T : 2 : 1 : 0");
 }
 
 void TestActionPages::buildAction()
@@ -196,10 +227,11 @@ void TestActionPages::loadThenBuild_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("action");
-    QTest::newRow("UART with library") << int(kRs232)
-                                       << QByteArray("UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
-    QTest::newRow("UART hex 7 bits") << int(kRs232)
-                                     << QByteArray("UART : x :  :  : 115200 : 0 : 2 : 1 : 1 : 2 : 2 : 1 : 99 : 3 :41 42 0d 0a");
+    QTest::newRow("UART with library")
+        << int(kRs232)
+        << QByteArray("UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
+    QTest::newRow("UART hex 7 bits")
+        << int(kRs232) << QByteArray("UART : x :  :  : 115200 : 0 : 2 : 1 : 1 : 2 : 2 : 1 : 99 : 3 :41 42 0d 0a");
     QTest::newRow("INFR") << int(kIr) << QByteArray("INFR : TV : Power : 2 : 0 : 1 : 7 : 9 : c6 : " + IrCode(1));
     QTest::newRow("GPIO out") << int(kIo) << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
     QTest::newRow("GPIO in") << int(kIo) << QByteArray("GPIO : x : 1 : 0 : 0 : 0");
@@ -352,12 +384,13 @@ void TestActionPages::checksComeInTheirOrder_data()
     QTest::addColumn<bool>("withEvent");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("message");
-    QTest::newRow("RS232 empty data before the event check") << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "   ")
-                                                             << "Please input data or select RS232 lib";
+    QTest::newRow("RS232 empty data before the event check")
+        << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "   ") << "Please input data or select RS232 lib";
     QTest::newRow("RS232 data, no event") << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "AB") << kNoEvent;
-    QTest::newRow("RS232 event check before the port rule") << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::Port, 0)
-                                                            << kNoEvent;
-    QTest::newRow("IR library before the event check") << int(kIr) << 1 << false << "" << "Lib name is empty";
+    QTest::newRow("RS232 event check before the port rule")
+        << int(kRs232) << 1 << false << Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::Port, 0) << kNoEvent;
+    QTest::newRow("IR library before the event check") << int(kIr) << 1 << false << ""
+                                                       << "Lib name is empty";
     QTest::newRow("I/O event check before the model") << int(kIo) << 1 << false << "" << kNoEvent;
     QTest::newRow("Compare event check first") << int(kCompare) << 0 << false << "" << kNoEvent;
     QTest::newRow("Compare empty data accepted") << int(kCompare) << 1 << true << Step(ComparePageId::Port, 1) << "";
@@ -463,10 +496,13 @@ void TestActionPages::hexFilter_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    for (const auto& [page, field, radio] : {std::tuple{kRs232, Rs232PageId::Data, Rs232PageId::Hex}, std::tuple{kCompare, ComparePageId::Data, ComparePageId::Hex}}) {
+    for (const auto& [page, field, radio] : {std::tuple{kRs232, Rs232PageId::Data, Rs232PageId::Hex},
+                                             std::tuple{kCompare, ComparePageId::Data, ComparePageId::Hex}}) {
         const char* name = ActionChooserItem(page);
-        QTest::addRow("%s hex G", name) << int(page) << field << radio << true << "1G" << "1";
-        QTest::addRow("%s ascii G", name) << int(page) << field << radio << false << "1G" << "1G";
+        QTest::addRow("%s hex G", name) << int(page) << field << radio << true << "1G"
+                                        << "1";
+        QTest::addRow("%s ascii G", name) << int(page) << field << radio << false << "1G"
+                                          << "1G";
         QTest::addRow("%s hex digits, dot, space", name) << int(page) << field << radio << true << "aF0 9.z"
                                                          << "aF0 9.";
     }
@@ -520,18 +556,24 @@ void TestActionPages::asciiToHex_data()
     {
         Page page;
         int none, enter, cr;
-    } pages[] = {{kRs232, Rs232PageId::EndNone, Rs232PageId::EndEnter, Rs232PageId::EndCarriageReturn}, {kCompare, ComparePageId::EndNone, ComparePageId::EndEnter, ComparePageId::EndCarriageReturn}};
+    } pages[] = {{kRs232, Rs232PageId::EndNone, Rs232PageId::EndEnter, Rs232PageId::EndCarriageReturn},
+                 {kCompare, ComparePageId::EndNone, ComparePageId::EndEnter, ComparePageId::EndCarriageReturn}};
     for (const auto& p : pages) {
         const char* name = ActionChooserItem(p.page);
-        QTest::addRow("%s AB None", name) << int(p.page) << p.none << "AB" << "41 42";
-        QTest::addRow("%s AB Enter", name) << int(p.page) << p.enter << "AB" << "41 42 0d";
-        QTest::addRow("%s AB Carriage Return", name) << int(p.page) << p.cr << "AB" << "41 42 0d 0a";
+        QTest::addRow("%s AB None", name) << int(p.page) << p.none << "AB"
+                                          << "41 42";
+        QTest::addRow("%s AB Enter", name) << int(p.page) << p.enter << "AB"
+                                           << "41 42 0d";
+        QTest::addRow("%s AB Carriage Return", name) << int(p.page) << p.cr << "AB"
+                                                     << "41 42 0d 0a";
         QTest::addRow("%s 40 characters None", name) << int(p.page) << p.none << forty << pairs32;
         QTest::addRow("%s 40 characters Carriage Return", name)
             << int(p.page) << p.cr << forty
             << QStringList(30, QStringLiteral("61")).join(QLatin1Char(' ')) + QStringLiteral(" 0d 0a");
-        QTest::addRow("%s spaces kept", name) << int(p.page) << p.none << " A" << "20 41";
-        QTest::addRow("%s empty stays empty", name) << int(p.page) << p.cr << "" << "";
+        QTest::addRow("%s spaces kept", name) << int(p.page) << p.none << " A"
+                                              << "20 41";
+        QTest::addRow("%s empty stays empty", name) << int(p.page) << p.cr << ""
+                                                    << "";
     }
 }
 
@@ -570,8 +612,10 @@ void TestActionPages::endCharControlsFollowTheFormat()
 {
     CPageFixture f;
     for (const auto& [page, ascii, hex, endGroup, radios] :
-         {std::tuple{kRs232, Rs232PageId::Ascii, Rs232PageId::Hex, Rs232PageId::EndGroup, std::array{Rs232PageId::EndNone, Rs232PageId::EndCarriageReturn, Rs232PageId::EndEnter}},
-          std::tuple{kCompare, ComparePageId::Ascii, ComparePageId::Hex, ComparePageId::EndGroup, std::array{ComparePageId::EndNone, ComparePageId::EndEnter, ComparePageId::EndCarriageReturn}}}) {
+         {std::tuple{kRs232, Rs232PageId::Ascii, Rs232PageId::Hex, Rs232PageId::EndGroup,
+                     std::array{Rs232PageId::EndNone, Rs232PageId::EndCarriageReturn, Rs232PageId::EndEnter}},
+          std::tuple{kCompare, ComparePageId::Ascii, ComparePageId::Hex, ComparePageId::EndGroup,
+                     std::array{ComparePageId::EndNone, ComparePageId::EndEnter, ComparePageId::EndCarriageReturn}}}) {
         CActionPage* p = f.Page(page);
         // Both pages start as ascii with None.
         QVERIFY(FindById<QRadioButton>(p, ascii)->isChecked());
@@ -595,8 +639,13 @@ void TestActionPages::endCharControlsFollowTheFormat()
 void TestActionPages::sendModeShowsCountAndDelay()
 {
     CPageFixture f;
-    for (const auto& [page, mode, ids] : {std::tuple{kRs232, Rs232PageId::Mode, std::array{Rs232PageId::CountLabel, Rs232PageId::CountSlider, Rs232PageId::CountValue, Rs232PageId::DelayLabel, Rs232PageId::DelaySlider, Rs232PageId::DelayValue}},
-                                          std::tuple{kIr, IrPageId::Mode, std::array{IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue}}}) {
+    for (const auto& [page, mode, ids] :
+         {std::tuple{kRs232, Rs232PageId::Mode,
+                     std::array{Rs232PageId::CountLabel, Rs232PageId::CountSlider, Rs232PageId::CountValue,
+                                Rs232PageId::DelayLabel, Rs232PageId::DelaySlider, Rs232PageId::DelayValue}},
+          std::tuple{kIr, IrPageId::Mode,
+                     std::array{IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel,
+                                IrPageId::DelaySlider, IrPageId::DelayValue}}}) {
         CActionPage* p = f.Page(page);
         for (int id : ids)
             QVERIFY(FindById(p, id)->isHidden());
@@ -635,13 +684,15 @@ void TestActionPages::loadedSendModeDecidesVisibility()
 
     CActionPage* ir = f.Page(kIr);
     ir->LoadAction("INFR : TV : Power : 1 : 0 : 1 : 7 : 9 : c6 : " + IrCode(0));
-    for (int id : {IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue})
+    for (int id : {IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel,
+                   IrPageId::DelaySlider, IrPageId::DelayValue})
         QVERIFY(!FindById(ir, id)->isHidden());
     QCOMPARE(FindById<QSlider>(ir, IrPageId::CountSlider)->value(), 7);
     QCOMPARE(FindById<QLineEdit>(ir, IrPageId::DelayValue)->text(), QStringLiteral("9"));
     QCOMPARE(FindById<QComboBox>(ir, IrPageId::Carrier)->currentIndex(), 0);
     ir->LoadAction("INFR : TV : Power : 1 : 0 : 0 : 7 : 9 : c6 : " + IrCode(0));
-    for (int id : {IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel, IrPageId::DelaySlider, IrPageId::DelayValue})
+    for (int id : {IrPageId::CountLabel, IrPageId::CountSlider, IrPageId::CountValue, IrPageId::DelayLabel,
+                   IrPageId::DelaySlider, IrPageId::DelayValue})
         QVERIFY(FindById(ir, id)->isHidden());
     QCOMPARE(FindById<QSlider>(ir, IrPageId::DelaySlider)->value(), 9);
 }
@@ -709,9 +760,9 @@ void TestActionPages::loadActionEdgeValues()
     QCOMPARE(led->BuildAction(), QByteArray("LEDP : -1 : 1 : 1"));
     // A compare mode other than 1 is Equal.
     CActionPage* cmp = f.Page(kCompare);
-    for (const auto& [text, include] : {std::pair{"UCMP : x : 0 : 0 : 0 :1 :a", true},
-                                        std::pair{"UCMP : x : 0 : 0 : 0 :0 :a", false},
-                                        std::pair{"UCMP : x : 0 : 0 : 0 : :a", false}}) {
+    for (const auto& [text, include] :
+         {std::pair{"UCMP : x : 0 : 0 : 0 :1 :a", true}, std::pair{"UCMP : x : 0 : 0 : 0 :0 :a", false},
+          std::pair{"UCMP : x : 0 : 0 : 0 : :a", false}}) {
         cmp->LoadAction(text);
         QCOMPARE(FindById<QRadioButton>(cmp, ComparePageId::Include)->isChecked(), include);
         QCOMPARE(FindById<QRadioButton>(cmp, ComparePageId::Equal)->isChecked(), !include);
@@ -725,7 +776,8 @@ void TestActionPages::loadActionEdgeValues()
     // A malformed action says so and puts empty fields in: port 1, "In",
     // no name; the hidden level list keeps its item.
     CActionPage* io = f.Page(kIo);
-    Play(io, Step(IoPageId::Name, "door") + Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1));
+    Play(io, Step(IoPageId::Name, "door") + Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) +
+                 Step(IoPageId::Level, 1));
     f.seam.Clear();
     io->LoadAction("GPIO : door : 1");
     QCOMPARE(f.seam.Texts(), QStringList{"GPIO : Initialization failed"});
@@ -810,8 +862,7 @@ void TestActionPages::rs232LibraryFunction()
     QVERIFY(FindById<CRS232Edit>(p, Rs232PageId::Data)->HexMode());
     QVERIFY(f.seam.Texts().isEmpty());
     ClickId(p, Rs232PageId::Add);
-    QCOMPARE(f.Key1Press(),
-             CActionList{"UART :  : Proj : Vol+ : 19200 : 1 : 2 : 0 : 1 : 0 : 0 : 0 : 1 : 1 :a5 01 0f"});
+    QCOMPARE(f.Key1Press(), CActionList{"UART :  : Proj : Vol+ : 19200 : 1 : 2 : 0 : 1 : 0 : 0 : 0 : 1 : 1 :a5 01 0f"});
     // "Clear" empties the data field.
     ClickId(p, Rs232PageId::Clear);
     QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::Data)->text(), QString());
@@ -831,8 +882,7 @@ void TestActionPages::rs232LibraryValidation_data()
     QTest::newRow("empty stored name") << QByteArray() << QByteArray("none") << "Lib name is empty";
     QTest::newRow("stored name without a file") << QByteArray("Cur") << QByteArray("none") << "No Such Lib";
     QTest::newRow("library file damaged") << QByteArray("Cur") << QByteArray("damaged") << "the lib is destroyed";
-    QTest::newRow("function not in the library file") << QByteArray("Cur") << QByteArray("other")
-                                                      << "No Such Function";
+    QTest::newRow("function not in the library file") << QByteArray("Cur") << QByteArray("other") << "No Such Function";
     QTest::newRow("chosen file damaged") << QByteArray("Cur") << QByteArray("chosen damaged")
                                          << "The File is already destroyed";
 }
@@ -851,11 +901,15 @@ void TestActionPages::rs232LibraryValidation()
     if (folderFile == "same")
         WriteRs232Library(inFolder, storedName, functions);
     else if (folderFile == "damaged")
-        QVERIFY(WriteFileAtomically(inFolder, QByteArray("\x03" "Cur\x05\x00\x00", 7)));
+        QVERIFY(WriteFileAtomically(inFolder, QByteArray("\x03"
+                                                         "Cur\x05\x00\x00",
+                                                         7)));
     else if (folderFile == "other")
         WriteRs232Library(inFolder, storedName, {Rs232Function("Other", 0, 0, "x")});
     else if (folderFile == "chosen damaged")
-        QVERIFY(WriteFileAtomically(chosen, QByteArray("\x03" "Cu", 3)));
+        QVERIFY(WriteFileAtomically(chosen, QByteArray("\x03"
+                                                       "Cu",
+                                                       3)));
     CActionPage* p = f.Page(kRs232);
     Play(p, Step(Rs232PageId::Data, "keep"));
     f.seam.QueueFile(chosen);
@@ -883,7 +937,8 @@ void TestActionPages::irLibraryCodeAtAddAndEdit()
     QCOMPARE(functions->currentText(), QStringLiteral("Mute"));
     ChooseItem(functions, 1);
     QCOMPARE(functions->currentText(), QStringLiteral("Power"));
-    Play(p, Step(IrPageId::Port, 2) + Step(IrPageId::Carrier, 0) + Step(IrPageId::Mode, 1) + Step(IrPageId::CountSlider, 4) + Step(IrPageId::DelaySlider, 6));
+    Play(p, Step(IrPageId::Port, 2) + Step(IrPageId::Carrier, 0) + Step(IrPageId::Mode, 1) +
+                Step(IrPageId::CountSlider, 4) + Step(IrPageId::DelaySlider, 6));
     ClickId(p, IrPageId::Add);
     QVERIFY(f.seam.Texts().isEmpty());
     const QByteArray first = "INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(1);
@@ -1060,8 +1115,10 @@ void TestActionPages::libraryNamesWithAColonAreRefused()
     f.seam.QueueFile(file);
     ClickId(p, IrPageId::ChangeLib);
     // Shown as the file holds it, but not put into an action.
-    QCOMPARE(Control<QLineEdit>(p, page == kIr ? IrPageId::LibName : Rs232PageId::LibName)->text(), FromCodePage(storedName));
-    QCOMPARE(Control<QComboBox>(p, page == kIr ? IrPageId::Function : Rs232PageId::Function)->currentText(), FromCodePage(function));
+    QCOMPARE(Control<QLineEdit>(p, page == kIr ? IrPageId::LibName : Rs232PageId::LibName)->text(),
+             FromCodePage(storedName));
+    QCOMPARE(Control<QComboBox>(p, page == kIr ? IrPageId::Function : Rs232PageId::Function)->currentText(),
+             FromCodePage(function));
     for (int button : {kAddId[page], kEditId[page]}) {
         f.seam.Clear();
         ClickId(p, button);
@@ -1076,15 +1133,17 @@ void TestActionPages::charactersOutsideTheCodePageAreRefused_data()
     QTest::addColumn<int>("fieldId");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    const QString euro = QStringLiteral("The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can.");
+    const QString euro =
+        QStringLiteral("The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can.");
     QTest::newRow("UART data") << int(kRs232) << Rs232PageId::Data << QStringLiteral("5\u20AC ON") << euro;
     QTest::newRow("UART name") << int(kRs232) << Rs232PageId::Name << QStringLiteral("\u00DCber \u20AC") << euro;
     QTest::newRow("UCMP data") << int(kCompare) << ComparePageId::Data << QStringLiteral("\u20AC") << euro;
     QTest::newRow("GPIO name") << int(kIo) << IoPageId::Name << QStringLiteral("T\u00FCr \u2192")
                                << "The character \"\u2192\" (U+2192) cannot be stored: only Latin-1 characters can.";
     // A character beyond the basic plane is named whole.
-    QTest::newRow("LTOG name") << int(kToggle) << TogglePageId::Name << QStringLiteral("x\U0001F600")
-                               << "The character \"\U0001F600\" (U+1F600) cannot be stored: only Latin-1 characters can.";
+    QTest::newRow("LTOG name")
+        << int(kToggle) << TogglePageId::Name << QStringLiteral("x\U0001F600")
+        << "The character \"\U0001F600\" (U+1F600) cannot be stored: only Latin-1 characters can.";
 }
 
 void TestActionPages::charactersOutsideTheCodePageAreRefused()

@@ -5,8 +5,8 @@
 
 #include "support/PageTestSupport.h"
 
-#include "support/RunProgram.h"
 #include "protocol/UploadPlan.h"
+#include "support/RunProgram.h"
 
 #include <QAction>
 
@@ -22,10 +22,7 @@ const QList<QByteArray> kKey1Actions = {
     "UCMP :  : 1 : 0 : 0 :0 :OK",
 };
 const QList<QByteArray> kKey2Actions = {
-    "RELY : 0 : 1 : 1",
-    "DELY : 0 : 1 : 30 : 1 : 0001301",
-    "LEDP : 1 : 2 : 2",
-    "ENPG : Go : 0 :1 :0",
+    "RELY : 0 : 1 : 1",    "DELY : 0 : 1 : 30 : 1 : 0001301", "LEDP : 1 : 2 : 2", "ENPG : Go : 0 :1 :0",
     "CASD :  : 5 : 9 : -",
 };
 const QList<QByteArray> kKey3Actions = {"LTOG : T : 2 : 1 : 0"};
@@ -63,7 +60,8 @@ void TestCompleteFlow::projectFromPagesToFrames()
 
     // Key 1: Press, with RS232, IR, I/O and compare actions.
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
-    AddOn(page(0), Rs232PageId::Add, Step(Rs232PageId::Data, "PWR") + Step(Rs232PageId::EndCarriageReturn) + Step(Rs232PageId::Port, 1));
+    AddOn(page(0), Rs232PageId::Add,
+          Step(Rs232PageId::Data, "PWR") + Step(Rs232PageId::EndCarriageReturn) + Step(Rs232PageId::Port, 1));
     f.seam.QueueFile(LibraryFilePath(QStringLiteral("TV.irr")));
     AddOn(page(1), IrPageId::Add, Step(IrPageId::ChangeLib));
     AddOn(page(2), IoPageId::Add, Step(IoPageId::Port, 2) + Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1));
@@ -74,13 +72,15 @@ void TestCompleteFlow::projectFromPagesToFrames()
         ClickId(d, DialogButtonId::Ok);
     }));
     AddOn(page(3), RelayPageId::Add, Step(RelayPageId::Action, 1));
-    AddOn(page(4), DelayPageId::Add, Step(DelayPageId::MinuteSlider, 1) + Step(DelayPageId::SecondSlider, 30) + Step(DelayPageId::HalfSecond, 1));
+    AddOn(page(4), DelayPageId::Add,
+          Step(DelayPageId::MinuteSlider, 1) + Step(DelayPageId::SecondSlider, 30) + Step(DelayPageId::HalfSecond, 1));
     AddOn(page(6), LedPageId::Add, Step(LedPageId::Button, 1) + Step(LedPageId::LightAction, 2));
     AddOn(page(7), PagePageId::Add, Step(PagePageId::Name, "Go") + Step(PagePageId::Start, 1));
     AddOn(page(8), LoopPageId::Add, Step(LoopPageId::Id, 4) + Step(LoopPageId::Key, 8));
     // Key 3: Press, with a toggle action.
     QVERIFY(f.ClickKey(2, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
-    AddOn(page(9), TogglePageId::Add, Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1));
+    AddOn(page(9), TogglePageId::Add,
+          Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1));
     QVERIFY(f.seam.Texts().isEmpty());
 
     QCOMPARE(f.P().m_keys[0].m_events[kSlotPress], kKey1Actions);

@@ -65,19 +65,26 @@ void TestDemoMode::commandLine_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("simulate");
-    QTest::newRow("nothing") << QStringList{} << true << "" << "" << false;
-    QTest::newRow("a project") << QStringList{"a.kdp", "b.kdp"} << true << "a.kdp" << "" << false;
-    QTest::newRow("simulate and a project") << QStringList{"--simulate", "a.kdp"} << true << "a.kdp" << "" << true;
-    QTest::newRow("port") << QStringList{"--port", "/dev/ttyUSB0", "a.kdp"} << true << "a.kdp" << "/dev/ttyUSB0"
-                          << false;
-    QTest::newRow("port=") << QStringList{"--port=/dev/ttyUSB1"} << true << "" << "/dev/ttyUSB1" << false;
-    QTest::newRow("a project named like an option") << QStringList{"--", "--simulate"} << true << "--simulate" << ""
-                                                    << false;
-    QTest::newRow("port without a device") << QStringList{"--port"} << false << "" << "" << false;
-    QTest::newRow("empty port") << QStringList{"--port="} << false << "" << "" << false;
-    QTest::newRow("simulate and port") << QStringList{"--simulate", "--port", "/dev/ttyACM0"} << false << "" << ""
-                                       << false;
-    QTest::newRow("unknown option") << QStringList{"--simulated"} << false << "" << "" << false;
+    QTest::newRow("nothing") << QStringList{} << true << ""
+                             << "" << false;
+    QTest::newRow("a project") << QStringList{"a.kdp", "b.kdp"} << true << "a.kdp"
+                               << "" << false;
+    QTest::newRow("simulate and a project") << QStringList{"--simulate", "a.kdp"} << true << "a.kdp"
+                                            << "" << true;
+    QTest::newRow("port") << QStringList{"--port", "/dev/ttyUSB0", "a.kdp"} << true << "a.kdp"
+                          << "/dev/ttyUSB0" << false;
+    QTest::newRow("port=") << QStringList{"--port=/dev/ttyUSB1"} << true << ""
+                           << "/dev/ttyUSB1" << false;
+    QTest::newRow("a project named like an option") << QStringList{"--", "--simulate"} << true << "--simulate"
+                                                    << "" << false;
+    QTest::newRow("port without a device") << QStringList{"--port"} << false << ""
+                                           << "" << false;
+    QTest::newRow("empty port") << QStringList{"--port="} << false << ""
+                                << "" << false;
+    QTest::newRow("simulate and port") << QStringList{"--simulate", "--port", "/dev/ttyACM0"} << false << ""
+                                       << "" << false;
+    QTest::newRow("unknown option") << QStringList{"--simulated"} << false << ""
+                                    << "" << false;
 }
 
 void TestDemoMode::commandLine()
@@ -126,8 +133,10 @@ void TestDemoMode::simulatorThatDoesNotStart_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "/nonexistent/kdsim" << "could not be started";
-    QTest::newRow("names no device") << "/bin/true" << "did not name its device";
+    QTest::newRow("missing") << "/nonexistent/kdsim"
+                             << "could not be started";
+    QTest::newRow("names no device") << "/bin/true"
+                                     << "did not name its device";
 }
 
 void TestDemoMode::simulatorThatDoesNotStart()
@@ -183,8 +192,7 @@ void TestDemoMode::startRegistersTheFileType()
     // The entry opens a project with the program that wrote it.
     QFile file(entry);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray exec =
-        "Exec=\"" + QFileInfo(QStringLiteral(KDCONFIG_PATH)).canonicalFilePath().toUtf8() + "\" %f";
+    const QByteArray exec = "Exec=\"" + QFileInfo(QStringLiteral(KDCONFIG_PATH)).canonicalFilePath().toUtf8() + "\" %f";
     QVERIFY2(file.readAll().split('\n').contains(exec), exec.constData());
 }
 

@@ -14,11 +14,11 @@
 
 #include "model/Paths.h"
 #include "protocol/UploadPlan.h"
-#include "review/ProgramCheck.h"
 #include "protocol/ZkrCmd.h"
-#include "ui/StatusLabel.h"
+#include "review/ProgramCheck.h"
 #include "ui/DlgClearAll.h"
 #include "ui/DlgProgress.h"
+#include "ui/StatusLabel.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -45,7 +45,8 @@ public:
     ~CRecordingKdsim() { Stop(); }  // before its folder goes
     bool Start(const QStringList& options = {})
     {
-        return CKdsimProcess::Start(options + QStringList{"--received", m_dir.filePath(QStringLiteral("received.txt"))});
+        return CKdsimProcess::Start(options +
+                                    QStringList{"--received", m_dir.filePath(QStringLiteral("received.txt"))});
     }
     // One frame a line, in hex.
     QList<QByteArray> Received() const { return ReadLines(m_dir.filePath(QStringLiteral("received.txt"))); }
@@ -102,7 +103,9 @@ struct CDeviceWindow : CWindowFixture
         {
             int id;
             QColor colour;
-        } texts[] = {{TaviDlgId::Connected, QColor(0, 255, 0)}, {TaviDlgId::Unconnected, QColor(255, 0, 0)}, {TaviDlgId::WaitConnect, QColor(255, 191, 0)}};
+        } texts[] = {{TaviDlgId::Connected, QColor(0, 255, 0)},
+                     {TaviDlgId::Unconnected, QColor(255, 0, 0)},
+                     {TaviDlgId::WaitConnect, QColor(255, 191, 0)}};
         for (const auto& t : texts) {
             auto* label = FindById<CStatusLabel>(&W(), t.id);
             if (!label->isVisible())
@@ -152,7 +155,8 @@ private:
         if (QThread::currentThread() == qApp->thread())
             return f();
         Answer answer = Answer::Cancel;
-        QMetaObject::invokeMethod(qApp, [&] { answer = f(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&] { answer = f(); }, Qt::BlockingQueuedConnection);
         return answer;
     }
 };
@@ -349,9 +353,10 @@ void TestDevice::uploadChecksFirst()
     }
     QStringList expected;
     if (errors)
-        expected << QStringLiteral("The program check found 1 error(s): the keypad would receive something other "
-                                   "than the lists show.\rkey 3 (3), Press, action 17: too more events (the event "
-                                   "frame is full: actions 17, 18 are not sent)\r\rUpload anyway?");
+        expected << QStringLiteral(
+            "The program check found 1 error(s): the keypad would receive something other "
+            "than the lists show.\rkey 3 (3), Press, action 17: too more events (the event "
+            "frame is full: actions 17, 18 are not sent)\r\rUpload anyway?");
     if (uploads)
         expected << kUploadQuestion;
     // The upload's own messages name the error the check found.
@@ -390,10 +395,10 @@ void TestDevice::uploadReportsAnUnconfirmedClear()
     CDeviceWindow f;
     QVERIFY(f.Connect(sim.DevicePath()));
     QVERIFY(f.Upload());
-    QCOMPARE(f.seam.Texts(),
-             (QStringList{kUploadQuestion, "The upload has ended, but the keypad did not confirm the clear before "
-                                           "it.\rIt may still hold parts of its old program: check the connection "
-                                           "and upload again."}));
+    QCOMPARE(f.seam.Texts(), (QStringList{kUploadQuestion,
+                                          "The upload has ended, but the keypad did not confirm the clear before "
+                                          "it.\rIt may still hold parts of its old program: check the connection "
+                                          "and upload again."}));
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
 }
 
@@ -571,7 +576,8 @@ void TestDevice::clear()
     // The dialog closed on the tick after the last position but one.
     QVERIFY(clock.elapsed() >= (positions.size() - 1) * tickMs - tickMs / 2);
     // A clear without its second reply says so.
-    QCOMPARE(f.seam.Texts(), (confirmed ? QStringList{kClearQuestion} : QStringList{kClearQuestion, kClearUnconfirmed}));
+    QCOMPARE(f.seam.Texts(),
+             (confirmed ? QStringList{kClearQuestion} : QStringList{kClearQuestion, kClearUnconfirmed}));
 
     // Either way the link is idle again: "Clear" asks again.
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
@@ -680,8 +686,8 @@ void TestDevice::portListChanges_data()
     QTest::newRow("the connected port goes") << true << QStringList{"A"} << QStringList{} << false << "USB unconnect!";
     QTest::newRow("the connected port goes, another stays")
         << true << QStringList{"A", "B"} << QStringList{"B"} << false << "Wait Connect";
-    QTest::newRow("another port appears") << true << QStringList{"A"} << QStringList{"A", "B"} << true
-                                          << "Connect SUCCESS";
+    QTest::newRow("another port appears")
+        << true << QStringList{"A"} << QStringList{"A", "B"} << true << "Connect SUCCESS";
     QTest::newRow("another port goes") << true << QStringList{"A", "B"} << QStringList{"A"} << true
                                        << "Connect SUCCESS";
 }

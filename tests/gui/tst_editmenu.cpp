@@ -27,7 +27,8 @@ const QByteArray kLed = "LEDP : 1 : 2 : 2";
 const QByteArray kLoop = "CASD : x : 7 : 12 : -";
 // Relay port 3: refused on machine type 1 under every output-port choice.
 const QByteArray kRelayPort3 = "RELY : 2 : 0 : 0";
-const QString kRelayRefusal = QStringLiteral("the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2");
+const QString kRelayRefusal =
+    QStringLiteral("the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2");
 
 // Key 1: Press with three actions, Release with only its placeholder;
 // key 2: a Toggle event; key 4: LED level 3; key 9: Virtual with one action.
@@ -203,19 +204,22 @@ void TestEditMenu::undoRedo_data()
             ClickId(d, 1);
         }));
     }) << none;
-    QTest::newRow("output port by the System menu") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
-        f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
-        CModalDriver driver([](QDialog* d) {
-            ChooseItem(d, 1146, 2);
-            ClickId(d, 1);
-        });
-        TriggerId(&f.W(), 32781);
-        QVERIFY(driver.Done());
-        QCOMPARE(f.P().m_nOutputPort, 2);
-    }) << QStringList{"Setting up the keys for ORV-MK1,ORV-MK1B with \"RS232(1),IR 3\" deletes 4 events of 3 keys."
-                      "\rDelete them?"};
-    QTest::newRow("ID No.") << 1 << kSlotToggle << -1
-                            << Command([](CEditFixture& f) { ChooseItem(&f.W(), 1149, 1); }) << none;
+    QTest::newRow("output port by the System menu")
+        << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
+               f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
+               CModalDriver driver([](QDialog* d) {
+                   ChooseItem(d, 1146, 2);
+                   ClickId(d, 1);
+               });
+               TriggerId(&f.W(), 32781);
+               QVERIFY(driver.Done());
+               QCOMPARE(f.P().m_nOutputPort, 2);
+           })
+        << QStringList{
+               "Setting up the keys for ORV-MK1,ORV-MK1B with \"RS232(1),IR 3\" deletes 4 events of 3 keys."
+               "\rDelete them?"};
+    QTest::newRow("ID No.") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) { ChooseItem(&f.W(), 1149, 1); })
+                            << none;
     QTest::newRow("paste into event") << 8 << kSlotVirtual << -1 << Command([](CEditFixture& f) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(kDelay));
         f.Trigger("editPaste");
@@ -352,8 +356,8 @@ void TestEditMenu::titleFollowsCleanState()
     const QString marked = f.home.File(QStringLiteral("a[*]b.kdp"));
     f.seam.QueueFile(marked);
     TriggerId(&f.W(), 32776);
-    QCOMPARE(f.W().windowTitle(), QString(marked).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
-                                      QStringLiteral("[*]"));
+    QCOMPARE(f.W().windowTitle(),
+             QString(marked).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
 }
 
 void TestEditMenu::openClearsHistory_data()
@@ -570,10 +574,10 @@ void TestEditMenu::pasteRefusals_data()
                                      << QStringLiteral("The clipboard holds no action strings to paste");
     QTest::newRow("text onto a key") << QString::fromLatin1(kRelay) << false << 6
                                      << QStringLiteral("The clipboard holds no event to paste");
-    QTest::newRow("Press onto a virtual key") << QString::fromLatin1(kRelay) << true << 8
-                                              << QStringLiteral("Key9 cannot hold a Press event.");
-    QTest::newRow("Press onto the Start key") << QString::fromLatin1(kRelay) << true << 35
-                                              << QStringLiteral("Key36 cannot hold a Press event.");
+    QTest::newRow("Press onto a virtual key")
+        << QString::fromLatin1(kRelay) << true << 8 << QStringLiteral("Key9 cannot hold a Press event.");
+    QTest::newRow("Press onto the Start key")
+        << QString::fromLatin1(kRelay) << true << 35 << QStringLiteral("Key36 cannot hold a Press event.");
 }
 
 void TestEditMenu::pasteRefusals()

@@ -458,7 +458,8 @@ void TestFiles::registerFileType()
     QVERIFY(entry.contains("MimeType=application/x-kdconfig-project;"));
     QVERIFY(entry.contains("Icon=kdconfig"));
     for (const char* size : {"48x48", "256x256"}) {
-        const QByteArray icon = FileBytes(share + QStringLiteral("/icons/hicolor/%1/apps/kdconfig.png").arg(QLatin1String(size)));
+        const QByteArray icon =
+            FileBytes(share + QStringLiteral("/icons/hicolor/%1/apps/kdconfig.png").arg(QLatin1String(size)));
         QVERIFY(icon.startsWith("\x89PNG"));
     }
 
@@ -500,10 +501,10 @@ void TestFiles::registrationSkippedWhenInstalled_data()
     QTest::addColumn<QStringList>("entries");  // desktop entries made, below the home folder
     QTest::addColumn<QString>("installed");    // the installed entry found; empty: none
     QTest::newRow("none installed") << QStringList{} << QString();
-    QTest::newRow("installed in the first folder") << QStringList{"a/applications/kdconfig.desktop"}
-                                                   << "a/applications/kdconfig.desktop";
-    QTest::newRow("installed in the second folder") << QStringList{"b/applications/kdconfig.desktop"}
-                                                    << "b/applications/kdconfig.desktop";
+    QTest::newRow("installed in the first folder")
+        << QStringList{"a/applications/kdconfig.desktop"} << "a/applications/kdconfig.desktop";
+    QTest::newRow("installed in the second folder")
+        << QStringList{"b/applications/kdconfig.desktop"} << "b/applications/kdconfig.desktop";
     QTest::newRow("another program's entry") << QStringList{"a/applications/other.desktop"} << QString();
     // The user's own entry, written by an earlier start, is no installation.
     QTest::newRow("only the user's entry") << QStringList{"share/applications/kdconfig.desktop"} << QString();
@@ -522,8 +523,9 @@ void TestFiles::registrationSkippedWhenInstalled()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Desktop Entry]\nType=Application\nName=x\nExec=kdconfig %f\n");
     }
-    const CScopedEnv dirs("XDG_DATA_DIRS", (home.File(QStringLiteral("a")) + QLatin1Char(':') +
-                                            home.File(QStringLiteral("b"))).toLocal8Bit());
+    const CScopedEnv dirs(
+        "XDG_DATA_DIRS",
+        (home.File(QStringLiteral("a")) + QLatin1Char(':') + home.File(QStringLiteral("b"))).toLocal8Bit());
     QCOMPARE(InstalledDesktopEntry(), installed.isEmpty() ? QString() : home.File(installed));
 
     const CRegistration changes = RegisterFileTypeAtStart(QStringLiteral("/opt/kd/kdconfig"));

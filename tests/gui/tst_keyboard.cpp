@@ -66,8 +66,7 @@ QSet<QWidget*> Inputs(QWidget* window)
 {
     QSet<QWidget*> inputs;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->isWindow() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-            !w->focusProxy())
+        if (!w->isWindow() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
             inputs.insert(w);
     return inputs;
 }

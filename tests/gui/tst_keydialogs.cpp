@@ -4,10 +4,10 @@
 
 #include "support/GuiTestSupport.h"
 
+#include "ui/ZkrView2ListCtrl.h"
 #include "ui/widgets/DlgAsk.h"
 #include "ui/widgets/WidgetSeam.h"
 #include "ui/widgets/ZkrKeyNameEdit.h"
-#include "ui/ZkrView2ListCtrl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +110,7 @@ void TestKeyDialogs::addEvent_data()
     QTest::addColumn<Script>("script");
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("row");
-    QTest::newRow("Press") << 1 << 0 << Script::Press << 0
-                           << QStringList{"Key1", "Press", "Repeat Delay Time: 0.0S"};
+    QTest::newRow("Press") << 1 << 0 << Script::Press << 0 << QStringList{"Key1", "Press", "Repeat Delay Time: 0.0S"};
     QTest::newRow("Release") << 1 << 2 << Script::Release << 1 << QStringList{"Key3", "Release", ""};
     QTest::newRow("Page") << 1 << 7 << Script::PageNum2 << 4 << QStringList{"Key8", "Page", "Class: 1,Num: 2"};
     QTest::newRow("Toggle") << 2 << 18 << Script::Toggle3Num2 << 20
@@ -157,18 +156,15 @@ void TestKeyDialogs::sameTypeKeepsOtherTypeClears_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("typesAfterYes");
     const QList<Script> pressRelease{Script::Press, Script::Release};
-    const QString page =
-        QStringLiteral("Adding the Page event to Key1 deletes 2 events of that key.\rDelete them?");
-    const QString toggle =
-        QStringLiteral("Adding the Toggle event to Key2 deletes 1 event of that key.\rDelete it?");
+    const QString page = QStringLiteral("Adding the Page event to Key1 deletes 2 events of that key.\rDelete them?");
+    const QString toggle = QStringLiteral("Adding the Toggle event to Key2 deletes 1 event of that key.\rDelete it?");
     QTest::newRow("another type, Yes") << 0 << pressRelease << Script::PageNum2 << page << true << QStringList{"Page"};
     QTest::newRow("another type, No") << 0 << pressRelease << Script::PageNum2 << page << false << QStringList();
     QTest::newRow("smaller toggle class, Yes")
         << 1 << QList<Script>{Script::Toggle3Num2, Script::Toggle3Num3} << Script::Toggle2Num1 << toggle << true
         << QStringList{"Toggle", "Toggle"};
-    QTest::newRow("smaller toggle class, No")
-        << 1 << QList<Script>{Script::Toggle3Num2, Script::Toggle3Num3} << Script::Toggle2Num1 << toggle << false
-        << QStringList();
+    QTest::newRow("smaller toggle class, No") << 1 << QList<Script>{Script::Toggle3Num2, Script::Toggle3Num3}
+                                              << Script::Toggle2Num1 << toggle << false << QStringList();
 }
 
 void TestKeyDialogs::sameTypeKeepsOtherTypeClears()
@@ -235,15 +231,22 @@ void TestKeyDialogs::dialogShowsControlsOfTheChosenEvent()
     CWindowFixture f(1);
     QVERIFY(f.ClickKey(0, [](QDialog* d) {
         auto visible = [d](int id) { return FindById(d, id)->isVisible(); };
-        QVERIFY(visible(KeyNormalDlgId::RepeatLabel) && visible(KeyNormalDlgId::RepeatSlider) && visible(KeyNormalDlgId::RepeatValue));
-        QVERIFY(!visible(KeyNormalDlgId::PageClassLabel) && !visible(KeyNormalDlgId::PageClass) && !visible(KeyNormalDlgId::ToggleClassLabel) && !visible(KeyNormalDlgId::ToggleClass));
+        QVERIFY(visible(KeyNormalDlgId::RepeatLabel) && visible(KeyNormalDlgId::RepeatSlider) &&
+                visible(KeyNormalDlgId::RepeatValue));
+        QVERIFY(!visible(KeyNormalDlgId::PageClassLabel) && !visible(KeyNormalDlgId::PageClass) &&
+                !visible(KeyNormalDlgId::ToggleClassLabel) && !visible(KeyNormalDlgId::ToggleClass));
         QCOMPARE(FindById<QLineEdit>(d, KeyNormalDlgId::RepeatValue)->text(), QStringLiteral("0.0S"));
         ChooseItem(d, KeyNormalDlgId::ActionType, 1);  // Release: none of them
-        QVERIFY(!visible(KeyNormalDlgId::RepeatLabel) && !visible(KeyNormalDlgId::PageClassLabel) && !visible(KeyNormalDlgId::ToggleClassLabel));
+        QVERIFY(!visible(KeyNormalDlgId::RepeatLabel) && !visible(KeyNormalDlgId::PageClassLabel) &&
+                !visible(KeyNormalDlgId::ToggleClassLabel));
         ChooseItem(d, KeyNormalDlgId::ActionType, 2);  // Page
-        QVERIFY(visible(KeyNormalDlgId::PageClassLabel) && visible(KeyNormalDlgId::PageNumLabel) && visible(KeyNormalDlgId::PageClass) && visible(KeyNormalDlgId::PageNum) && !visible(KeyNormalDlgId::RepeatSlider));
+        QVERIFY(visible(KeyNormalDlgId::PageClassLabel) && visible(KeyNormalDlgId::PageNumLabel) &&
+                visible(KeyNormalDlgId::PageClass) && visible(KeyNormalDlgId::PageNum) &&
+                !visible(KeyNormalDlgId::RepeatSlider));
         ChooseItem(d, KeyNormalDlgId::ActionType, 3);  // Toggle
-        QVERIFY(visible(KeyNormalDlgId::ToggleClassLabel) && visible(KeyNormalDlgId::ToggleNumLabel) && visible(KeyNormalDlgId::ToggleClass) && visible(KeyNormalDlgId::ToggleNum) && !visible(KeyNormalDlgId::PageClass));
+        QVERIFY(visible(KeyNormalDlgId::ToggleClassLabel) && visible(KeyNormalDlgId::ToggleNumLabel) &&
+                visible(KeyNormalDlgId::ToggleClass) && visible(KeyNormalDlgId::ToggleNum) &&
+                !visible(KeyNormalDlgId::PageClass));
         auto* number = FindById<QComboBox>(d, KeyNormalDlgId::ToggleNum);
         QCOMPARE(number->count(), 2);
         ChooseItem(d, KeyNormalDlgId::ToggleClass, 2);  // class "4": four states
@@ -309,8 +312,14 @@ void TestKeyDialogs::setKeepsStoredBytes_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("name");
     // Bytes 0xA0 and 0x85 are characters of a stored name, not white space.
-    QTest::newRow("normal key") << 0 << QByteArray("\xa0" "Ab\x85");
-    QTest::newRow("virtual key") << 12 << QByteArray("\xa0" "Bell\x85");
+    QTest::newRow("normal key") << 0
+                                << QByteArray(
+                                       "\xa0"
+                                       "Ab\x85");
+    QTest::newRow("virtual key") << 12
+                                 << QByteArray(
+                                        "\xa0"
+                                        "Bell\x85");
 }
 
 void TestKeyDialogs::setKeepsStoredBytes()
@@ -323,7 +332,9 @@ void TestKeyDialogs::setKeepsStoredBytes()
     const QString path = f.home.File(QStringLiteral("names.kdp"));
     QVERIFY(SaveProjectFile(project, path));
     QVERIFY(f.W().LoadProject(path));
-    QVERIFY(f.ClickKey(key, [](QDialog* d) { ClickId(d, KeyNormalDlgId::Set); }));  // "Set" has the same id in both key dialogs
+    QVERIFY(f.ClickKey(key, [](QDialog* d) {
+        ClickId(d, KeyNormalDlgId::Set);
+    }));  // "Set" has the same id in both key dialogs
     QCOMPARE(f.P().m_keys[key].m_strName, name);
 }
 

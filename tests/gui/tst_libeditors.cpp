@@ -9,8 +9,8 @@
 #include "serial/LinkEngine.h"
 #include "ui/libedit/DlgIREditLib.h"
 #include "ui/libedit/DlgRs232EditLib.h"
-#include "ui/widgets/RS232Edit.h"
 #include "ui/libedit/ZkrIrListCtrl.h"
+#include "ui/widgets/RS232Edit.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,8 +98,7 @@ const QList<QByteArray> kTvEntries = {"Power : " + IrCode(1), "Mute : " + IrCode
 
 // For the flows both editors share: the IR or the RS232 editor, shown,
 // opened on `lib` and `function`.
-std::unique_ptr<QDialog> ShowEditor(bool ir, CLinkEngine& link, const QString& lib = {},
-                                    const QString& function = {})
+std::unique_ptr<QDialog> ShowEditor(bool ir, CLinkEngine& link, const QString& lib = {}, const QString& function = {})
 {
     std::unique_ptr<QDialog> editor;
     if (ir)
@@ -176,11 +175,16 @@ void TestLibEditors::irOpenByName_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("selected");
-    QTest::newRow("function found") << "TV" << "Mute" << 3 << 1;
-    QTest::newRow("names trimmed") << " TV " << " Power " << 3 << 0;
-    QTest::newRow("function not there") << "TV" << "mute" << 3 << -1;
-    QTest::newRow("library missing") << "Gone" << "Mute" << 0 << -1;
-    QTest::newRow("no library") << "" << "" << 0 << -1;
+    QTest::newRow("function found") << "TV"
+                                    << "Mute" << 3 << 1;
+    QTest::newRow("names trimmed") << " TV "
+                                   << " Power " << 3 << 0;
+    QTest::newRow("function not there") << "TV"
+                                        << "mute" << 3 << -1;
+    QTest::newRow("library missing") << "Gone"
+                                     << "Mute" << 0 << -1;
+    QTest::newRow("no library") << ""
+                                << "" << 0 << -1;
 }
 
 void TestLibEditors::irOpenByName()
@@ -284,10 +288,14 @@ void TestLibEditors::libraryNameRefused_data()
     QTest::addColumn<QString>("message");
     for (bool ir : {true, false}) {
         const char* kind = ir ? "IR" : "RS232";
-        QTest::addRow("%s slash", kind) << ir << "../up" << "A library name cannot contain \"/\".";
-        QTest::addRow("%s backslash", kind) << ir << "..\\up" << "A library name cannot contain \"\\\".";
-        QTest::addRow("%s dot", kind) << ir << "." << "A library name cannot be \".\" or \"..\".";
-        QTest::addRow("%s dot dot", kind) << ir << " .. " << "A library name cannot be \".\" or \"..\".";
+        QTest::addRow("%s slash", kind) << ir << "../up"
+                                        << "A library name cannot contain \"/\".";
+        QTest::addRow("%s backslash", kind) << ir << "..\\up"
+                                            << "A library name cannot contain \"\\\".";
+        QTest::addRow("%s dot", kind) << ir << "."
+                                      << "A library name cannot be \".\" or \"..\".";
+        QTest::addRow("%s dot dot", kind) << ir << " .. "
+                                          << "A library name cannot be \".\" or \"..\".";
     }
 }
 
@@ -336,7 +344,8 @@ void TestLibEditors::irRenameAndDelete()
     QCOMPARE(f.seam.Texts(), (QStringList{"Please select a Item for list", "Please select a Item for list"}));
     QCOMPARE(f.Table()->rowCount(), 3);
     f.Table()->SelectRow(1);
-    QVERIFY(RunNameDialog(*f.editor, IrEditLibDlgId::RenameFunction, {QStringLiteral("Power"), QStringLiteral("Quiet")}));
+    QVERIFY(
+        RunNameDialog(*f.editor, IrEditLibDlgId::RenameFunction, {QStringLiteral("Power"), QStringLiteral("Quiet")}));
     QCOMPARE(f.Table()->RowNames(), (QStringList{"Power", "Quiet", "Vol+"}));
     // Deleting the middle row selects the one taking its place.
     ClickId(f.editor.get(), IrEditLibDlgId::DeleteFunction);
@@ -427,10 +436,11 @@ void TestLibEditors::unsafeStoredNameIsNotSaved_data()
     QTest::addColumn<QString>("message");
     for (bool ir : {true, false}) {
         const char* kind = ir ? "IR" : "RS232";
-        QTest::addRow("%s up a folder", kind) << ir << QByteArray("../escape") << "A library name cannot contain \"/\".";
+        QTest::addRow("%s up a folder", kind)
+            << ir << QByteArray("../escape") << "A library name cannot contain \"/\".";
         QTest::addRow("%s absolute", kind) << ir << QByteArray("/tmp/escape") << "A library name cannot contain \"/\".";
-        QTest::addRow("%s backslash", kind) << ir << QByteArray("..\\escape")
-                                            << "A library name cannot contain \"\\\".";
+        QTest::addRow("%s backslash", kind)
+            << ir << QByteArray("..\\escape") << "A library name cannot contain \"\\\".";
         QTest::addRow("%s dot dot", kind) << ir << QByteArray("..") << "A library name cannot be \".\" or \"..\".";
         // A NUL would end the file name early: "x" would be written.
         QTest::addRow("%s NUL", kind) << ir << QByteArray("x\0y", 3)
@@ -601,7 +611,8 @@ void TestLibEditors::rs232DataBitsAndFormat()
     ClickId(f.E(), Rs232EditLibDlgId::Hex);
     QCOMPARE(data->text(), QStringLiteral("48 45 4c 4c 4f 0d 0a"));
     QVERIFY(data->HexMode());
-    for (int id : {Rs232EditLibDlgId::EndGroup, Rs232EditLibDlgId::EndNone, Rs232EditLibDlgId::EndCarriageReturn, Rs232EditLibDlgId::EndEnter})
+    for (int id : {Rs232EditLibDlgId::EndGroup, Rs232EditLibDlgId::EndNone, Rs232EditLibDlgId::EndCarriageReturn,
+                   Rs232EditLibDlgId::EndEnter})
         QVERIFY(FindById(f.E(), id)->isHidden());
     data->clear();
     QTest::keyClicks(data, QStringLiteral("4g1"));
@@ -741,8 +752,7 @@ void TestLibEditors::rs232SaveAsKeepsTheStoredName()
     f.seam.Clear();
     f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
     ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
-    QCOMPARE(f.seam.Texts(),
-             QStringList{"\"Proj.rss\" in the library folder holds another library.\rReplace it?"});
+    QCOMPARE(f.seam.Texts(), QStringList{"\"Proj.rss\" in the library folder holds another library.\rReplace it?"});
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Proj.rss"))));
     QCOMPARE(DataText(saved.m_functions[0]), QByteArray("SOFT"));
     QVERIFY(saved.LoadObject(copy));
@@ -762,7 +772,6 @@ void TestLibEditors::rs232OpenLibFailure()
     QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
 }
 
-
 void TestLibEditors::namesRefuseColons_data()
 {
     QTest::addColumn<bool>("ir");
@@ -771,7 +780,8 @@ void TestLibEditors::namesRefuseColons_data()
     for (bool ir : {true, false}) {
         const char* kind = ir ? "IR" : "RS232";
         QTest::addRow("%s library", kind) << ir << LibEditDlgId::NewLib << "A library name cannot contain \":\".";
-        QTest::addRow("%s function", kind) << ir << LibEditDlgId::NewFunction << "A function name cannot contain \":\".";
+        QTest::addRow("%s function", kind)
+            << ir << LibEditDlgId::NewFunction << "A function name cannot contain \":\".";
     }
 }
 
@@ -853,7 +863,8 @@ void TestLibEditors::rs232DataOutsideTheCodePageIsRefused()
     TypeCharacters(data, QStringLiteral("5\u20AC ON"));
     const QStringList refusal{"The character \"\u20AC\" (U+20AC) cannot be stored: only Latin-1 characters can."};
     // Not saved, not given to a new function, not turned into "3f".
-    for (int button : {Rs232EditLibDlgId::SaveEdit, Rs232EditLibDlgId::SaveNameAs, Rs232EditLibDlgId::NewFunction, Rs232EditLibDlgId::Hex}) {
+    for (int button : {Rs232EditLibDlgId::SaveEdit, Rs232EditLibDlgId::SaveNameAs, Rs232EditLibDlgId::NewFunction,
+                       Rs232EditLibDlgId::Hex}) {
         f.seam.Clear();
         ClickId(f.E(), button);
         QCOMPARE(f.seam.Texts(), refusal);
@@ -882,7 +893,8 @@ void TestLibEditors::rs232ShownFunctionKeepsItsParity()
     f.Open(QStringLiteral("Line"), QStringLiteral("Seven"));
     QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"ODD", "EVEN"}));
     QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("EVEN"));
-    ChooseItem(f.E(), Rs232EditLibDlgId::Function, f.Items(Rs232EditLibDlgId::Function).indexOf(QStringLiteral("Eight")));
+    ChooseItem(f.E(), Rs232EditLibDlgId::Function,
+               f.Items(Rs232EditLibDlgId::Function).indexOf(QStringLiteral("Eight")));
     QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"NONE", "ODD", "EVEN"}));
     QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("NONE"));
     ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
@@ -891,7 +903,8 @@ void TestLibEditors::rs232ShownFunctionKeepsItsParity()
     QVERIFY(saved.LoadObject(file));
     QCOMPARE(saved.m_functions, functions);
     // And back: the 7-bit function gets its own list again.
-    ChooseItem(f.E(), Rs232EditLibDlgId::Function, f.Items(Rs232EditLibDlgId::Function).indexOf(QStringLiteral("Seven")));
+    ChooseItem(f.E(), Rs232EditLibDlgId::Function,
+               f.Items(Rs232EditLibDlgId::Function).indexOf(QStringLiteral("Seven")));
     QCOMPARE(f.Items(Rs232EditLibDlgId::Parity), (QStringList{"ODD", "EVEN"}));
     QCOMPARE(f.Combo(Rs232EditLibDlgId::Parity)->currentText(), QStringLiteral("EVEN"));
 }
@@ -913,8 +926,9 @@ void TestLibEditors::unsavedChangesAreAskedAbout_data()
                                                         {Trigger::Close, "close"},
                                                         {Trigger::NewLib, "New Lib"},
                                                         {Trigger::OpenLib, "Open Lib"}};
-    const std::pair<Answer, const char*> answers[] = {
-        {Answer::Yes, "yes"}, {Answer::No, "no"}, {Answer::Cancel, "cancel"}};
+    const std::pair<Answer, const char*> answers[] = {{Answer::Yes, "yes"},
+                                                      {Answer::No, "no"},
+                                                      {Answer::Cancel, "cancel"}};
     for (bool ir : {true, false}) {
         for (const auto& [trigger, tname] : triggers) {
             for (const auto& [answer, aname] : answers)
@@ -970,15 +984,14 @@ void TestLibEditors::unsavedChangesAreAskedAbout()
     QCOMPARE(f.seam.Captions(), QStringList{"Attention:"});
     QCOMPARE(nameDialogShown, Trigger(trigger) == Trigger::NewLib && goesOn);
     QCOMPARE(f.seam.FileRequests().size(), Trigger(trigger) == Trigger::OpenLib && goesOn ? 1 : 0);
-    const bool closing = Trigger(trigger) == Trigger::Ok || Trigger(trigger) == Trigger::Cancel ||
-                         Trigger(trigger) == Trigger::Close;
+    const bool closing =
+        Trigger(trigger) == Trigger::Ok || Trigger(trigger) == Trigger::Cancel || Trigger(trigger) == Trigger::Close;
     QCOMPARE(editor->isVisible(), !(closing && goesOn));
     if (Answer(answer) == Answer::Yes) {
         QVERIFY(ReadFile(file) != before);
         if (ir)
             QCOMPARE(f.Saved(file).m_functions, kTvEntries.mid(1));
-        else
-        {
+        else {
             CRS232LibSet saved;
             QVERIFY(saved.LoadObject(file));
             QCOMPARE(saved.m_functions.size(), 1);
@@ -1083,7 +1096,8 @@ void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
     f.seam.QueueAnswer(replace ? Answer::Yes : Answer::No);
     ClickId(editor.get(), LibEditDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts(),
-             QStringList{QStringLiteral("\"TV%1\" in the library folder holds another library.\rReplace it?").arg(suffix)});
+             QStringList{
+                 QStringLiteral("\"TV%1\" in the library folder holds another library.\rReplace it?").arg(suffix)});
     QCOMPARE(ReadFile(inFolder) == ReadFile(elsewhere), replace);
     QCOMPARE(ReadFile(inFolder) == before, !replace);
     // Once replaced, the file is this library's own: no second question.

@@ -6,9 +6,9 @@
 
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/widgets/ZkrBimpButton.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/widgets/ZkrBimpButton.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -123,8 +123,7 @@ void TestLists::eventRows()
     CListFixture f;
     QCOMPARE(f.Column(f.events, 0), (QStringList{"Key1", "Key1", "Key9", "Key10", "Key35"}));
     QCOMPARE(f.Column(f.events, 1), (QStringList{"Press", "Release", "Virtual", "Virtual", "Time"}));
-    QCOMPARE(f.Column(f.events, 2),
-             (QStringList{"Repeat Delay Time: 0.0S", "", "", "", "Time 1, 007min"}));
+    QCOMPARE(f.Column(f.events, 2), (QStringList{"Repeat Delay Time: 0.0S", "", "", "", "Time 1, 007min"}));
     QCOMPARE(f.events->RowItemData(3), 9 | (36 << 8));
     QCOMPARE(f.events->RowItemData(4), 34 | (34 << 8));
     // Opening selects row 0, which shows its actions.

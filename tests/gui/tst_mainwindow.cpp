@@ -231,10 +231,11 @@ void TestMainWindow::menus()
         int id;
         const char* text;
         bool enabled;
-    } items[] = {{TaviDlgId::MenuOpen, "Open", true},       {TaviDlgId::MenuSave, "Save", true},      {TaviDlgId::MenuSaveAs, "Save as", true},
-                 {TaviDlgId::MenuModel, "ORV-MK1,ORV-MK1B", true}, {TaviDlgId::MenuUsb, "USB", true},   {TaviDlgId::MenuDisconnect, "Disconnect", true},
-                 {TaviDlgId::MenuUpload, "Upload", true},     {TaviDlgId::MenuClear, "Clear", true},     {TaviDlgId::MenuUnusual, "Unusual", true},
-                 {TaviDlgId::MenuAbout, "about", true}};
+    } items[] = {{TaviDlgId::MenuOpen, "Open", true},       {TaviDlgId::MenuSave, "Save", true},
+                 {TaviDlgId::MenuSaveAs, "Save as", true},  {TaviDlgId::MenuModel, "ORV-MK1,ORV-MK1B", true},
+                 {TaviDlgId::MenuUsb, "USB", true},         {TaviDlgId::MenuDisconnect, "Disconnect", true},
+                 {TaviDlgId::MenuUpload, "Upload", true},   {TaviDlgId::MenuClear, "Clear", true},
+                 {TaviDlgId::MenuUnusual, "Unusual", true}, {TaviDlgId::MenuAbout, "about", true}};
     for (const auto& item : items) {
         auto* action = FindById<QAction>(&f.W(), item.id);
         QVERIFY2(action, item.text);

@@ -80,16 +80,19 @@ void TestReadable::statusTexts()
         int id;
         const char* text;
         int hue;
-    } statuses[] = {{TaviDlgId::Connected, "Connect SUCCESS", 120}, {TaviDlgId::Unconnected, "USB unconnect!", 0}, {TaviDlgId::WaitConnect, "Wait Connect", 45}};
+    } statuses[] = {{TaviDlgId::Connected, "Connect SUCCESS", 120},
+                    {TaviDlgId::Unconnected, "USB unconnect!", 0},
+                    {TaviDlgId::WaitConnect, "Wait Connect", 45}};
     for (const auto& status : statuses) {
         auto* label = FindById<CStatusLabel>(&f.W(), status.id);
         QVERIFY(label);
         QCOMPARE(label->text(), QString::fromLatin1(status.text));
         const QColor shown = label->palette().color(QPalette::WindowText);
         const double ratio = ContrastRatio(shown, background);
-        QVERIFY2(ratio >= kReadableContrast, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
-                                                            .arg(QString::fromLatin1(status.text), shown.name(), background.name())
-                                                            .arg(ratio)));
+        QVERIFY2(ratio >= kReadableContrast,
+                 qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                .arg(QString::fromLatin1(status.text), shown.name(), background.name())
+                                .arg(ratio)));
         // Still the same signal colour, only darker or lighter.
         QVERIFY2(qAbs(shown.hslHue() - status.hue) <= 2, qPrintable(shown.name()));
     }
@@ -146,9 +149,9 @@ void TestReadable::keyCorners()
     QVERIFY(labelMetrics.height() <= corner.height());
     QVERIFY(QRect(QPoint(0, 0), inner).contains(corner));
     // The name, where it is drawn, stays clear of the number.
-    const QRect nameBox = QFontMetrics(button->NameFont())
-                              .boundingRect(button->NameRect(inner), Qt::AlignCenter | Qt::TextSingleLine,
-                                            QString::fromLatin1(name));
+    const QRect nameBox =
+        QFontMetrics(button->NameFont())
+            .boundingRect(button->NameRect(inner), Qt::AlignCenter | Qt::TextSingleLine, QString::fromLatin1(name));
     QVERIFY2(!nameBox.intersects(corner), qPrintable(QStringLiteral("name %1,%2 %3x%4")
                                                          .arg(nameBox.x())
                                                          .arg(nameBox.y())

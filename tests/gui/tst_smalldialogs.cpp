@@ -4,11 +4,11 @@
 
 #include "support/GuiTestSupport.h"
 
-#include "ui/AboutDlg.h"
 #include "model/LocalFile.h"
-#include "ui/widgets/DlgAsk.h"
-#include "ui/libedit/DlgNewName.h"
+#include "ui/AboutDlg.h"
 #include "ui/DlgPanel.h"
+#include "ui/libedit/DlgNewName.h"
+#include "ui/widgets/DlgAsk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,12 +72,13 @@ void TestSmallDialogs::askDialog()
     QFETCH(int, result);
     CDlgAsk dlg;
     dlg.m_strText = QStringLiteral("Port1 is unavailable in this setting,\rplease select port 2 or 3");
-    QCOMPARE(RunModal(dlg, [button](QDialog* d) {
-                 QVERIFY(d->windowTitle().isEmpty());
-                 QCOMPARE(FindById<QLabel>(d, AskDlgId::Text)->text(),
-                          QStringLiteral("Port1 is unavailable in this setting,\nplease select port 2 or 3"));
-                 ClickId(d, button);
-             }),
+    QCOMPARE(RunModal(dlg,
+                      [button](QDialog* d) {
+                          QVERIFY(d->windowTitle().isEmpty());
+                          QCOMPARE(FindById<QLabel>(d, AskDlgId::Text)->text(),
+                                   QStringLiteral("Port1 is unavailable in this setting,\nplease select port 2 or 3"));
+                          ClickId(d, button);
+                      }),
              result);
 }
 
@@ -86,22 +87,46 @@ void TestSmallDialogs::newName_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("existing");  // library files, or the editor's names
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");       // empty: accepted
+    QTest::addColumn<QString>("message");  // empty: accepted
     QTest::addColumn<QString>("name");
     const QStringList files{"Hall.irr", "Hall2.rss", "TV.irr"};
     const QStringList functions{"Power", " Mute ", "Vol+"};
-    QTest::newRow("new IR lib") << 2 << files << " Living " << "" << "Living";
-    QTest::newRow("IR lib exists") << 2 << files << " TV " << "the name is aready exsit in the Library" << "";
-    QTest::newRow("IR lib other case") << 2 << files << "tv" << "" << "tv";
-    QTest::newRow("IR name of an RS232 lib") << 2 << files << "Hall2" << "" << "Hall2";
-    QTest::newRow("RS232 lib exists") << 0 << files << "Hall2" << "the name is aready exsit in the Library" << "";
-    QTest::newRow("empty lib name") << 0 << files << "   " << "Please create a new lib name" << "";
-    QTest::newRow("lib name with a slash") << 2 << files << "../x" << "A library name cannot contain \"/\"." << "";
-    QTest::newRow("RS232 function taken") << 1 << functions << "Vol+" << "The Function name is already exist" << "";
-    QTest::newRow("RS232 function untrimmed") << 1 << functions << "Mute" << "" << "Mute";
-    QTest::newRow("IR function trimmed") << 3 << functions << " Mute" << "The Function name is already exist" << "";
-    QTest::newRow("function other case") << 3 << functions << "power" << "" << "power";
-    QTest::newRow("empty function name") << 3 << functions << "" << "Please create a new function name" << "";
+    QTest::newRow("new IR lib") << 2 << files << " Living "
+                                << ""
+                                << "Living";
+    QTest::newRow("IR lib exists") << 2 << files << " TV "
+                                   << "the name is aready exsit in the Library"
+                                   << "";
+    QTest::newRow("IR lib other case") << 2 << files << "tv"
+                                       << ""
+                                       << "tv";
+    QTest::newRow("IR name of an RS232 lib") << 2 << files << "Hall2"
+                                             << ""
+                                             << "Hall2";
+    QTest::newRow("RS232 lib exists") << 0 << files << "Hall2"
+                                      << "the name is aready exsit in the Library"
+                                      << "";
+    QTest::newRow("empty lib name") << 0 << files << "   "
+                                    << "Please create a new lib name"
+                                    << "";
+    QTest::newRow("lib name with a slash") << 2 << files << "../x"
+                                           << "A library name cannot contain \"/\"."
+                                           << "";
+    QTest::newRow("RS232 function taken") << 1 << functions << "Vol+"
+                                          << "The Function name is already exist"
+                                          << "";
+    QTest::newRow("RS232 function untrimmed") << 1 << functions << "Mute"
+                                              << ""
+                                              << "Mute";
+    QTest::newRow("IR function trimmed") << 3 << functions << " Mute"
+                                         << "The Function name is already exist"
+                                         << "";
+    QTest::newRow("function other case") << 3 << functions << "power"
+                                         << ""
+                                         << "power";
+    QTest::newRow("empty function name") << 3 << functions << ""
+                                         << "Please create a new function name"
+                                         << "";
 }
 
 void TestSmallDialogs::newName()
@@ -256,8 +281,9 @@ void TestSmallDialogs::aboutBox()
         QCOMPARE(d->windowTitle(), QStringLiteral("ORV-Control-V1.1.5"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("Version"))->text(),
                  QStringLiteral("ORV-MK1,ORV-MK1B  1.1.5 version"));
-        QVERIFY(d->findChild<QLabel*>(QStringLiteral("Address"))->text().contains(
-            QStringLiteral("https://kdconfig.example.org/docs")));
+        QVERIFY(d->findChild<QLabel*>(QStringLiteral("Address"))
+                    ->text()
+                    .contains(QStringLiteral("https://kdconfig.example.org/docs")));
         ClickId(d, DialogButtonId::Ok);
     });
     TriggerId(&f.W(), TaviDlgId::MenuAbout);

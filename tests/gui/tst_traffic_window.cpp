@@ -152,8 +152,8 @@ void TestTrafficWindow::save()
     QFile file(path);
     QCOMPARE(file.open(QIODevice::ReadOnly), saved);
     if (saved) {
-        QCOMPARE(file.readAll(), TrafficHeader() + "1\trecv\t8\t-\t-\tZKR00061\n" +
-                                     "2\tsent\t19\t01\tCLRE\tZKR000601CLRE87ENND\n");
+        QCOMPARE(file.readAll(),
+                 TrafficHeader() + "1\trecv\t8\t-\t-\tZKR00061\n" + "2\tsent\t19\t01\tCLRE\tZKR000601CLRE87ENND\n");
         QCOMPARE(f.seam.Texts(), QStringList());
     } else if (!path.isEmpty()) {
         QCOMPARE(f.seam.Texts().size(), 1);

@@ -97,8 +97,8 @@ void TestKdctlDevice::ports_data()
     QTest::newRow("connect, KDCONFIG_PORT missing")
         << QStringList{"connect"} << QByteArray("/dev/kdconfig-none") << 1 << QByteArray()
         << QByteArray("kdctl: /dev/kdconfig-none (named by KDCONFIG_PORT): no such device\n");
-    QTest::newRow("--port missing") << QStringList{"ports", "--port=/dev/kdconfig-none"} << QByteArray("/dev/null")
-                                    << 1 << QByteArray() << QByteArray("kdctl: /dev/kdconfig-none: no such device\n");
+    QTest::newRow("--port missing") << QStringList{"ports", "--port=/dev/kdconfig-none"} << QByteArray("/dev/null") << 1
+                                    << QByteArray() << QByteArray("kdctl: /dev/kdconfig-none: no such device\n");
 }
 
 void TestKdctlDevice::ports()
@@ -156,8 +156,8 @@ void TestKdctlDevice::connect()
     CKdsimProcess sim;
     QVERIFY(sim.Start(kdsim));
     // Blanks before, inside and after the name, as opening the port drops them.
-    const QString port = padded ? QStringLiteral("  /dev/ ") + sim.DevicePath().mid(5) + QStringLiteral(" ")
-                                : sim.DevicePath();
+    const QString port =
+        padded ? QStringLiteral("  /dev/ ") + sim.DevicePath().mid(5) + QStringLiteral(" ") : sim.DevicePath();
     QVERIFY(sim.DevicePath().startsWith(QStringLiteral("/dev/")));
     const CRun r = byEnvironment ? Kdctl({"connect"}, port.toLocal8Bit()) : Kdctl({"connect", "--port", port});
     QCOMPARE(r.status, status);
@@ -174,15 +174,15 @@ void TestKdctlDevice::usage_data()
     QTest::addColumn<QByteArray>("err");
     QTest::newRow("connect with an argument") << QStringList{"connect", "x"} << 2 << QByteArray("usage: kdctl connect");
     QTest::newRow("upload without a file") << QStringList{"upload"} << 2 << QByteArray("usage: kdctl upload");
-    QTest::newRow("--port without a device") << QStringList{"connect", "--port"} << 2
-                                             << QByteArray("kdctl: --port needs a device");
-    QTest::newRow("--port= empty") << QStringList{"clear", "--port="} << 2 << QByteArray("kdctl: --port needs a device");
-    QTest::newRow("--trace for a file command") << QStringList{"frames", "a.kdp", "--trace", "t"} << 2
-                                                << QByteArray("usage: kdctl frames");
+    QTest::newRow("--port without a device")
+        << QStringList{"connect", "--port"} << 2 << QByteArray("kdctl: --port needs a device");
+    QTest::newRow("--port= empty") << QStringList{"clear", "--port="} << 2
+                                   << QByteArray("kdctl: --port needs a device");
+    QTest::newRow("--trace for a file command")
+        << QStringList{"frames", "a.kdp", "--trace", "t"} << 2 << QByteArray("usage: kdctl frames");
     QTest::newRow("no such device") << QStringList{"connect", "--port", "/dev/kdconfig-none"} << 1
                                     << QByteArray("/dev/kdconfig-none: no such device");
-    QTest::newRow("no keypad found") << QStringList{"learn", "--port", ""} << 1
-                                     << QByteArray("no keypad port found");
+    QTest::newRow("no keypad found") << QStringList{"learn", "--port", ""} << 1 << QByteArray("no keypad port found");
 }
 
 void TestKdctlDevice::usage()
@@ -449,8 +449,9 @@ void TestKdctlDevice::unconfirmedClearFails_data()
     // kdctl keeps the product's waits: 18 s for the upload's clear, 21 s for "Clear".
     QTest::newRow("upload, one reply to the clear")
         << "upload" << QStringList{"--one-clre"}
-        << QByteArray("kdctl: the keypad did not confirm the clear before the upload; it may still hold parts of "
-                      "its old program\n");
+        << QByteArray(
+               "kdctl: the keypad did not confirm the clear before the upload; it may still hold parts of "
+               "its old program\n");
     QTest::newRow("clear, no reply") << "clear" << QStringList{"--silent=clear"}
                                      << QByteArray("kdctl: the keypad did not confirm the clear (0 of 2 replies)\n");
 }

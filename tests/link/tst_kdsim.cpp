@@ -146,7 +146,8 @@ void TestKdsim::answers_data()
     QByteArray code(99, '\0');
     for (int i = 0; i < code.size(); ++i)
         code[i] = char(i * 5 + 1);
-    QTest::newRow("learning request") << CZkrCmd::BuildLearnRequest() << QList<QByteArray>{FrameAround("03NONE" + code)};
+    QTest::newRow("learning request") << CZkrCmd::BuildLearnRequest()
+                                      << QList<QByteArray>{FrameAround("03NONE" + code)};
 }
 
 void TestKdsim::answers()
@@ -171,8 +172,7 @@ void TestKdsim::badInputIsReported_data()
     QTest::addColumn<QList<QByteArray>>("bursts");
     const QList<QByteArray> none;
     QTest::newRow("checksum") << QByteArray("ZKR000831SYSI0512ENND") << QByteArray("checksum \"12\" is wrong") << none;
-    QTest::newRow("lower-case checksum") << QByteArray("ZKR000681CLRE8fENND") << QByteArray("not upper case")
-                                         << none;
+    QTest::newRow("lower-case checksum") << QByteArray("ZKR000681CLRE8fENND") << QByteArray("not upper case") << none;
     QTest::newRow("length field") << QByteArray("ZKR00x831SYSI0511ENND") << QByteArray("length field") << none;
     QTest::newRow("trailer") << QByteArray("ZKR000831SYSI0511ENNX") << QByteArray("no \"ENND\"") << none;
     QTest::newRow("stray bytes") << QByteArray("hello") << QByteArray("bytes outside a frame") << none;
@@ -230,13 +230,12 @@ void TestKdsim::programIsDecodedAndClearEmptiesIt()
 
     QByteArray held;
     QVERIFY(ReadWholeFile(program, &held));
-    for (const char* line : {"ID No.: 05\n", "Output port: 1 RS232(2),IR 2\n", "  01 name \"Door\" LED 3\n",
-                             "  2: keys 01\n", "Events: 4\n", "  PRES key 01, repeat delay 00, 2 action(s)\n",
-                             "    01 RELY relay port 1 on\n", "    02 DELY delay 00 h 00 min 01.5 s\n",
-                             "    01 LEDP LED of button 2 on, all others off\n",
-                             "  PAGE key 04, page class 1 number 3, 1 action(s)\n",
-                             "  TOUT timer 2, value 015, 1 action(s)\n",
-                             "send once, data \"PWR ON: now\\x0d\"\n"})
+    for (const char* line :
+         {"ID No.: 05\n", "Output port: 1 RS232(2),IR 2\n", "  01 name \"Door\" LED 3\n", "  2: keys 01\n",
+          "Events: 4\n", "  PRES key 01, repeat delay 00, 2 action(s)\n", "    01 RELY relay port 1 on\n",
+          "    02 DELY delay 00 h 00 min 01.5 s\n", "    01 LEDP LED of button 2 on, all others off\n",
+          "  PAGE key 04, page class 1 number 3, 1 action(s)\n", "  TOUT timer 2, value 015, 1 action(s)\n",
+          "send once, data \"PWR ON: now\\x0d\"\n"})
         QVERIFY2(held.contains(line), line);
 
     QSignalSpy cleared(&engine, &CLinkEngine::ClearFinished);

@@ -71,8 +71,8 @@ void TestLinkEngine::handshake_data()
     QTest::newRow("answered") << QStringList{} << int(Outcome::Confirmed) << true << QStringList{};
     QTest::newRow("not answered") << QStringList{"--silent"} << int(Outcome::TimedOut) << false
                                   << QStringList{"Connect Unsuccess,Please check it"};
-    QTest::newRow("answered without CONE") << QStringList{"--error=connect"} << int(Outcome::AnsweredOther) << true
-                                           << QStringList{};
+    QTest::newRow("answered without CONE")
+        << QStringList{"--error=connect"} << int(Outcome::AnsweredOther) << true << QStringList{};
     QTest::newRow("answered late") << QStringList{"--delay", "600"} << int(Outcome::TimedOut) << false
                                    << QStringList{"Connect Unsuccess,Please check it"};
 }
@@ -113,8 +113,8 @@ void TestLinkEngine::noPortToConnect_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("status");
-    QTest::newRow("no keypad plugged in") << true << "Please connect the USB Wire first."
-                                          << int(CLinkEngine::Status::UsbUnconnect);
+    QTest::newRow("no keypad plugged in")
+        << true << "Please connect the USB Wire first." << int(CLinkEngine::Status::UsbUnconnect);
     QTest::newRow("port list unreadable") << false << "can't not Find USB" << int(CLinkEngine::Status::UsbUnconnect);
 }
 
@@ -269,8 +269,9 @@ void TestLinkEngine::unusual()
     QVERIFY(engine.SendUnusual());
     QVERIFY(peer.WaitForBytes(19));
     QCOMPARE(peer.Received(), QByteArray(kUnusualFrame));
-    QCOMPARE(m_seam.Texts(), (QStringList{"Unusual the machine,\rare you sure ? ", "Unusual the machine,\rare you sure ? ",
-                                          "set success,please reboot device!"}));
+    QCOMPARE(m_seam.Texts(),
+             (QStringList{"Unusual the machine,\rare you sure ? ", "Unusual the machine,\rare you sure ? ",
+                          "set success,please reboot device!"}));
 }
 
 void TestLinkEngine::unusualOnClosedPort()

@@ -89,18 +89,17 @@ void TestPortDiscovery::explicitPortReplacesTheSearch_data()
     QTest::newRow("the search") << QString() << QByteArray() << found << found;
     QTest::newRow("option") << existing << QByteArray() << found << QStringList{existing};
     QTest::newRow("environment") << QString() << existing.toLocal8Bit() << found << QStringList{existing};
-    QTest::newRow("option before environment") << existing << QByteArray("/dev/zero") << found
-                                               << QStringList{existing};
+    QTest::newRow("option before environment") << existing << QByteArray("/dev/zero") << found << QStringList{existing};
     QTest::newRow("named port missing") << QStringLiteral("/dev/kdconfig-none") << QByteArray() << found
                                         << QStringList{};
     // Blanks before, inside and after a name are dropped, as opening the port drops them.
     QTest::newRow("option with blanks") << QStringLiteral("  /dev/ nu ll \t") << QByteArray() << found
                                         << QStringList{existing};
-    QTest::newRow("environment with blanks") << QString() << QByteArray(" /dev /null  ") << found
-                                             << QStringList{existing};
+    QTest::newRow("environment with blanks")
+        << QString() << QByteArray(" /dev /null  ") << found << QStringList{existing};
     QTest::newRow("option of blanks only") << QStringLiteral("   ") << QByteArray() << found << found;
-    QTest::newRow("searched names with blanks") << QString() << QByteArray()
-                                                << QStringList{" /dev/ttyACM0", "/dev/tty ACM1 "} << found;
+    QTest::newRow("searched names with blanks")
+        << QString() << QByteArray() << QStringList{" /dev/ttyACM0", "/dev/tty ACM1 "} << found;
 }
 
 void TestPortDiscovery::explicitPortReplacesTheSearch()

@@ -79,8 +79,8 @@ void TestRsCom::lineSettings_data()
                                      << int(QSerialPort::TwoStop);
     QTest::newRow("row 2, 4") << QList<int>{2, 2, 2, 3} << 600 << int(QSerialPort::MarkParity) << 6
                               << int(QSerialPort::OneStop);
-    QTest::newRow("space parity, 4 bits") << QList<int>{4, 4, 0, 4} << 2400 << int(QSerialPort::SpaceParity) << 4
-                                          << int(QSerialPort::OneStop);
+    QTest::newRow("space parity, 4 bits")
+        << QList<int>{4, 4, 0, 4} << 2400 << int(QSerialPort::SpaceParity) << 4 << int(QSerialPort::OneStop);
     QTest::newRow("last row") << QList<int>{14, 5, 9, 5} << 256000 << int(QSerialPort::NoParity) << 8
                               << int(QSerialPort::OneStop);
     QTest::newRow("outside the table") << QList<int>{15, -1, -1, 7} << 9600 << int(QSerialPort::NoParity) << 8
@@ -127,8 +127,8 @@ void TestRsCom::openFailures_data()
     QTest::newRow("missing device") << true << QStringLiteral("/dev/kdconfig-no-such-port")
                                     << "Can not Open COM\n/dev/kdconfig-no-such-port: no such device" << true;
     // The reason is the system's, as Qt Serial Port tells it.
-    QTest::newRow("not a serial device") << true << QStringLiteral("/dev/null") << "Can not Open COM\n/dev/null: "
-                                         << false;
+    QTest::newRow("not a serial device") << true << QStringLiteral("/dev/null")
+                                         << "Can not Open COM\n/dev/null: " << false;
     QTest::newRow("nobody receives") << false << QString() << "No indicate m_hwnd" << true;
 }
 
@@ -198,10 +198,10 @@ void TestRsCom::permissionDenied()
     QVERIFY(!opened);
     const QString group = QFileInfo(path).group();
     QVERIFY(!group.isEmpty());
-    QCOMPARE(m_seam.Texts(), QStringList{"Can not Open COM\n" + path +
-                                         ": permission denied. The device belongs to the group \"" + group +
-                                         "\"; to use it, run\n  sudo usermod -aG " + group +
-                                         " $USER\nthen log out and in again."});
+    QCOMPARE(m_seam.Texts(),
+             QStringList{"Can not Open COM\n" + path + ": permission denied. The device belongs to the group \"" +
+                         group + "\"; to use it, run\n  sudo usermod -aG " + group +
+                         " $USER\nthen log out and in again."});
 }
 
 void TestRsCom::writeOnClosedPort()
@@ -240,7 +240,10 @@ void TestRsCom::writeBinaryBytes()
     CPtyPeer peer;
     CReceivingPort port;
     QVERIFY(OpenDefault(port.com, peer.DevicePath()));
-    const QByteArray bytes("ZKR\0\0\xff\r\n\x13\x11" "end", 13);
+    const QByteArray bytes(
+        "ZKR\0\0\xff\r\n\x13\x11"
+        "end",
+        13);
     QCOMPARE(port.com.WriteBytes(bytes), int(bytes.size()));
     QVERIFY(peer.WaitForBytes(bytes.size()));
     QCOMPARE(peer.Received(), bytes);

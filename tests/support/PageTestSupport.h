@@ -23,8 +23,7 @@
 // `withEvent`; that event is current.
 struct CPageFixture : CWindowFixture
 {
-    explicit CPageFixture(int machineType = 2, int port = 0, bool withEvent = true)
-        : CWindowFixture(machineType, port)
+    explicit CPageFixture(int machineType = 2, int port = 0, bool withEvent = true) : CWindowFixture(machineType, port)
     {
         CProject p = FreshProject(machineType);
         p.m_nOutputPort = port;

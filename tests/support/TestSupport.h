@@ -148,6 +148,7 @@ inline CProject SampleProject()
     k3.AppendAction(kSlotPage + 2, "ENPG : Go : 0 :2 :0");
     CKeyData& k34 = p.m_keys[34];
     k34.AddEvent(kEventTime, 1, 15);
-    k34.AppendAction(kSlotTime + 1, "UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
+    k34.AppendAction(kSlotTime + 1,
+                     "UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
     return p;
 }

@@ -5,12 +5,12 @@
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "serial/LinkEngine.h"
-#include "ui/widgets/ControlIds.h"
-#include "ui/widgets/ControlPlacer.h"
 #include "ui/libedit/DlgNewName.h"
 #include "ui/libedit/LibraryFiles.h"
-#include "ui/widgets/TypedText.h"
 #include "ui/libedit/ZkrIrListCtrl.h"
+#include "ui/widgets/ControlIds.h"
+#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/TypedText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +22,7 @@ const QString kUnlearned(100, QLatin1Char('F'));
 
 }  // namespace
 
-CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName,
-                             QWidget* parent)
+CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName, QWidget* parent)
     : QDialog(parent), m_link(link)
 {
     setWindowTitle(QStringLiteral("IR Edit"));
@@ -37,8 +36,10 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     p.Place(m_lstFunctions, IrEditLibDlgId::Functions, {7, 26, 280, 162});
     m_lstFunctions->setAccessibleName(QStringLiteral("Functions"));
     auto* newFunction = p.Button(IrEditLibDlgId::NewFunction, QStringLiteral("New Function"), {294, 26, 76, 14});
-    auto* deleteFunction = p.Button(IrEditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {294, 44, 76, 14});
-    auto* renameFunction = p.Button(IrEditLibDlgId::RenameFunction, QStringLiteral("Rename For Function"), {294, 62, 76, 14});
+    auto* deleteFunction =
+        p.Button(IrEditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {294, 44, 76, 14});
+    auto* renameFunction =
+        p.Button(IrEditLibDlgId::RenameFunction, QStringLiteral("Rename For Function"), {294, 62, 76, 14});
     m_btLearn = p.Button(IrEditLibDlgId::Learn, QStringLiteral("Learn"), {294, 88, 76, 14});
     auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {294, 114, 76, 14});
     auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {294, 132, 76, 14});

@@ -5,11 +5,11 @@
 #include "model/MessageSeam.h"
 #include "model/Rs232LineLists.h"
 #include "model/TextUtil.h"
+#include "ui/libedit/DlgNewName.h"
+#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
-#include "ui/libedit/DlgNewName.h"
-#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/RS232Edit.h"
 #include "ui/widgets/TypedText.h"
 
@@ -38,14 +38,16 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     m_cbFunction = p.DropDown(Rs232EditLibDlgId::Function, {68, 26, 98, 12});
     p.Label(QStringLiteral("Function:"), {7, 28, 57, 8}, m_cbFunction);
     auto* newFunction = p.Button(Rs232EditLibDlgId::NewFunction, QStringLiteral("New Function"), {172, 25, 54, 14});
-    auto* deleteFunction = p.Button(Rs232EditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {230, 25, 64, 14});
+    auto* deleteFunction =
+        p.Button(Rs232EditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {230, 25, 64, 14});
 
     p.Group(0, QStringLiteral("Data Format"), {7, 43, 70, 24});
     auto* ascii = p.Radio(Rs232EditLibDlgId::Ascii, QStringLiteral("ASCII"), {12, 53, 32, 10});
     auto* hex = p.Radio(Rs232EditLibDlgId::Hex, QStringLiteral("Hex"), {45, 53, 28, 10});
     m_gbEnd = p.Group(Rs232EditLibDlgId::EndGroup, QStringLiteral("End Char For ASCII Format"), {82, 43, 212, 24});
     auto* none = p.Radio(Rs232EditLibDlgId::EndNone, QStringLiteral("None"), {88, 53, 34, 10});
-    auto* carriageReturn = p.Radio(Rs232EditLibDlgId::EndCarriageReturn, QStringLiteral("Carriage return"), {126, 53, 70, 10});
+    auto* carriageReturn =
+        p.Radio(Rs232EditLibDlgId::EndCarriageReturn, QStringLiteral("Carriage return"), {126, 53, 70, 10});
     auto* enter = p.Radio(Rs232EditLibDlgId::EndEnter, QStringLiteral("Enter"), {200, 53, 40, 10});
     m_format = new CRadioGroup(this);
     m_format->AddButtons({ascii, hex});
@@ -372,8 +374,8 @@ bool CDlgRs232EditLib::FieldsChanged() const
 
 bool CDlgRs232EditLib::ConfirmSetAside()
 {
-    const bool changed = FieldsChanged() || m_lib.m_strName != m_savedLib.m_strName ||
-                         m_lib.m_functions != m_savedLib.m_functions;
+    const bool changed =
+        FieldsChanged() || m_lib.m_strName != m_savedLib.m_strName || m_lib.m_functions != m_savedLib.m_functions;
     if (!changed)
         return true;
     switch (AskSaveLibraryChanges()) {

@@ -68,7 +68,7 @@ private:
     QByteArray m_shownFunction;   // the function the fields show, if any
     CRS232LibFun m_shownAsBuilt;  // what the fields gave when it was shown
     QString m_strFile;            // where the library was opened from or "Save Edit" wrote it
-    int m_nFormat = 0;  // the format before the click being handled
+    int m_nFormat = 0;            // the format before the click being handled
     QLineEdit* m_edLibName;
     QComboBox* m_cbFunction;
     CRadioGroup* m_format;

@@ -51,7 +51,8 @@ QString LibrarySavePath(const QString& name, const QString& suffix)
 
 void ReportLibraryNotSaved(const QString& path, const QString& error)
 {
-    ShowMessage(QStringLiteral("The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
+    ShowMessage(
+        QStringLiteral("The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
 }
 
 CMessageSeam::Answer AskSaveLibraryChanges()

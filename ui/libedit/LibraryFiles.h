@@ -133,8 +133,8 @@ bool ChangeLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBo
 // is listed. A missing or unreadable library leaves the list empty, without
 // a message.
 template <typename Set>
-void ShowActionLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBox* functions,
-                       const QByteArray& lib, const QByteArray& function)
+void ShowActionLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBox* functions, const QByteArray& lib,
+                       const QByteArray& function)
 {
     libName->setText(FromCodePage(lib));
     functions->clear();

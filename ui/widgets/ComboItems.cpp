@@ -62,4 +62,3 @@ int InsertSorted(QComboBox* combo, const QString& name)
     combo->insertItem(index, name);
     return index;
 }
-

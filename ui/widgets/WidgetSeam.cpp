@@ -19,7 +19,8 @@ auto OnGuiThread(F f) -> decltype(f())
     if (!app || QThread::currentThread() == app->thread())
         return f();
     decltype(f()) result{};
-    QMetaObject::invokeMethod(app, [&result, &f] { result = f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [&result, &f] { result = f(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 
@@ -64,7 +65,7 @@ CMessageSeam::Answer AnswerOf(int button, CMessageSeam::Answer fallback)
 }  // namespace
 
 CMessageSeam::Answer CWidgetSeam::Message(const QString& text, Buttons buttons, const QString& caption,
-                                         Answer defaultAnswer)
+                                          Answer defaultAnswer)
 {
     return OnGuiThread([&] {
         QMessageBox box(DialogParent());
