@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ReviewCommands.h"
 
+#include "cli/ProjectArgument.h"
 #include "model/Paths.h"
 #include "model/Project.h"
 #include "review/ProgramCheck.h"
@@ -42,12 +43,8 @@ int RunCheck(const CCliArgs& args)
         return -1;
     const QString& path = args.positional.first();
     CProject project;
-    const CProjectLoadResult loaded = LoadProjectFile(project, path);
-    if (!loaded.complete) {
-        PrintError(QStringLiteral("%1: %2").arg(path, loaded.opened ? QStringLiteral("damaged project: ") + loaded.error
-                                                                    : QStringLiteral("cannot open: ") + loaded.error));
+    if (!LoadProjectArgument(path, &project))
         return kExitFailure;
-    }
     const QList<CCheckFinding> findings = ProgramCheck(project, LibraryFolder());
     if (args.json) {
         QJsonArray list;

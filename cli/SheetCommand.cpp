@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ReviewCommands.h"
 
+#include "cli/ProjectArgument.h"
 #include "model/LocalFile.h"
 #include "model/Project.h"
 #include "review/ProgramSheet.h"
@@ -15,12 +16,8 @@ int RunSheet(const CCliArgs& args)
         return -1;
     const QString& path = args.positional.first();
     CProject project;
-    const CProjectLoadResult loaded = LoadProjectFile(project, path);
-    if (!loaded.complete) {
-        PrintError(QStringLiteral("%1: %2").arg(path, loaded.opened ? QStringLiteral("damaged project: ") + loaded.error
-                                                                    : QStringLiteral("cannot open: ") + loaded.error));
+    if (!LoadProjectArgument(path, &project))
         return kExitFailure;
-    }
     const QString html = ProgramSheetHtml(project, QFileInfo(path).completeBaseName());
     if (args.html.isEmpty() && args.pdf.isEmpty()) {
         PrintOut(html.toUtf8());
