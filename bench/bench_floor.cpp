@@ -12,6 +12,7 @@
 //    project's file, and that of `kdctl --version`, what the program takes
 //    before it reads anything; the difference against the file's size.
 
+#include "BenchSeam.h"
 #include "MaximalProject.h"
 
 #include "model/MessageSeam.h"
@@ -47,18 +48,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class CYesSeam : public CMessageSeam
-{
-public:
-    Answer Message(const QString& text, Buttons, const QString&, Answer a) override
-    {
-        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-        return a;
-    }
-    Answer Ask(const QString&) override { return Answer::Ok; }
-    QString FileName(const FileRequest&) override { return {}; }
-};
 
 // The keypad's side: answers the handshake, answers the clear twice (the
 // second reply 120 ms after the first, as kdsim does) and notes when that
@@ -196,7 +185,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTemporaryDir home;
     qputenv("KDCONFIG_HOME", home.path().toLocal8Bit());
-    CYesSeam seam;
+    CBenchSeam seam;
     InstallSeam(&seam);
 
     const CProject project = MaximalProject();

@@ -9,6 +9,7 @@
 //    request and reads the CPU time kdctl spends while it is connected and
 //    idle for 10 s (or the seconds given).
 
+#include "BenchSeam.h"
 #include "support/KdsimProcess.h"
 
 #include "model/MachineType.h"
@@ -32,19 +33,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every question with OK; messages go to stderr.
-class CYesSeam : public CMessageSeam
-{
-public:
-    Answer Message(const QString& text, Buttons, const QString&, Answer a) override
-    {
-        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-        return a;
-    }
-    Answer Ask(const QString&) override { return Answer::Ok; }
-    QString FileName(const FileRequest&) override { return {}; }
-};
 
 // Press, Release and Long of keys 0..33: 100 event frames.
 CProject ProjectWith100Events()
@@ -187,7 +175,7 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir home;
     qputenv("KDCONFIG_HOME", home.path().toLocal8Bit());
-    CYesSeam seam;
+    CBenchSeam seam;
     InstallSeam(&seam);
     const int upload = BenchUpload();
     const int idle = BenchIdle(seconds);
