@@ -73,8 +73,9 @@ void CTaviDlg::OpenProject()
 {
     const QString folder = m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder;
     const QString path = AskProjectFile(CMessageSeam::FileRequest::Mode::Open, folder);
+    // Unsaved changes are asked about, as for a recent or a dropped file.
     if (!path.isEmpty())
-        OpenProjectFile(path);
+        OpenAfterCloseQuestion(path);
 }
 
 void CTaviDlg::OpenProjectFile(const QString& path)

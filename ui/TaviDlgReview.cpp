@@ -286,6 +286,9 @@ void CTaviDlg::ShowImportedProject(const QByteArray& bytes)
             QStringLiteral("The imported program cannot be read: %1\rNothing has been changed.").arg(loaded.error));
         return;
     }
+    // The program it replaces may have unsaved changes.
+    if (!ConfirmDiscard())
+        return;
     m_project = imported;
     ShowLoadedProject();
     // It has no project file yet: "Save" asks for one, and until then the

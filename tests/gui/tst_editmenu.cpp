@@ -381,8 +381,10 @@ void TestEditMenu::openClearsHistory()
     ClickId(&f.W(), 1023);
     QCOMPARE(f.Stack().count(), 1);
     f.seam.QueueFile(menuId == 32774 ? f.path : json);
+    f.seam.QueueAnswer(CMessageSeam::Answer::No);
     TriggerId(&f.W(), menuId);
-    QVERIFY(f.seam.Texts().isEmpty());
+    // The change is asked about, and No discards it.
+    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("Save the File in Editting?")});
     QCOMPARE(f.Stack().count(), 0);
     QVERIFY(!f.Stack().canUndo());
     QCOMPARE(f.W().isWindowModified(), unsaved);

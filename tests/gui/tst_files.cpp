@@ -220,7 +220,9 @@ void TestFiles::openUnreadable()
     const CProject before = f.P();
     f.seam.QueueFile(SpecialFile(f.home, kind, QStringLiteral("gone.kdp")));
     TriggerId(&f.W(), TaviDlgId::MenuOpen);
-    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The File is Destroy")});
+    // Discarding the change is asked first; the file then cannot be read.
+    QCOMPARE(f.seam.Texts(),
+             (QStringList{QStringLiteral("Save the File in Editting?"), QStringLiteral("The File is Destroy")}));
     QVERIFY(f.P() == before);
     QCOMPARE(f.W().windowTitle(), QStringLiteral("ORV-Control[*]"));
     QVERIFY(f.W().CurrentPath().isEmpty());

@@ -155,9 +155,15 @@ void TestRecent::reopen_data()
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("savedFirst");
-    QTest::newRow("no changes: no question") << false << int(CMessageSeam::Answer::No) << false;
-    QTest::newRow("changes, No") << true << int(CMessageSeam::Answer::No) << false;
-    QTest::newRow("changes, Yes saves first") << true << int(CMessageSeam::Answer::Yes) << true;
+    QTest::addColumn<bool>("throughOpen");  // File > Open instead of the recent item
+    for (bool throughOpen : {false, true}) {
+        const char* way = throughOpen ? "Open: " : "recent: ";
+        QTest::addRow("%sno changes: no question", way)
+            << false << int(CMessageSeam::Answer::No) << false << throughOpen;
+        QTest::addRow("%schanges, No", way) << true << int(CMessageSeam::Answer::No) << false << throughOpen;
+        QTest::addRow("%schanges, Yes saves first", way)
+            << true << int(CMessageSeam::Answer::Yes) << true << throughOpen;
+    }
 }
 
 void TestRecent::reopen()
@@ -165,6 +171,7 @@ void TestRecent::reopen()
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(bool, savedFirst);
+    QFETCH(bool, throughOpen);
     CWindowFixture f;
     const QString first = WriteProject(f.home, QStringLiteral("first.kdp"), 4);
     const QString second = WriteProject(f.home, QStringLiteral("second.kdp"), 7);
@@ -174,12 +181,19 @@ void TestRecent::reopen()
         QVERIFY(ChangeProgram(f));
     f.seam.Clear();
     f.seam.QueueAnswer(CMessageSeam::Answer(answer));
+    // The Open dialog comes before the question's save dialog.
+    if (throughOpen)
+        f.seam.QueueFile(first);
     const QString copy = f.home.File(QStringLiteral("copy.kdp"));
     if (savedFirst)
         f.seam.QueueFile(copy);
-    QList<QAction*> items = RecentItems(f.W());
-    QCOMPARE(items.size(), 2);
-    items[1]->trigger();
+    if (throughOpen) {
+        TriggerId(&f.W(), TaviDlgId::MenuOpen);
+    } else {
+        QList<QAction*> items = RecentItems(f.W());
+        QCOMPARE(items.size(), 2);
+        items[1]->trigger();
+    }
 
     QCOMPARE(f.seam.Texts(), changed ? QStringList{kCloseQuestion} : QStringList{});
     QCOMPARE(f.W().CurrentPath(), first);
