@@ -246,7 +246,13 @@ void TestResize::maximised()
 
     w.showMaximized();
     QTRY_VERIFY(w.isMaximized());
-    QTRY_COMPARE(w.frameGeometry().size(), available.size());
+    // The whole screen but its panels; a fractional pixel ratio may round
+    // either size by a pixel.
+    auto fillsScreen = [&] {
+        const QSize gap = w.frameGeometry().size() - available.size();
+        return qAbs(gap.width()) <= 1 && qAbs(gap.height()) <= 1;
+    };
+    QTRY_VERIFY(fillsScreen());
     QCOMPARE(ControlsOutside(w), QStringList());
     QVERIFY(SizeOf(w, TaviDlgId::EventsList).width() > events.width());
     QVERIFY(SizeOf(w, TaviDlgId::EventsList).height() > events.height());
