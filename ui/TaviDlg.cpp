@@ -12,10 +12,10 @@
 #include "ui/ZkrView4ListCtrl.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
-#include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -24,6 +24,8 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -33,29 +35,29 @@ namespace {
 
 using Picture = CZkrBimpButton::Picture;
 
-// A control of the window's layout, in dialog units.
+// Room left around the window for its frame when it opens.
+constexpr QSize kFrameAllowance(8, 40);
+
+// A control of the key panel, in dialog units from the panel's corner.
 struct CControlPlace
 {
     int id;  // 0 for controls without an id
     int x, y, w, h;
 };
 
-QFrame* NewLine(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, QFrame::Shape shape)
+QFrame* NewLine(QWidget* parent, int id, QFrame::Shape shape)
 {
     auto* line = new QFrame(parent);
-    line->setObjectName(QString::number(p.id));
+    line->setObjectName(QString::number(id));
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
     return line;
 }
 
-QGroupBox* NewGroup(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& title,
-                    const QString& name)
+QGroupBox* NewGroup(QWidget* parent, int id, const QString& title, const QString& name = {})
 {
     auto* box = new QGroupBox(title, parent);
-    box->setObjectName(p.id ? QString::number(p.id) : name);
-    box->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
+    box->setObjectName(id ? QString::number(id) : name);
     return box;
 }
 
@@ -79,16 +81,19 @@ QComboBox* NewDropDown(QWidget* parent, const CDialogUnits& du, const CControlPl
     return combo;
 }
 
-CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& text,
-                              Picture picture, const QString& toolTip)
+// A button above a list. Both lists have a "Del" and a "Clear All", so
+// `name` says for screen readers which list the button acts on. A button
+// with text is at least `duSize` dialog units.
+CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, int id, const QString& text, Picture picture,
+                              const QString& toolTip, const QString& name, QSize duSize = {})
 {
     auto* button = new CZkrBimpButton(text, picture, toolTip, parent);
-    button->setObjectName(QString::number(p.id));
-    const QRect r = du.Rect(p.x, p.y, p.w, p.h);
-    if (picture == Picture::None)
-        button->setGeometry(r);
-    else
-        button->move(r.topLeft());
+    button->setObjectName(QString::number(id));
+    button->setAccessibleName(name);
+    if (picture == Picture::None) {
+        button->setMinimumSize(du.X(duSize.width()), du.Y(duSize.height()));
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     return button;
 }
 
@@ -96,15 +101,39 @@ QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString
 {
     auto* label = new CStatusLabel(text, color, parent);
     label->setObjectName(QString::number(id));
-    label->setGeometry(du.Rect(524, 13, 74, 8));
+    // The three texts share one place; it fits the longest.
+    label->setMinimumWidth(du.X(74));
     return label;
+}
+
+// A list's group: a row of buttons over the list, which takes the height.
+QVBoxLayout* NewListGroupLayout(QGroupBox* box, const CDialogUnits& du, QHBoxLayout* buttons, QWidget* list)
+{
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(du.X(3), du.Y(2), du.X(3), du.Y(3));
+    column->setSpacing(du.Y(2));
+    buttons->setSpacing(du.X(3));
+    column->addLayout(buttons);
+    column->addWidget(list, 1);
+    return column;
+}
+
+// An action page without a layout of its own: its controls stand where
+// their units put them, so the page needs at least their extent.
+void KeepPageContents(QWidget* page, const CDialogUnits& du)
+{
+    QRect extent;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            extent = extent.united(child->geometry());
+    page->setMinimumSize(extent.right() + 1 + du.X(2), extent.bottom() + 1 + du.Y(2));
 }
 
 }  // namespace
 
 CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
 {
-    ShowTitle(QStringLiteral("ORV-Control"));
+    ShowTitle(tr("ORV-Control"));
     setWindowIcon(AppIcon());
     setFont(DialogFont());
     const CDialogUnits du(font());
@@ -118,6 +147,7 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
         OpenStartProject(projectPath);
     setAcceptDrops(true);
     UpdateTabOrder();
+    ResizeToStartSize(du);
 }
 
 CTaviDlg::~CTaviDlg() = default;
@@ -126,77 +156,24 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
 {
     m_client = new QWidget(this);
     m_client->setObjectName(QString::number(TaviDlgId::Client));
-    m_client->setFixedSize(du.X(610), du.Y(369));
     setCentralWidget(m_client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    QWidget* w = m_client;
 
-    NewLine(w, du, {TaviDlgId::VerticalLine, 335, 15, 1, 338}, QFrame::VLine);
-    NewLine(w, du, {TaviDlgId::HorizontalLine, 10, 174, 572, 1}, QFrame::HLine);
-    NewGroup(w, du, {TaviDlgId::EventSetGroup, 3, 179, 326, 187}, QStringLiteral("Event Set"), {});
+    // The key panel above the action pages on the left; the two lists on
+    // the right take what the window gives beyond its minimum width, and
+    // share its height with the action pages.
+    auto* setColumn = new QVBoxLayout;
+    setColumn->setSpacing(du.Y(2));
+    setColumn->addWidget(CreatePanelSet(du), 0, Qt::AlignLeft);
+    setColumn->addWidget(NewLine(m_client, TaviDlgId::HorizontalLine, QFrame::HLine));
+    setColumn->addWidget(CreateEventSet(du), 1);
 
-    m_lbActionType = new QListWidget(w);
-    m_lbActionType->setObjectName(QString::number(TaviDlgId::ActionTypeList));
-    m_lbActionType->setAccessibleName(QStringLiteral("Action type"));
-    m_lbActionType->setGeometry(du.Rect(7, 191, 62, 159));
+    auto* columns = new QHBoxLayout(m_client);
+    columns->setContentsMargins(du.X(2), du.Y(2), du.X(2), du.Y(2));
+    columns->setSpacing(du.X(3));
+    columns->addLayout(setColumn, 0);
+    columns->addWidget(NewLine(m_client, TaviDlgId::VerticalLine, QFrame::VLine));
+    columns->addWidget(CreateListColumn(du), 1);
 
-    m_gbPanel = NewGroup(w, du, {TaviDlgId::PanelSetGroup, 0, 5, 329, 164}, QStringLiteral("Panel Set"), {});
-    NewGroup(w, du, {0, 340, 3, 262, 167}, QStringLiteral("Action List"), QStringLiteral("ActionListGroup"));
-    NewGroup(w, du, {0, 342, 178, 259, 186}, QStringLiteral("Event List"), QStringLiteral("EventListGroup"));
-
-    m_lstEvents = new CZkrView2ListCtrl(w);
-    m_lstEvents->setObjectName(QString::number(TaviDlgId::EventsList));
-    m_lstEvents->setAccessibleName(QStringLiteral("Action List"));
-    m_lstEvents->setGeometry(du.Rect(345, 27, 248, 138));
-    m_lstActions = new CZkrView4ListCtrl(w);
-    m_lstActions->setObjectName(QString::number(TaviDlgId::ActionsList));
-    m_lstActions->setAccessibleName(QStringLiteral("Event List"));
-    m_lstActions->setGeometry(du.Rect(346, 205, 247, 150));
-
-    auto* delEvent = NewListButton(w, du, {TaviDlgId::DeleteEvent, 347, 11, 15, 14}, QStringLiteral("Del"),
-                                   Picture::Delete, QStringLiteral("Delect selected action!"));
-    auto* refresh =
-        NewListButton(w, du, {TaviDlgId::RemoveEmptyEvents, 368, 11, 20, 14}, QStringLiteral("refre"), Picture::Refresh,
-                      QStringLiteral("if there is a action without event, it will be delected"));
-    auto* clearEvents = NewListButton(w, du, {TaviDlgId::ClearAllEvents, 393, 11, 38, 15}, QStringLiteral("Clear All"),
-                                      Picture::None, {});
-    auto* delAction = NewListButton(w, du, {TaviDlgId::DeleteAction, 350, 190, 15, 13}, QStringLiteral("Del"),
-                                    Picture::Delete, QStringLiteral("Delect selected event!"));
-    auto* up = NewListButton(w, du, {TaviDlgId::ActionUp, 370, 190, 18, 13}, QStringLiteral("up"), Picture::Up,
-                             QStringLiteral("Higher priority for selected event!"));
-    auto* down = NewListButton(w, du, {TaviDlgId::ActionDown, 391, 190, 21, 13}, QStringLiteral("Down"), Picture::Down,
-                               QStringLiteral("Lower priority for selected event!"));
-    auto* clearActions = NewListButton(w, du, {TaviDlgId::ClearActions, 417, 191, 38, 14}, QStringLiteral("Clear All"),
-                                       Picture::None, {});
-
-    CreateActionArea(du.Rect(71, 191, 253, 159));
-
-    m_stOutputPort = NewText(w, du, {TaviDlgId::OutputPortLabel, 31, 154, 59, 12}, QStringLiteral("Enable RS232/IR:"));
-    QLabel* idLabel = NewText(w, du, {0, 221, 153, 23, 11}, QStringLiteral("ID No."));
-    m_cbOutputPort = NewDropDown(w, du, {TaviDlgId::OutputPort, 96, 153, 81, 39});
-    m_cbIdNo = NewDropDown(w, du, {TaviDlgId::IdNo, 250, 151, 28, 92});
-    m_stOutputPort->setBuddy(m_cbOutputPort);
-    idLabel->setBuddy(m_cbIdNo);
-    // Labels and combos share a line: centre the labels on the combos.
-    for (auto [label, combo] : {std::pair{m_stOutputPort, m_cbOutputPort}, std::pair{idLabel, m_cbIdNo}}) {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->move(label->x(), combo->y() + (combo->height() - label->height()) / 2);
-    }
-
-    NewText(w, du, {0, 486, 13, 37, 8}, QStringLiteral("Dev State:"));
-    m_stConnected = NewStatus(w, du, TaviDlgId::Connected, QStringLiteral("Connect SUCCESS"), QColor(0, 255, 0));
-    m_stUnconnected = NewStatus(w, du, TaviDlgId::Unconnected, QStringLiteral("USB unconnect!"), QColor(255, 0, 0));
-    m_stWaitConnect = NewStatus(w, du, TaviDlgId::WaitConnect, QStringLiteral("Wait Connect"), QColor(255, 191, 0));
-
-    connect(m_lstEvents, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnEventSelected);
-    connect(m_lstActions, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnActionSelected);
-    connect(delEvent, &QPushButton::clicked, this, Undoable(tr("Delete Event"), &CTaviDlg::OnDeleteEvent));
-    connect(refresh, &QPushButton::clicked, this, Undoable(tr("Remove Empty Events"), &CTaviDlg::OnRemoveEmptyEvents));
-    connect(clearEvents, &QPushButton::clicked, this, Undoable(tr("Clear All Events"), &CTaviDlg::OnClearAllEvents));
-    connect(delAction, &QPushButton::clicked, this, Undoable(tr("Delete Action"), &CTaviDlg::OnDeleteAction));
-    connect(up, &QPushButton::clicked, this, Undoable(tr("Move Action Up"), &CTaviDlg::OnActionUp));
-    connect(down, &QPushButton::clicked, this, Undoable(tr("Move Action Down"), &CTaviDlg::OnActionDown));
-    connect(clearActions, &QPushButton::clicked, this, Undoable(tr("Clear All Actions"), &CTaviDlg::OnClearActions));
     // The output port is saved with the program, so changing it is a
     // change to undo and to save.
     connect(m_cbOutputPort, &QComboBox::activated, this, [this](int index) {
@@ -207,25 +184,146 @@ void CTaviDlg::CreateControls(const CDialogUnits& du)
         const CUndoStep step(*m_undo, m_project, tr("Set ID No."));
         m_project.m_nIdNo = index;
     });
+}
+
+QGroupBox* CTaviDlg::CreatePanelSet(const CDialogUnits& du)
+{
+    // The keys stand at the keypad's places inside the panel (see
+    // CreateKeyButtons), so the panel keeps its size in units and its
+    // controls their places in it.
+    m_gbPanel = NewGroup(m_client, TaviDlgId::PanelSetGroup, tr("Panel Set"));
+    m_gbPanel->setFixedSize(du.X(329), du.Y(164));
+    QWidget* w = m_gbPanel;
+    m_stOutputPort = NewText(w, du, {TaviDlgId::OutputPortLabel, 31, 149, 59, 12}, tr("Enable RS232/IR:"));
+    QLabel* idLabel = NewText(w, du, {0, 221, 148, 23, 11}, tr("ID No."));
+    m_cbOutputPort = NewDropDown(w, du, {TaviDlgId::OutputPort, 96, 148, 81, 39});
+    m_cbIdNo = NewDropDown(w, du, {TaviDlgId::IdNo, 250, 146, 28, 92});
+    m_stOutputPort->setBuddy(m_cbOutputPort);
+    idLabel->setBuddy(m_cbIdNo);
+    // Labels and combos share a line: centre the labels on the combos.
+    for (auto [label, combo] : {std::pair{m_stOutputPort, m_cbOutputPort}, std::pair{idLabel, m_cbIdNo}}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->move(label->x(), combo->y() + (combo->height() - label->height()) / 2);
+    }
+    return m_gbPanel;
+}
+
+QGroupBox* CTaviDlg::CreateEventSet(const CDialogUnits& du)
+{
+    QGroupBox* box = NewGroup(m_client, TaviDlgId::EventSetGroup, tr("Event Set"));
+    m_lbActionType = new QListWidget(box);
+    m_lbActionType->setObjectName(QString::number(TaviDlgId::ActionTypeList));
+    m_lbActionType->setAccessibleName(tr("Action type"));
+    m_lbActionType->setFixedWidth(du.X(62));
+    CreateActionArea(box, du);
+
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(du.X(2), du.Y(2), du.X(2), du.Y(2));
+    row->setSpacing(du.X(2));
+    row->addWidget(m_lbActionType);
+    row->addWidget(m_tabPages, 1);
+    return box;
+}
+
+QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
+{
+    // The window's captions name the lists the other way round: the
+    // "Action List" group holds the events and the "Event List" group the
+    // actions of the selected event. The accessible names say what the
+    // controls act on.
+    auto* splitter = new QSplitter(Qt::Vertical, m_client);
+    splitter->setObjectName(QStringLiteral("ListSplitter"));
+    splitter->setChildrenCollapsible(false);
+
+    QGroupBox* eventsBox = NewGroup(splitter, 0, tr("Action List"), QStringLiteral("ActionListGroup"));
+    m_lstEvents = new CZkrView2ListCtrl(eventsBox);
+    m_lstEvents->setObjectName(QString::number(TaviDlgId::EventsList));
+    m_lstEvents->setAccessibleName(tr("Action List"));
+    auto* delEvent = NewListButton(eventsBox, du, TaviDlgId::DeleteEvent, tr("Del"), Picture::Delete,
+                                   tr("Delect selected action!"), tr("Delete event"));
+    auto* refresh = NewListButton(eventsBox, du, TaviDlgId::RemoveEmptyEvents, tr("refre"), Picture::Refresh,
+                                  tr("if there is a action without event, it will be delected"),
+                                  tr("Remove empty events"));
+    auto* clearEvents = NewListButton(eventsBox, du, TaviDlgId::ClearAllEvents, tr("Clear All"), Picture::None, {},
+                                      tr("Clear all events"), {38, 15});
+    auto* eventButtons = new QHBoxLayout;
+    for (QWidget* button : {delEvent, refresh, clearEvents})
+        eventButtons->addWidget(button);
+    eventButtons->addStretch(1);
+    eventButtons->addWidget(new QLabel(tr("Dev State:"), eventsBox));
+    m_stConnected = NewStatus(eventsBox, du, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
+    m_stUnconnected = NewStatus(eventsBox, du, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
+    m_stWaitConnect = NewStatus(eventsBox, du, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
+    for (QWidget* status : {m_stConnected, m_stUnconnected, m_stWaitConnect})
+        eventButtons->addWidget(status);
+    NewListGroupLayout(eventsBox, du, eventButtons, m_lstEvents);
+
+    QGroupBox* actionsBox = NewGroup(splitter, 0, tr("Event List"), QStringLiteral("EventListGroup"));
+    m_lstActions = new CZkrView4ListCtrl(actionsBox);
+    m_lstActions->setObjectName(QString::number(TaviDlgId::ActionsList));
+    m_lstActions->setAccessibleName(tr("Event List"));
+    auto* delAction = NewListButton(actionsBox, du, TaviDlgId::DeleteAction, tr("Del"), Picture::Delete,
+                                    tr("Delect selected event!"), tr("Delete action"));
+    auto* up = NewListButton(actionsBox, du, TaviDlgId::ActionUp, tr("up"), Picture::Up,
+                             tr("Higher priority for selected event!"), tr("Move action up"));
+    auto* down = NewListButton(actionsBox, du, TaviDlgId::ActionDown, tr("Down"), Picture::Down,
+                               tr("Lower priority for selected event!"), tr("Move action down"));
+    auto* clearActions = NewListButton(actionsBox, du, TaviDlgId::ClearActions, tr("Clear All"), Picture::None, {},
+                                       tr("Clear all actions"), {38, 14});
+    auto* actionButtons = new QHBoxLayout;
+    for (QWidget* button : {delAction, up, down, clearActions})
+        actionButtons->addWidget(button);
+    actionButtons->addStretch(1);
+    NewListGroupLayout(actionsBox, du, actionButtons, m_lstActions);
+
+    splitter->addWidget(eventsBox);
+    splitter->addWidget(actionsBox);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+
+    connect(m_lstEvents, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnEventSelected);
+    connect(m_lstActions, &QTableWidget::itemSelectionChanged, this, &CTaviDlg::OnActionSelected);
+    connect(delEvent, &QPushButton::clicked, this, Undoable(tr("Delete Event"), &CTaviDlg::OnDeleteEvent));
+    connect(refresh, &QPushButton::clicked, this, Undoable(tr("Remove Empty Events"), &CTaviDlg::OnRemoveEmptyEvents));
+    connect(clearEvents, &QPushButton::clicked, this, Undoable(tr("Clear All Events"), &CTaviDlg::OnClearAllEvents));
+    connect(delAction, &QPushButton::clicked, this, Undoable(tr("Delete Action"), &CTaviDlg::OnDeleteAction));
+    connect(up, &QPushButton::clicked, this, Undoable(tr("Move Action Up"), &CTaviDlg::OnActionUp));
+    connect(down, &QPushButton::clicked, this, Undoable(tr("Move Action Down"), &CTaviDlg::OnActionDown));
+    connect(clearActions, &QPushButton::clicked, this, Undoable(tr("Clear All Actions"), &CTaviDlg::OnClearActions));
     AddDeleteKey(m_lstEvents, delEvent);
     AddDeleteKey(m_lstActions, delAction);
     m_eventListButtons = {delEvent, refresh, clearEvents};
     m_actionListButtons = {delAction, up, down, clearActions};
+    return splitter;
+}
+
+void CTaviDlg::ResizeToStartSize(const CDialogUnits& du)
+{
+    // The window opens at its size in units (610 x 369 for the client
+    // area), within the screen, never below what its controls need.
+    // Controls hidden before the window is first shown (two of the status
+    // texts) leave the sizes their layouts keep stale: measure afresh.
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+    QSize size = QSize(du.X(610), du.Y(369)) + (sizeHint() - m_client->sizeHint());
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size() - kFrameAllowance);
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
 {
-    QAction* action = menu->addAction(QString::fromLatin1(text));
+    QAction* action = menu->addAction(tr(text));
     action->setObjectName(QString::number(id));
     return action;
 }
 
 void CTaviDlg::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* open = AddMenuItem(file, "&Open", TaviDlgId::MenuOpen);
-    QAction* save = AddMenuItem(file, "&Save", TaviDlgId::MenuSave);
-    QAction* saveAs = AddMenuItem(file, "Save &as", TaviDlgId::MenuSaveAs);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* open = AddMenuItem(file, QT_TR_NOOP("&Open"), TaviDlgId::MenuOpen);
+    QAction* save = AddMenuItem(file, QT_TR_NOOP("&Save"), TaviDlgId::MenuSave);
+    QAction* saveAs = AddMenuItem(file, QT_TR_NOOP("Save &as"), TaviDlgId::MenuSaveAs);
     open->setShortcut(QKeySequence::Open);
     save->setShortcut(QKeySequence::Save);
     saveAs->setShortcut(QKeySequence::SaveAs);
@@ -235,37 +333,40 @@ void CTaviDlg::CreateMenus()
     AddReviewItems(file);
     CreateRecentMenu(file);
     file->addSeparator();
-    QAction* quit = AddMenuItem(file, "&Quit", TaviDlgId::MenuQuit);
+    QAction* quit = AddMenuItem(file, QT_TR_NOOP("&Quit"), TaviDlgId::MenuQuit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Through the close question, as the close box.
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     CreateEditMenu();
 
-    QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
-    m_actModel = AddMenuItem(system, "&ORV-MK1,ORV-MK1B", TaviDlgId::MenuModel);
+    QMenu* system = menuBar()->addMenu(tr("&System"));
+    m_actModel = AddMenuItem(system, QT_TR_NOOP("&ORV-MK1,ORV-MK1B"), TaviDlgId::MenuModel);
     m_actModel->setCheckable(true);
     connect(m_actModel, &QAction::triggered, this, Undoable(tr("Set Machine Type"), &CTaviDlg::OnSystemModel));
 
     CreateConnectionMenu();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(AddMenuItem(help, "&about", TaviDlgId::MenuAbout), &QAction::triggered, this, [this] { ShowAbout(this); });
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    connect(AddMenuItem(help, QT_TR_NOOP("&about"), TaviDlgId::MenuAbout), &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
-void CTaviDlg::CreateActionArea(const QRect& area)
+void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
 {
     for (int i = 0; i < kActionPageCount; ++i)
         m_lbActionType->addItem(QString::fromLatin1(ActionChooserItem(i)));
     m_lbActionType->setCurrentRow(0);
 
-    m_tabPages = new QTabWidget(m_client);
+    m_tabPages = new QTabWidget(parent);
     m_tabPages->setObjectName(QString::number(TaviDlgId::ActionTabs));
-    m_tabPages->setGeometry(area);
-    m_tabPages->setUsesScrollButtons(true);
+    // Every tab shows its whole label: the area is never narrower than the
+    // row of all ten tabs, so no tab hides behind scroll arrows.
+    m_tabPages->setUsesScrollButtons(false);
+    m_tabPages->setElideMode(Qt::ElideNone);
     m_tabPages->setTabPosition(QTabWidget::North);
     for (int i = 0; i < kActionPageCount; ++i) {
         m_pages[i] = CreateActionPage(i, *this, m_tabPages);
+        KeepPageContents(m_pages[i], du);
         m_tabPages->addTab(m_pages[i], QString::fromLatin1(ActionChooserItem(i)));
     }
     m_tabPages->setCurrentIndex(0);
@@ -286,6 +387,7 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     if (index < 0 || index >= kActionPageCount || !page)
         return;
     const bool current = m_tabPages->currentIndex() == index;
+    KeepPageContents(page, CDialogUnits(font()));
     QWidget* old = m_tabPages->widget(index);
     m_tabPages->removeTab(index);
     m_tabPages->insertTab(index, page, QString::fromLatin1(ActionChooserItem(index)));

@@ -38,6 +38,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 class QUndoStack;
 
@@ -77,7 +78,7 @@ public:
     void SelectModel(int port);
     CBaseButton* KeyButton(int index) const { return index >= 0 && index < kKeyCount ? m_keys[index] : nullptr; }
     // The key panel's client area (the "Panel Set" group box) in the
-    // window's client coordinates: the keys are placed inside it.
+    // coordinates of the keys, which are its children.
     QRect KeyPanelRect() const;
 
     // The File menu and the settings.
@@ -159,6 +160,11 @@ protected:
 
 private:
     void CreateControls(const CDialogUnits& du);
+    QGroupBox* CreatePanelSet(const CDialogUnits& du);
+    QGroupBox* CreateEventSet(const CDialogUnits& du);
+    QSplitter* CreateListColumn(const CDialogUnits& du);
+    // The first size of the window: its size in dialog units, within the screen.
+    void ResizeToStartSize(const CDialogUnits& du);
     // Delete in `list` clicks `del`.
     static void AddDeleteKey(QAbstractItemView* list, QAbstractButton* del);
     void UpdateTabOrder();
@@ -181,7 +187,7 @@ private:
     // The window title, with the mark of unsaved changes.
     void ShowTitle(const QString& title);
     void InitDevice();
-    void CreateActionArea(const QRect& area);
+    void CreateActionArea(QWidget* parent, const CDialogUnits& du);
     void FillCombos();
     void UpdateControls();
 

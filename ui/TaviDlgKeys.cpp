@@ -17,7 +17,7 @@
 #include "ui/UndoStep.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
-#include "ui/widgets/ControlPlacer.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,7 +27,7 @@
 QRect CTaviDlg::KeyPanelRect() const
 {
     // The group box's client area is the whole box.
-    return m_gbPanel->geometry();
+    return m_gbPanel->rect();
 }
 
 void CTaviDlg::BuildKeyPanel(int machineType)
@@ -41,13 +41,19 @@ void CTaviDlg::BuildKeyPanel(int machineType)
 void CTaviDlg::CreateKeyButtons(int machineType)
 {
     DeleteKeyButtons();
+    // The keypad's places are pixels of the reference font's panel; with
+    // another font they scale as the panel does.
+    const CDialogUnits du(font());
     const QRect panel = KeyPanelRect();
-    const QList<QPoint> positions = KeyPositions(machineType, panel.width(), panel.height());
+    const QList<QPoint> positions =
+        KeyPositions(machineType, du.ReferenceX(panel.width()), du.ReferenceY(panel.height()));
     if (positions.size() != kKeyCount)
         return;
+    const QSize size(du.ScaleX(kKeyButtonWidth), du.ScaleY(kKeyButtonHeight));
     for (int i = 0; i < kKeyCount; ++i) {
-        auto* button = new CBaseButton(m_project.m_keys[i], i, m_client);
-        button->setGeometry(QRect(panel.topLeft() + positions[i], QSize(kKeyButtonWidth, kKeyButtonHeight)));
+        auto* button = new CBaseButton(m_project.m_keys[i], i, m_gbPanel);
+        const QPoint at(du.ScaleX(positions[i].x()), du.ScaleY(positions[i].y()));
+        button->setGeometry(QRect(panel.topLeft() + at, size));
         // The key's dialog may change its settings even when no event is added.
         connect(button, &QAbstractButton::clicked, this, [this, i] {
             const CUndoStep step(*m_undo, m_project, tr("Edit Key%1").arg(i + 1));

@@ -375,15 +375,22 @@ void TestLists::listButtons_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("picture");
     QTest::addColumn<QString>("tip");
+    // Both lists have a "Del" and a "Clear All": the accessible names say
+    // which list a button acts on.
+    QTest::addColumn<QString>("name");
     using P = CZkrBimpButton::Picture;
-    QTest::newRow("1017") << TaviDlgId::DeleteEvent << "Del" << int(P::Delete) << "Delect selected action!";
+    QTest::newRow("1017") << TaviDlgId::DeleteEvent << "Del" << int(P::Delete) << "Delect selected action!"
+                          << "Delete event";
     QTest::newRow("1018") << TaviDlgId::RemoveEmptyEvents << "refre" << int(P::Refresh)
-                          << "if there is a action without event, it will be delected";
-    QTest::newRow("1019") << TaviDlgId::ClearAllEvents << "Clear All" << int(P::None) << "";
-    QTest::newRow("1020") << TaviDlgId::DeleteAction << "Del" << int(P::Delete) << "Delect selected event!";
-    QTest::newRow("1021") << TaviDlgId::ActionUp << "up" << int(P::Up) << "Higher priority for selected event!";
-    QTest::newRow("1022") << TaviDlgId::ActionDown << "Down" << int(P::Down) << "Lower priority for selected event!";
-    QTest::newRow("1023") << TaviDlgId::ClearActions << "Clear All" << int(P::None) << "";
+                          << "if there is a action without event, it will be delected" << "Remove empty events";
+    QTest::newRow("1019") << TaviDlgId::ClearAllEvents << "Clear All" << int(P::None) << "" << "Clear all events";
+    QTest::newRow("1020") << TaviDlgId::DeleteAction << "Del" << int(P::Delete) << "Delect selected event!"
+                          << "Delete action";
+    QTest::newRow("1021") << TaviDlgId::ActionUp << "up" << int(P::Up) << "Higher priority for selected event!"
+                          << "Move action up";
+    QTest::newRow("1022") << TaviDlgId::ActionDown << "Down" << int(P::Down) << "Lower priority for selected event!"
+                          << "Move action down";
+    QTest::newRow("1023") << TaviDlgId::ClearActions << "Clear All" << int(P::None) << "" << "Clear all actions";
 }
 
 void TestLists::listButtons()
@@ -392,18 +399,19 @@ void TestLists::listButtons()
     QFETCH(QString, text);
     QFETCH(int, picture);
     QFETCH(QString, tip);
+    QFETCH(QString, name);
     CWindowFixture f;
     auto* button = FindById<CZkrBimpButton>(&f.W(), id);
     QVERIFY(button);
     QCOMPARE(int(button->GetPicture()), picture);
     QCOMPARE(button->toolTip(), tip);
+    QCOMPARE(button->accessibleName(), name);
     if (picture == int(CZkrBimpButton::Picture::None)) {
         QCOMPARE(button->text(), text);
     } else {
-        // Only the picture shows; the text names the button for screen readers.
+        // Only the picture shows.
         QVERIFY(button->text().isEmpty());
         QVERIFY(!button->icon().isNull());
-        QCOMPARE(button->accessibleName(), text);
     }
 }
 

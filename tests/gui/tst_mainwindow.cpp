@@ -52,14 +52,15 @@ void TestMainWindow::layoutFromDialogUnits()
     const CDialogUnits du(f.W().font());
     QCOMPARE(du.BaseX(), 7);
     QCOMPARE(du.BaseY(), 14);
-    // "Panel Set" is 329 x 164 units at (0, 5): the key layout's 576 pixels.
-    QCOMPARE(f.W().KeyPanelRect(), QRect(0, 9, 576, 287));
-    QCOMPARE(f.W().centralWidget()->size(), QSize(1068, 646));
-    // Controls stand where their units put them.
-    QCOMPARE(FindById(&f.W(), TaviDlgId::EventsList)->geometry(), du.Rect(345, 27, 248, 138));
-    QCOMPARE(FindById(&f.W(), TaviDlgId::ActionTabs)->geometry(), du.Rect(71, 191, 253, 159));
-    QCOMPARE(FindById(&f.W(), TaviDlgId::ActionTypeList)->geometry(), du.Rect(7, 191, 62, 159));
-    QCOMPARE(FindById(&f.W(), TaviDlgId::OutputPort)->pos(), du.Rect(96, 153, 81, 39).topLeft());
+    // "Panel Set" is 329 x 164 units: the key layout's 576 pixels.
+    QCOMPARE(f.W().KeyPanelRect(), QRect(0, 0, 576, 287));
+    QCOMPARE(FindById(&f.W(), TaviDlgId::PanelSetGroup)->size(), QSize(576, 287));
+    // Its combo boxes stand where their units put them inside it (the
+    // group's corner is at 0,5 units).
+    QCOMPARE(FindById(&f.W(), TaviDlgId::OutputPort)->pos(), du.Rect(96, 148, 81, 39).topLeft());
+    QCOMPARE(FindById(&f.W(), TaviDlgId::IdNo)->pos(), du.Rect(250, 146, 28, 92).topLeft());
+    // The chooser keeps its width in units beside the tabs.
+    QCOMPARE(FindById(&f.W(), TaviDlgId::ActionTypeList)->width(), du.X(62));
 }
 
 void TestMainWindow::keyPositions_data()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -36,6 +37,23 @@ inline void SilencePlatformNotes()
         previous(type, context, text);
     });
 }
+
+// The windows are laid out in the desktop's font; the tests measure in
+// pixels of one font, the 12-pixel DejaVu Sans that a 9-point font gives
+// at 96 dpi, set as the application's font as soon as the application
+// exists (before any window).
+inline QFont TestFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+inline void PinTestFont()
+{
+    QApplication::setFont(TestFont());
+}
+Q_COREAPP_STARTUP_FUNCTION(PinTestFont)
 
 template <typename T = QWidget>
 T* FindById(const QObject* parent, int id)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/DialogUnits.h"
 
+#include <QApplication>
 #include <QFontMetrics>
-#include <QStringList>
+#include <QString>
 
 namespace {
 
@@ -14,15 +15,16 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(q);
 }
 
+constexpr int kReferenceBaseX = 7;
+constexpr int kReferenceBaseY = 14;
+
 }  // namespace
 
 QFont DialogFont()
 {
-    QFont font;
-    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    font.setPixelSize(12);
-    return font;
+    return QApplication::font();
 }
+
 
 CDialogUnits::CDialogUnits(const QFont& font)
 {
@@ -49,4 +51,24 @@ int CDialogUnits::Y(int du) const
 QRect CDialogUnits::Rect(int x, int y, int w, int h) const
 {
     return QRect(X(x), Y(y), X(w), Y(h));
+}
+
+int CDialogUnits::ScaleX(int referencePixels) const
+{
+    return MulDiv(referencePixels, m_nBaseX, kReferenceBaseX);
+}
+
+int CDialogUnits::ScaleY(int referencePixels) const
+{
+    return MulDiv(referencePixels, m_nBaseY, kReferenceBaseY);
+}
+
+int CDialogUnits::ReferenceX(int pixels) const
+{
+    return MulDiv(pixels, kReferenceBaseX, m_nBaseX);
+}
+
+int CDialogUnits::ReferenceY(int pixels) const
+{
+    return MulDiv(pixels, kReferenceBaseY, m_nBaseY);
 }

@@ -9,7 +9,8 @@
 #include <QFont>
 #include <QRect>
 
-// The font the main window is laid out in (a 9-point sans-serif, 12 pixels).
+// The font the windows are laid out in: the application's font, which is
+// the desktop's unless the program (or a test) sets another.
 QFont DialogFont();
 
 class CDialogUnits
@@ -22,6 +23,12 @@ public:
     int X(int du) const;
     int Y(int du) const;
     QRect Rect(int x, int y, int w, int h) const;
+    // Pixel figures drawn for the reference font (bases 7 x 14, a 9-point
+    // sans-serif at 96 dpi) in this font's pixels, and back.
+    int ScaleX(int referencePixels) const;
+    int ScaleY(int referencePixels) const;
+    int ReferenceX(int pixels) const;
+    int ReferenceY(int pixels) const;
 
 private:
     int m_nBaseX;  // average width of "A".."Z", "a".."z", rounded

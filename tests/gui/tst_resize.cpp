@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: MIT
+// The main window resized: the lists and the action pages grow with it,
+// every control stays inside it, its minimum size fits a small screen and
+// shows all ten action tabs, and it can be maximised. Run on a large
+// offscreen screen, once at 96 dpi and once at 144 dpi (see CMakeLists.txt).
+
+#include "support/GuiTestSupport.h"
+
+#include "model/MachineType.h"
+#include "ui/widgets/DialogUnits.h"
+
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// Room a desktop takes around a window: its frame, the title bar and a panel.
+constexpr QSize kFrameAllowance(8, 60);
+
+// The window at its smallest: it refuses to get smaller than its minimum.
+void ShrinkToMinimum(QWidget& window)
+{
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+}
+
+void ResizeTo(QWidget& window, const QSize& size)
+{
+    window.resize(size);
+    QCoreApplication::processEvents();
+}
+
+// Every shown control lies inside the widget it belongs to, and so inside
+// the window; the names of those that do not.
+QStringList ControlsOutside(const QWidget& window)
+{
+    QStringList outside;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisible())
+            continue;
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            outside << QStringLiteral("%1 (%2) in %3").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                                         parent->objectName());
+    }
+    return outside;
+}
+
+QSize SizeOf(const QWidget& window, int id)
+{
+    const QWidget* w = FindById(&window, id);
+    return w ? w->size() : QSize();
+}
+
+// A font for the desktop of one row, restored afterwards.
+struct CAppFont
+{
+    explicit CAppFont(int pixelSize)
+    {
+        QFont font = TestFont();
+        font.setPixelSize(pixelSize);
+        QApplication::setFont(font);
+    }
+    ~CAppFont() { QApplication::setFont(TestFont()); }
+};
+
+}  // namespace
+
+class TestResize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    void opensAtSizeInUnits_data();
+    void opensAtSizeInUnits();
+    void growsWithWindow_data();
+    void growsWithWindow();
+    void minimumFitsSmallScreen();
+    void allTabsAtMinimum_data();
+    void allTabsAtMinimum();
+    void keysScaleWithFont_data();
+    void keysScaleWithFont();
+    void maximised();
+};
+
+void TestResize::opensAtSizeInUnits_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("12-pixel font") << 12;
+    QTest::newRow("16-pixel font") << 16;
+}
+
+void TestResize::opensAtSizeInUnits()
+{
+    // On a large screen the window opens with its client area at its size
+    // in units, which is above its minimum.
+    QFETCH(int, fontPixels);
+    const CAppFont font(fontPixels);
+    CWindowFixture f(1);
+    const CDialogUnits du(f.W().font());
+    QCOMPARE(f.W().centralWidget()->size(), QSize(du.X(610), du.Y(369)));
+    const QSize opened = f.W().size();
+    ShrinkToMinimum(f.W());
+    QVERIFY(f.W().width() < opened.width());
+    QVERIFY(f.W().height() < opened.height());
+}
+
+void TestResize::growsWithWindow_data()
+{
+    QTest::addColumn<int>("machineType");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<QSize>("growth");
+    QTest::newRow("type 1, wider and taller") << 1 << 12 << QSize(300, 200);
+    QTest::newRow("type 1, taller only") << 1 << 12 << QSize(0, 250);
+    QTest::newRow("type 0, wider and taller") << 0 << 12 << QSize(400, 150);
+    QTest::newRow("type 2, wider and taller") << 2 << 12 << QSize(250, 300);
+    QTest::newRow("type 2, 16-pixel font") << 2 << 16 << QSize(200, 200);
+}
+
+void TestResize::growsWithWindow()
+{
+    QFETCH(int, machineType);
+    QFETCH(int, fontPixels);
+    QFETCH(QSize, growth);
+    const CAppFont font(fontPixels);
+    CWindowFixture f(machineType);
+    CTaviDlg& w = f.W();
+    ShrinkToMinimum(w);
+    QCOMPARE(ControlsOutside(w), QStringList());
+    const QSize events = SizeOf(w, TaviDlgId::EventsList);
+    const QSize actions = SizeOf(w, TaviDlgId::ActionsList);
+    const QSize tabs = SizeOf(w, TaviDlgId::ActionTabs);
+    const QSize chooser = SizeOf(w, TaviDlgId::ActionTypeList);
+    const QRect panel = FindById(&w, TaviDlgId::PanelSetGroup)->geometry();
+
+    ResizeTo(w, w.size() + growth);
+    QCOMPARE(ControlsOutside(w), QStringList());
+    // Both lists take the height and the width; the action pages and the
+    // chooser take the height; the key panel keeps its size and place.
+    for (auto [id, before] : {std::pair{TaviDlgId::EventsList, events}, std::pair{TaviDlgId::ActionsList, actions}}) {
+        const QSize after = SizeOf(w, id);
+        QVERIFY2(after.height() > before.height(), qPrintable(QString::number(id)));
+        if (growth.width() > 0)
+            QCOMPARE(after.width(), before.width() + growth.width());
+    }
+    QCOMPARE(SizeOf(w, TaviDlgId::EventsList).height() + SizeOf(w, TaviDlgId::ActionsList).height(),
+             events.height() + actions.height() + growth.height());
+    QCOMPARE(SizeOf(w, TaviDlgId::ActionTabs).height(), tabs.height() + growth.height());
+    QCOMPARE(SizeOf(w, TaviDlgId::ActionTypeList).height(), chooser.height() + growth.height());
+    QCOMPARE(FindById(&w, TaviDlgId::PanelSetGroup)->geometry(), panel);
+}
+
+void TestResize::minimumFitsSmallScreen()
+{
+    // At 96 dpi the window fits 1280 x 720 with room for its frame; at
+    // 144 dpi (a device pixel ratio of 1.5) it must fit 1920 x 1080 in the
+    // screen's own pixels, which is the same in the window's pixels.
+    CWindowFixture f(1);
+    CTaviDlg& w = f.W();
+    ShrinkToMinimum(w);
+    const qreal ratio = w.devicePixelRatioF();
+    const QSize screen = ratio > 1.25 ? QSize(1920, 1080) : QSize(1280, 720);
+    const QSize needed = (w.size() + kFrameAllowance) * ratio;
+    qInfo("minimum %dx%d at a pixel ratio of %.2f: %dx%d of %dx%d screen pixels with the frame", w.width(),
+          w.height(), ratio, needed.width(), needed.height(), screen.width(), screen.height());
+    QVERIFY(needed.width() <= screen.width());
+    QVERIFY(needed.height() <= screen.height());
+    QCOMPARE(ControlsOutside(w), QStringList());
+}
+
+void TestResize::allTabsAtMinimum_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("12-pixel font") << 12;
+    QTest::newRow("15-pixel font") << 15;
+    QTest::newRow("18-pixel font") << 18;
+}
+
+void TestResize::allTabsAtMinimum()
+{
+    QFETCH(int, fontPixels);
+    const CAppFont font(fontPixels);
+    CWindowFixture f(1);
+    ShrinkToMinimum(f.W());
+    QTabBar* bar = FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->tabBar();
+    QCOMPARE(bar->count(), kActionPageCount);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+        // The whole label, not an elided one.
+        QVERIFY(tab.width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
+    }
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        QVERIFY(!arrow->isVisible());
+}
+
+void TestResize::keysScaleWithFont_data()
+{
+    QTest::addColumn<int>("machineType");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("referencePlace");
+    // The places on the reference font's 576 x 287 panel (type 1: c = 206).
+    QTest::newRow("type 1, key 1, 12 px") << 1 << 12 << 0 << QPoint(206, 20);
+    QTest::newRow("type 1, key 1, 16 px") << 1 << 16 << 0 << QPoint(206, 20);
+    QTest::newRow("type 1, last virtual, 16 px") << 1 << 16 << 31 << QPoint(493, 208);
+    QTest::newRow("type 2, cross right, 18 px") << 2 << 18 << 18 << QPoint(398, 50);
+    QTest::newRow("type 0, Start, 15 px") << 0 << 15 << 35 << QPoint(163, 200);
+}
+
+void TestResize::keysScaleWithFont()
+{
+    QFETCH(int, machineType);
+    QFETCH(int, fontPixels);
+    QFETCH(int, key);
+    QFETCH(QPoint, referencePlace);
+    const CAppFont font(fontPixels);
+    CWindowFixture f(machineType);
+    const CDialogUnits du(f.W().font());
+    const QRect panel = f.W().KeyPanelRect();
+    QCOMPARE(panel.size(), QSize(du.X(329), du.Y(164)));
+    CBaseButton* button = f.W().KeyButton(key);
+    QVERIFY(button);
+    // The place and the size scale with the font's units.
+    QCOMPARE(button->pos() - panel.topLeft(), QPoint(du.ScaleX(referencePlace.x()), du.ScaleY(referencePlace.y())));
+    QCOMPARE(button->size(), QSize(du.ScaleX(kKeyButtonWidth), du.ScaleY(kKeyButtonHeight)));
+    // Every key stays inside the panel.
+    for (int i = 0; i < kKeyCount; ++i)
+        QVERIFY(panel.contains(f.W().KeyButton(i)->geometry()));
+}
+
+void TestResize::maximised()
+{
+    CWindowFixture f(1);
+    CTaviDlg& w = f.W();
+    ShrinkToMinimum(w);
+    const QSize minimum = w.size();
+    const QSize events = SizeOf(w, TaviDlgId::EventsList);
+    const QSize tabs = SizeOf(w, TaviDlgId::ActionTabs);
+    const QRect available = w.screen()->availableGeometry();
+    QVERIFY2(available.width() > minimum.width() + 200 && available.height() > minimum.height() + 200,
+             "the test needs a screen larger than the window's minimum");
+
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized());
+    // The whole screen but its panels; a fractional pixel ratio may round
+    // either size by a pixel.
+    auto fillsScreen = [&] {
+        const QSize gap = w.frameGeometry().size() - available.size();
+        return qAbs(gap.width()) <= 1 && qAbs(gap.height()) <= 1;
+    };
+    QTRY_VERIFY(fillsScreen());
+    QCOMPARE(ControlsOutside(w), QStringList());
+    QVERIFY(SizeOf(w, TaviDlgId::EventsList).width() > events.width());
+    QVERIFY(SizeOf(w, TaviDlgId::EventsList).height() > events.height());
+    QVERIFY(SizeOf(w, TaviDlgId::ActionTabs).height() > tabs.height());
+
+    w.showNormal();
+    QTRY_VERIFY(!w.isMaximized());
+    QCOMPARE(ControlsOutside(w), QStringList());
+}
+
+QTEST_MAIN(TestResize)
+#include "tst_resize.moc"
