@@ -7,6 +7,9 @@
 
 #include "protocol/ZkrEventStr.h"
 #include "ui/DlgKeySys.h"
+#include "ui/libedit/DlgIREditLib.h"
+#include "ui/libedit/DlgRs232EditLib.h"
+#include "model/Paths.h"
 #include "ui/widgets/DlgAsk.h"
 
 #include <QAccessible>
@@ -124,6 +127,8 @@ private slots:
     void comboChoiceRunsItsHandler();
     void windowComboChangesTheProgram();
     void dialogComboRunsItsHandler();
+    void irEditorRowIsSelectable();
+    void rs232EditorRadioConverts();
     void eventRowShowsItsActions();
     void keyButtonsAreNamedByNumberAndName();
     void dialogsHaveTitles();
@@ -197,6 +202,15 @@ void TestAccessibility::radioChoiceConvertsAndIsStored()
     QTRY_VERIFY(f.Key1Press().value(0) != placeholder);
     QCOMPARE(f.Key1Press().size(), 1);
     const CZkrEventStr stored(f.Key1Press().last());
+    // Shown again from the action list, the hex data is not converted twice.
+    asciiIface->actionInterface()->doAction(action);
+    QTRY_VERIFY(asciiIface->state().checked);
+    QVERIFY(dataIface->text(QAccessible::Value).isEmpty());
+    QAccessibleInterface* actions = Find(Iface(&f.W()), QAccessible::Table, QStringLiteral("Event List"));
+    QVERIFY(actions && actions->tableInterface());
+    QVERIFY(actions->tableInterface()->selectRow(0));
+    QVERIFY(hexIface->state().checked);
+    QCOMPARE(dataIface->text(QAccessible::Value), QStringLiteral("41 42"));
     if (page == kRs232) {
         QCOMPARE(stored.GetUartFormat().trimmed(), QByteArray("1"));
         QCOMPARE(stored.GetUartData().trimmed(), QByteArray("41 42"));
@@ -302,6 +316,44 @@ void TestAccessibility::dialogComboRunsItsHandler()
     QVERIFY(driver.Done());
     // Page 1, number 4.
     QVERIFY(f.P().m_keys[0].EventExists(CKeyData::SlotOf(kEventPage, 0, 3)));
+}
+
+void TestAccessibility::irEditorRowIsSelectable()
+{
+    // The editor opens over the window, as from the IR page.
+    CWindowFixture f;
+    WriteIrLibrary(LibraryFilePath(QStringLiteral("TV.irr")), "TV",
+                   {"Power : " + IrCode(1), "Mute : " + IrCode(2), "Vol+ : " + IrCode(3)});
+    CLinkEngine link;
+    CDlgIREditLib editor(link, QStringLiteral("TV"), QString(), &f.W());
+    editor.show();
+    QAccessibleInterface* dialog = Iface(&editor);
+    QAccessibleInterface* functions = Find(dialog, QAccessible::Table, QStringLiteral("Functions"));
+    QVERIFY(functions && functions->tableInterface());
+    QCOMPARE(functions->tableInterface()->rowCount(), 3);
+    QVERIFY(functions->tableInterface()->selectRow(1));
+    QCOMPARE(functions->tableInterface()->selectedRows(), QList<int>{1});
+    // "Delete Function" deletes the row selected and selects the next.
+    Press(Find(dialog, QAccessible::Button, QStringLiteral("Delete Function")));
+    QTRY_COMPARE(functions->tableInterface()->rowCount(), 2);
+    QCOMPARE(functions->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Vol+"));
+    QCOMPARE(functions->tableInterface()->selectedRows(), QList<int>{1});
+}
+
+void TestAccessibility::rs232EditorRadioConverts()
+{
+    CWindowFixture f;
+    CDlgRs232EditLib editor(QString(), QString(), &f.W());
+    editor.show();
+    QAccessibleInterface* dialog = Iface(&editor);
+    QAccessibleInterface* ascii = Find(dialog, QAccessible::RadioButton, QStringLiteral("ASCII"));
+    QAccessibleInterface* hex = Find(dialog, QAccessible::RadioButton, QStringLiteral("Hex"));
+    QAccessibleInterface* data = Find(dialog, QAccessible::EditableText, QStringLiteral("Data:"));
+    QVERIFY(ascii && hex && data && data->editableTextInterface());
+    data->editableTextInterface()->insertText(0, QStringLiteral("AB"));
+    hex->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(hex->state().checked && !ascii->state().checked);
+    QCOMPARE(data->text(QAccessible::Value), QStringLiteral("41 42"));
 }
 
 void TestAccessibility::eventRowShowsItsActions()
