@@ -12,8 +12,9 @@ namespace {
 // factories installed earlier (Qt's own among them).
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
+    // An editable list keeps Qt's interface, which shows its text field.
     if (className == QLatin1String("QComboBox"))
-        if (auto* combo = qobject_cast<QComboBox*>(object))
+        if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->isEditable())
             return new CAccessibleComboBox(combo);
     return nullptr;
 }
