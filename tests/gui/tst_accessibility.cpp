@@ -18,6 +18,7 @@
 #include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace {
 
@@ -405,6 +406,9 @@ void TestAccessibility::keyButtonsAreNamedByNumberAndName()
     }));
     QVERIFY(Find(root, QAccessible::Button, QStringLiteral("Key 1 Hall")));
     QVERIFY(!Find(root, QAccessible::Button, QStringLiteral("Key 1")));
+    // Undo gives the key its former name, and its button follows.
+    f.W().UndoStack()->undo();
+    QVERIFY(Find(root, QAccessible::Button, QStringLiteral("Key 1")));
 }
 
 void TestAccessibility::dialogsHaveTitles()
