@@ -17,8 +17,7 @@ CAsciiHexField::CAsciiHexField(const Controls& controls, QObject* parent)
     m_end.AddButtons({m_c.none, m_c.enter, m_c.carriageReturn});
     SetFormat(0);
     m_end.SetValue(0);
-    connect(m_c.ascii, &QAbstractButton::clicked, this, [this] { OnFormatChosen(0); });
-    connect(m_c.hex, &QAbstractButton::clicked, this, [this] { OnFormatChosen(1); });
+    connect(&m_format, &CRadioGroup::ValueChosen, this, &CAsciiHexField::OnFormatChosen);
     connect(m_c.clear, &QAbstractButton::clicked, this, [this] { m_c.data->clear(); });
 }
 

@@ -47,12 +47,12 @@ public:
     void SetData(const QByteArray& data);
 
 private:
-    // A click on "ascii" or "hex".
+    // "ascii" or "hex" checked by the user, the keyboard or accessibility.
     void OnFormatChosen(int format);
     void ShowEndChar(bool visible);
 
     Controls m_c;
     CRadioGroup m_format;
     CRadioGroup m_end;
-    int m_nFormat = 0;  // the format before the click being handled
+    int m_nFormat = 0;  // the format before the choice being handled
 };

@@ -71,11 +71,26 @@ QFont NewNameFont()
 }  // namespace
 
 CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
-    : QAbstractButton(parent), m_key(key), m_labelFont(NewLabelFont()), m_nameFont(NewNameFont())
+    : QAbstractButton(parent), m_key(key), m_nIndex(index), m_labelFont(NewLabelFont()), m_nameFont(NewNameFont())
 {
     setObjectName(QString::number(kKeyButtonFirstId + index));
-    setAccessibleName(QStringLiteral("Key %1").arg(index + 1));
+    setAccessibleName(KeyTitle(m_nIndex, FromCodePage(m_key.m_strName)));
     resize(kKeyButtonWidth, kKeyButtonHeight);
+}
+
+void CBaseButton::ShowKey()
+{
+    setAccessibleName(KeyTitle(m_nIndex, FromCodePage(m_key.m_strName)));
+    update();
+}
+
+QString CBaseButton::KeyTitle(int index, const QString& name)
+{
+    // A key still named by its number says it once.
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed == QString::number(index + 1))
+        return tr("Key %1").arg(index + 1);
+    return tr("Key %1 %2").arg(QString::number(index + 1), trimmed);
 }
 
 QSize CBaseButton::sizeHint() const

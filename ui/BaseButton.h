@@ -17,6 +17,11 @@ public:
     CBaseButton(CKeyData& key, int index, QWidget* parent = nullptr);
 
     CKeyData& Key() const { return m_key; }
+    // Shows a change of the key: repaints it and names it again.
+    void ShowKey();
+    // "Key 5 Lights", or "Key 5" for a key without a name or named by its
+    // number: the key's accessible name and the title of its dialog.
+    static QString KeyTitle(int index, const QString& name);
 
     // Paints the key into a rectangle of `size` at the painter's origin:
     // the gradient of its style (green while hovered), the label in red in
@@ -42,6 +47,7 @@ protected:
 
 private:
     CKeyData& m_key;
+    int m_nIndex;
     QFont m_labelFont;
     QFont m_nameFont;
 };

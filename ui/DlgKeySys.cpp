@@ -3,6 +3,7 @@
 
 #include "model/KeyData.h"
 #include "model/MachineType.h"
+#include "ui/BaseButton.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
 
@@ -14,9 +15,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog(parent)
+CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, const QString& keyName, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString());
+    setWindowTitle(CBaseButton::KeyTitle(keyIndex, keyName));
     m_cbNo = new QComboBox(this);
     m_cbNo->setObjectName(QString::number(KeySysDlgId::No));
     auto* label = new QLabel(QStringLiteral("No."), this);

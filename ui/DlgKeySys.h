@@ -20,7 +20,8 @@ class CDlgKeySys : public QDialog
     Q_OBJECT
 
 public:
-    CDlgKeySys(int keyIndex, int machineType, QWidget* parent = nullptr);
+    // The title names the key as its button does ("Key 35 Time").
+    CDlgKeySys(int keyIndex, int machineType, const QString& keyName, QWidget* parent = nullptr);
 
     // Results of "Add".
     int m_nType = 0;

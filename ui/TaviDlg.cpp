@@ -10,8 +10,10 @@
 #include "ui/UndoStep.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/widgets/AccessibleFactory.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
+#include "ui/widgets/CurrentFollowsSelection.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
 
@@ -133,6 +135,8 @@ void KeepPageContents(QWidget* page, const CDialogUnits& du)
 
 CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
 {
+    // Before any control is shown to accessibility clients.
+    InstallAccessibleFactory();
     ShowTitle(tr("ORV-Control"));
     setWindowIcon(AppIcon());
     setFont(DialogFont());
@@ -371,7 +375,9 @@ void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
     }
     m_tabPages->setCurrentIndex(0);
 
-    // The chooser and the tabs follow each other.
+    // The chooser and the tabs follow each other, also when the chooser's
+    // row is selected through accessibility.
+    MakeCurrentFollowSelection(m_lbActionType);
     connect(m_lbActionType, &QListWidget::currentRowChanged, m_tabPages, [this](int row) {
         if (row >= 0)
             m_tabPages->setCurrentIndex(row);

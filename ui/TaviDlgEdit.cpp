@@ -134,7 +134,7 @@ void CTaviDlg::RestoreProject(const CProject& state)
     ApplyMachineType(m_project.m_nMachineType, m_project.m_nOutputPort);
     for (int i : changedKeys)
         if (m_keys[i])
-            m_keys[i]->update();
+            m_keys[i]->ShowKey();
     ShowCurrentEvent(changedKeys);
 }
 
@@ -273,7 +273,7 @@ void CTaviDlg::PasteEventOntoKey(int index)
     ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
     OnEventSelected();
     if (m_keys[index])
-        m_keys[index]->update();
+        m_keys[index]->ShowKey();
 }
 
 void CTaviDlg::DuplicateAction()

@@ -8,6 +8,7 @@
 #include "model/MachineType.h"
 #include "model/MessageSeam.h"
 #include "model/PortRules.h"
+#include "model/TextUtil.h"
 #include "ui/BaseButton.h"
 #include "ui/DeletionQuestion.h"
 #include "ui/DlgKeyNormal.h"
@@ -165,7 +166,7 @@ void CTaviDlg::AddNormalKeyEvent(int index)
     const int result = dlg.exec();
     // Opening and "Set" may have changed the key's name and LED level.
     if (m_keys[index])
-        m_keys[index]->update();
+        m_keys[index]->ShowKey();
     if (result != QDialog::Accepted || !ConfirmEventsLost(index, dlg.m_nType, dlg.m_nIndex, dlg.m_nSub))
         return;
     key.m_nGroup = dlg.m_nGroup;
@@ -179,7 +180,7 @@ void CTaviDlg::AddNormalKeyEvent(int index)
     }
     ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
     if (m_keys[index])
-        m_keys[index]->update();
+        m_keys[index]->ShowKey();
 }
 
 void CTaviDlg::AddSystemKeyEvent(int index)
@@ -193,7 +194,7 @@ void CTaviDlg::AddSystemKeyEvent(int index)
             return;
         }
     }
-    CDlgKeySys dlg(index, type, this);
+    CDlgKeySys dlg(index, type, FromCodePage(m_project.m_keys[index].m_strName), this);
     if (dlg.exec() != QDialog::Accepted || !ConfirmEventsLost(index, dlg.m_nType, dlg.m_nIndex, dlg.m_nSub))
         return;
     const int slot = m_project.m_keys[index].AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
@@ -210,7 +211,7 @@ void CTaviDlg::AddVirtualKeyEvent(int index)
     CDlgKeyVirt dlg(key, this);
     const int result = dlg.exec();
     if (m_keys[index])
-        m_keys[index]->update();
+        m_keys[index]->ShowKey();
     if (result != QDialog::Accepted || !ConfirmEventsLost(index, kEventVirtual, 0, 0))
         return;
     // Keeps an existing Virtual event; any other events of the key go.
@@ -218,7 +219,7 @@ void CTaviDlg::AddVirtualKeyEvent(int index)
     key.m_strName = dlg.m_strName;
     ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
     if (m_keys[index])
-        m_keys[index]->update();
+        m_keys[index]->ShowKey();
 }
 
 bool CTaviDlg::ConfirmEventsLost(int index, int type, int eventIndex, int sub)

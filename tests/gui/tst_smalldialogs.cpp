@@ -74,7 +74,7 @@ void TestSmallDialogs::askDialog()
     dlg.m_strText = QStringLiteral("Port1 is unavailable in this setting,\rplease select port 2 or 3");
     QCOMPARE(RunModal(dlg,
                       [button](QDialog* d) {
-                          QVERIFY(d->windowTitle().isEmpty());
+                          QCOMPARE(d->windowTitle(), QStringLiteral("ORV-Control"));
                           QCOMPARE(FindById<QLabel>(d, AskDlgId::Text)->text(),
                                    QStringLiteral("Port1 is unavailable in this setting,\nplease select port 2 or 3"));
                           ClickId(d, button);

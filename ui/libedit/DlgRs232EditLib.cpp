@@ -82,8 +82,8 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     connect(newLib, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewLib);
     connect(newFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewFunction);
     connect(deleteFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnDeleteFunction);
-    connect(ascii, &QRadioButton::clicked, this, &CDlgRs232EditLib::OnAsciiChosen);
-    connect(hex, &QRadioButton::clicked, this, &CDlgRs232EditLib::OnHexChosen);
+    connect(m_format, &CRadioGroup::ValueChosen, this,
+            [this](int format) { format == 1 ? OnHexChosen() : OnAsciiChosen(); });
     connect(clear, &QPushButton::clicked, m_edData, &QLineEdit::clear);
     connect(saveEdit, &QPushButton::clicked, this, &CDlgRs232EditLib::SaveEdit);
     connect(saveAs, &QPushButton::clicked, this, &CDlgRs232EditLib::OnSaveAs);

@@ -72,8 +72,9 @@ QPushButton* CControlPlacer::Button(int id, const QString& text, const QRect& du
 
 QRadioButton* CControlPlacer::Radio(int id, const QString& text, const QRect& du)
 {
+    // Auto-exclusive, so that accessibility shows a radio button; the
+    // button's group governs which one is checked.
     auto* radio = new QRadioButton(text, m_parent);
-    radio->setAutoExclusive(false);
     Place(radio, id, du);
     return radio;
 }

@@ -4,6 +4,7 @@
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/WidgetSeam.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -19,7 +20,8 @@ QString DisplayLines(const QString& text)
 
 CDlgAsk::CDlgAsk(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString());
+    // The caption of the program's message boxes: the dialog asks as they do.
+    setWindowTitle(QString::fromLatin1(kDefaultCaption));
     auto* layout = new QVBoxLayout(this);
     m_stText = new QLabel(this);
     m_stText->setObjectName(QString::number(AskDlgId::Text));

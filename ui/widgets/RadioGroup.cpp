@@ -2,6 +2,15 @@
 #include "ui/widgets/RadioGroup.h"
 
 #include <QRadioButton>
+#include <QSignalBlocker>
+
+CRadioGroup::CRadioGroup(QObject* parent) : QButtonGroup(parent)
+{
+    connect(this, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit ValueChosen(id);
+    });
+}
 
 void CRadioGroup::AddButtons(std::initializer_list<QRadioButton*> buttons)
 {
@@ -12,6 +21,7 @@ void CRadioGroup::AddButtons(std::initializer_list<QRadioButton*> buttons)
 
 void CRadioGroup::SetValue(int value)
 {
+    const QSignalBlocker blocker(this);
     if (QAbstractButton* b = button(value)) {
         b->setChecked(true);
         return;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/ZkrListCtrl.h"
 
+#include "ui/widgets/CurrentFollowsSelection.h"
+
 #include <QHeaderView>
 
 CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> columns, QWidget* parent)
@@ -24,6 +26,7 @@ CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> co
     // Tab leaves the list for the next control instead of going from cell
     // to cell.
     setTabKeyNavigation(false);
+    MakeCurrentFollowSelection(this);
 }
 
 int CZkrListCtrl::FirstSelectedRow() const
