@@ -20,8 +20,8 @@ CPageView3::CPageView3(CActionHost& host, QWidget* parent) : CActionPage(host, p
 
 void CPageView3::PlaceAddEdit(CControlPlacer& p, int addId, int editId)
 {
-    QPushButton* add = p.Button(addId, QStringLiteral("Add"), {160, 126, 40, 14});
-    QPushButton* edit = p.Button(editId, QStringLiteral("Edit"), {206, 126, 40, 14});
+    QPushButton* add = p.Button(addId, tr("Add"), {160, 126, 40, 14});
+    QPushButton* edit = p.Button(editId, tr("Edit"), {206, 126, 40, 14});
     connect(add, &QPushButton::clicked, this, [this] { AddOrEdit(false); });
     connect(edit, &QPushButton::clicked, this, [this] { AddOrEdit(true); });
 }
@@ -99,7 +99,7 @@ void CPageView3::AddOrEdit(bool edit)
     if (!CheckBeforeEvent())
         return;
     if (Host().EventRowCount() == 0) {
-        ShowMessage(QStringLiteral("Please Add a Action in Action List"));
+        ShowMessage(tr("Please Add a Action in Action List"));
         return;
     }
     if (!CheckAfterEvent())

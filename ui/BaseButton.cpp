@@ -74,7 +74,7 @@ CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
     : QAbstractButton(parent), m_key(key), m_labelFont(NewLabelFont()), m_nameFont(NewNameFont())
 {
     setObjectName(QString::number(kKeyButtonFirstId + index));
-    setAccessibleName(QStringLiteral("Key %1").arg(index + 1));
+    setAccessibleName(tr("Key %1").arg(index + 1));
     resize(kKeyButtonWidth, kKeyButtonHeight);
 }
 

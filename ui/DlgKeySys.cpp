@@ -19,17 +19,17 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
     setWindowTitle(QString());
     m_cbNo = new QComboBox(this);
     m_cbNo->setObjectName(QString::number(KeySysDlgId::No));
-    auto* label = new QLabel(QStringLiteral("No."), this);
+    auto* label = new QLabel(tr("No."), this);
     label->setObjectName(QString::number(KeySysDlgId::NoLabel));
     label->setBuddy(m_cbNo);
     m_slPeriod = new QSlider(Qt::Horizontal, this);
     m_slPeriod->setObjectName(QString::number(KeySysDlgId::PeriodSlider));
-    m_slPeriod->setAccessibleName(QStringLiteral("Period in minutes"));
+    m_slPeriod->setAccessibleName(tr("Period in minutes"));
     m_slPeriod->setMinimumWidth(200);
     m_edPeriod = new QLineEdit(this);
     m_edPeriod->setObjectName(QString::number(KeySysDlgId::PeriodValue));
     m_edPeriod->setReadOnly(true);
-    m_edPeriod->setAccessibleName(QStringLiteral("Minutes"));
+    m_edPeriod->setAccessibleName(tr("Minutes"));
     m_edPeriod->setMaximumWidth(60);
 
     auto* grid = new QGridLayout;
@@ -39,7 +39,7 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
     grid->addWidget(m_edPeriod, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(MakeDialogButtons(this, QStringLiteral("Add")));
+    layout->addWidget(MakeDialogButtons(this, tr("Add")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_slPeriod, &QSlider::valueChanged, this,

@@ -112,7 +112,7 @@ void CTaviDlg::SelectModel(int port)
     // The key panel is built again without any events.
     const int events = m_project.EventCount();
     if (events > 0 &&
-        !ConfirmDeletion(QStringLiteral("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
+        !ConfirmDeletion(tr("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
                              .arg(QString::fromLatin1(OutputPortItemText(port)),
                                   EventsOfKeysText(events, m_project.KeysWithEvents())),
                          events))
@@ -168,10 +168,10 @@ void CTaviDlg::AddNormalKeyEvent(int index)
     key.m_nRepeatDelay = dlg.m_nRepeatDelay;
     const int slot = key.AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
     if (slot < 0) {
-        ShowMessage(QStringLiteral("Add error"));
+        ShowMessage(tr("Add error"));
         return;
     }
-    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    ShowAddedEvent(index, slot, tr("error no cursel"));
     if (m_keys[index])
         m_keys[index]->update();
 }
@@ -192,10 +192,10 @@ void CTaviDlg::AddSystemKeyEvent(int index)
         return;
     const int slot = m_project.m_keys[index].AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
     if (slot < 0) {
-        ShowMessage(QStringLiteral("Add error"));
+        ShowMessage(tr("Add error"));
         return;
     }
-    ShowAddedEvent(index, slot, QStringLiteral("error! no cursel"));
+    ShowAddedEvent(index, slot, tr("error! no cursel"));
 }
 
 void CTaviDlg::AddVirtualKeyEvent(int index)
@@ -210,7 +210,7 @@ void CTaviDlg::AddVirtualKeyEvent(int index)
     // Keeps an existing Virtual event; any other events of the key go.
     const int slot = key.AddEvent(kEventVirtual, 0, 0);
     key.m_strName = dlg.m_strName;
-    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    ShowAddedEvent(index, slot, tr("error no cursel"));
     if (m_keys[index])
         m_keys[index]->update();
 }
@@ -232,11 +232,11 @@ bool CTaviDlg::ConfirmEventsLost(int index, int type, int eventIndex, int sub)
     if (lost == 0)
         return true;
     // The key as the event list names it.
-    return ConfirmDeletion(QStringLiteral("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
+    return ConfirmDeletion(tr("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
                                .arg(QString::fromLatin1(SlotDisplayWord(slot)))
                                .arg(index + 1)
                                .arg(lost)
-                               .arg(lost == 1 ? QStringLiteral("event") : QStringLiteral("events")),
+                               .arg(lost == 1 ? tr("event") : tr("events")),
                            lost);
 }
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Brings translations/*.ts up to date with the texts of the window and of
+# the core's messages: new texts come in unfinished, texts no longer in the
+# code are dropped. Translate the unfinished ones (Qt Linguist, or by hand)
+# and build: CMake compiles the .ts files into the program.
+#   bash scripts/update-translations.sh [LUPDATE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=${1:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
+"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I . \
+  ui actions app model review serial \
+  -ts translations/*.ts
+# What is left to translate.
+grep -c 'type="unfinished"' translations/*.ts || true
