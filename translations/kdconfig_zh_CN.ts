@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>%1 (reading %2)</source>
+        <translation>%1（读取%2时）</translation>
+    </message>
+    <message>
+        <source>the data ends at byte %1, in the middle of %2 (%3 more bytes needed)</source>
+        <translation>数据在第 %1 字节处结束，%2 不完整（还需要 %3 字节）</translation>
+    </message>
+    <message>
+        <source>a 32-bit number</source>
+        <translation>一个 32 位数</translation>
+    </message>
+    <message>
+        <source>a 16-bit number</source>
+        <translation>一个 16 位数</translation>
+    </message>
+    <message>
+        <source>a length byte</source>
+        <translation>一个长度字节</translation>
+    </message>
+    <message>
+        <source>a block of bytes</source>
+        <translation>一个字节块</translation>
+    </message>
+    <message>
+        <source>the string at byte %1 claims %2 bytes, but the data ends at byte %3</source>
+        <translation>第 %1 字节处的字符串声明有 %2 字节，但数据在第 %3 字节处结束</translation>
+    </message>
+    <message>
+        <source>the list at byte %1 claims %2 entries, but the data ends at byte %3</source>
+        <translation>第 %1 字节处的列表声明有 %2 项，但数据在第 %3 字节处结束</translation>
+    </message>
+    <message>
+        <source>the project header</source>
+        <translation>项目文件头</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>按键 %1</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>ORV-MK1,ORV-MK1B  %1 version</source>
@@ -1567,6 +1610,264 @@ then log out and in again.</source>
     <message>
         <source>I/O is unavailable in this model.</source>
         <translation>此型号没有 I/O。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCheck</name>
+    <message>
+        <source>baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>data bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>stop bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>校验位</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>end character</source>
+        <translation>结束符</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>a normal key</source>
+        <translation>普通按键</translation>
+    </message>
+    <message>
+        <source>a virtual key</source>
+        <translation>虚拟按键</translation>
+    </message>
+    <message>
+        <source>the system key %1</source>
+        <translation>系统按键 %1</translation>
+    </message>
+    <message>
+        <source>The key name holds a character the keypad cannot show</source>
+        <translation>按键名称含有键盘无法显示的字符</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 at character %2 of the name</source>
+        <translation>名称第 %2 个字符处的字节 0x%1</translation>
+    </message>
+    <message>
+        <source>The key name is longer than 4 characters</source>
+        <translation>按键名称超过 4 个字符</translation>
+    </message>
+    <message>
+        <source>the keypad shows &quot;%1&quot;</source>
+        <translation>键盘显示为“%1”</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold a %2 event</source>
+        <translation>%1不能带有 %2 事件</translation>
+    </message>
+    <message>
+        <source>the keypad never triggers it</source>
+        <translation>键盘永远不会触发它</translation>
+    </message>
+    <message>
+        <source>The event has no actions</source>
+        <translation>该事件没有动作</translation>
+    </message>
+    <message>
+        <source>it is not uploaded</source>
+        <translation>它不会被上传</translation>
+    </message>
+    <message>
+        <source>it is uploaded without actions</source>
+        <translation>它将不带动作上传</translation>
+    </message>
+    <message>
+        <source>the event frame is full: action %1 is not sent</source>
+        <translation>事件帧已满：动作 %1 不会被发送</translation>
+    </message>
+    <message>
+        <source>the event frame is full: actions %1 are not sent</source>
+        <translation>事件帧已满：动作 %1 不会被发送</translation>
+    </message>
+    <message>
+        <source>the IR code is longer than %1 digits and is cut</source>
+        <translation>红外码超过 %1 位，将被截断</translation>
+    </message>
+    <message>
+        <source>the action has too few fields and is sent empty</source>
+        <translation>该动作的字段太少，将以空动作发送</translation>
+    </message>
+    <message>
+        <source>The action has no type word</source>
+        <translation>该动作没有类型字</translation>
+    </message>
+    <message>
+        <source>Unknown action type &quot;%1&quot;</source>
+        <translation>未知的动作类型“%1”</translation>
+    </message>
+    <message>
+        <source>it is sent as type 00 without fields, which the keypad does not carry out</source>
+        <translation>它将作为不带字段的 00 类型发送，键盘不会执行</translation>
+    </message>
+    <message>
+        <source>The action holds a character the keypad cannot show</source>
+        <translation>该动作含有键盘无法显示的字符</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 at character %2</source>
+        <translation>第 %2 个字符处的字节 0x%1</translation>
+    </message>
+    <message>
+        <source>Port %1 with &quot;%2&quot; on machine type %3</source>
+        <translation>机型 %3 在“%2”设置下的端口 %1</translation>
+    </message>
+    <message>
+        <source>machine type %1 has no I/O lines</source>
+        <translation>机型 %1 没有 I/O 线</translation>
+    </message>
+    <message>
+        <source>No Such Lib</source>
+        <translation>没有该库</translation>
+    </message>
+    <message>
+        <source>the RS232 library &quot;%1&quot; is not in the Library folder or cannot be read</source>
+        <translation>RS232 库“%1”不在 Library 文件夹中或无法读取</translation>
+    </message>
+    <message>
+        <source>No Such Function</source>
+        <translation>没有该功能</translation>
+    </message>
+    <message>
+        <source>the RS232 library &quot;%1&quot; has no function &quot;%2&quot;</source>
+        <translation>RS232 库“%1”中没有功能“%2”</translation>
+    </message>
+    <message>
+        <source>The action differs from its library function</source>
+        <translation>该动作与其库功能不一致</translation>
+    </message>
+    <message>
+        <source>%1 of &quot;%2&quot; in &quot;%3&quot;</source>
+        <translation>“%3”中“%2”的%1</translation>
+    </message>
+    <message>
+        <source>the IR library &quot;%1&quot; is not in the Library folder or cannot be read</source>
+        <translation>红外库“%1”不在 Library 文件夹中或无法读取</translation>
+    </message>
+    <message>
+        <source>the IR library &quot;%1&quot; has no function &quot;%2&quot;</source>
+        <translation>红外库“%1”中没有功能“%2”</translation>
+    </message>
+    <message>
+        <source>the IR code of &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>“%2”中“%1”的红外码</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>按键 %1</translation>
+    </message>
+    <message>
+        <source>, action %1</source>
+        <translation>，动作 %1</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TextExchange</name>
+    <message>
+        <source>unknown type</source>
+        <translation>未知类型</translation>
+    </message>
+    <message>
+        <source>(document)</source>
+        <translation>（文档）</translation>
+    </message>
+    <message>
+        <source>not a whole number from -2147483648 to 2147483647</source>
+        <translation>不是 -2147483648 到 2147483647 之间的整数</translation>
+    </message>
+    <message>
+        <source>not a string or {&quot;hex&quot;: &quot;...&quot;}</source>
+        <translation>不是字符串或 {&quot;hex&quot;: &quot;...&quot;}</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>不是数组</translation>
+    </message>
+    <message>
+        <source>must hold %1 entries, not %2</source>
+        <translation>必须有 %1 项，而不是 %2 项</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>not a slot from 0 to %1</source>
+        <translation>不是 0 到 %1 之间的槽位</translation>
+    </message>
+    <message>
+        <source>slot %1 appears twice</source>
+        <translation>槽位 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>an event holds at least one action string</source>
+        <translation>一个事件至少要有一个动作字符串</translation>
+    </message>
+    <message>
+        <source>not %1 hexadecimal digits</source>
+        <translation>不是 %1 位十六进制数字</translation>
+    </message>
+    <message>
+        <source>items must increase from 0</source>
+        <translation>项目编号必须从 0 开始递增</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the last key</source>
+        <translation>最后一个按键之后还有 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the library</source>
+        <translation>库之后还有 %1 字节</translation>
+    </message>
+    <message>
+        <source>the file would not come back the same from its text (%1)</source>
+        <translation>从其文本无法还原出相同的文件（%1）</translation>
+    </message>
+    <message>
+        <source>different bytes</source>
+        <translation>字节不同</translation>
+    </message>
+    <message>
+        <source>not a JSON document: %1 at character %2</source>
+        <translation>不是 JSON 文档：第 %2 个字符处%1</translation>
+    </message>
+    <message>
+        <source>version %1 is not known (this program reads %2)</source>
+        <translation>未知的版本 %1（本程序读取版本 %2）</translation>
+    </message>
+    <message>
+        <source>archiveForms: the stored forms do not hold the document&apos;s values</source>
+        <translation>archiveForms：保存的格式与文档中的值不符</translation>
     </message>
 </context>
 <context>
