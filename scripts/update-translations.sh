@@ -7,7 +7,9 @@
 #   bash scripts/update-translations.sh [LUPDATE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-lupdate=${1:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
+# Qt 6's lupdate; a lupdate on the PATH may be Qt 5's.
+lupdate=${1:-/usr/lib/qt6/bin/lupdate}
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate6 || command -v lupdate)
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I . \
   ui actions app model review serial \
   -ts translations/*.ts
