@@ -151,7 +151,7 @@ QString KindOfKey(int machineType, int keyIndex)
         return QCoreApplication::translate("ProgramCheck", "a virtual key");
     default:
         return QCoreApplication::translate("ProgramCheck", "the system key %1")
-            .arg(QLatin1String(SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
+            .arg(QCoreApplication::translate("KeyData", SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
     }
 }
 
@@ -205,7 +205,8 @@ private:
         if (!KeyCanHold(m_project.m_nMachineType, key, slot))
             Add(CheckSeverity::Warning, CheckKind::EventNotForKey, key, slot, -1,
                 QCoreApplication::translate("ProgramCheck", "%1 cannot hold a %2 event")
-                    .arg(KindOfKey(m_project.m_nMachineType, key), QLatin1String(SlotDisplayWord(slot))),
+                    .arg(KindOfKey(m_project.m_nMachineType, key),
+                         QCoreApplication::translate("KeyData", SlotDisplayWord(slot))),
                 QCoreApplication::translate("ProgramCheck", "the keypad never triggers it"));
         if (std::all_of(actions.begin(), actions.end(), IsBlankAction)) {
             Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1,
@@ -395,7 +396,7 @@ QString FindingLocation(const CProject& project, const CCheckFinding& finding)
     if (!name.isEmpty())
         where += QStringLiteral(" (%1)").arg(FromCodePage(name));
     if (finding.slot >= 0)
-        where += QStringLiteral(", %1").arg(QLatin1String(SlotDisplayWord(finding.slot)));
+        where += QStringLiteral(", %1").arg(QCoreApplication::translate("KeyData", SlotDisplayWord(finding.slot)));
     const QByteArray data = finding.slot >= 0 ? EventDataText(project.m_keys[finding.key], finding.slot) : QByteArray();
     if (!data.isEmpty() && finding.slot != kSlotPress)
         where += QStringLiteral(" %1").arg(FromCodePage(data));

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 lupdate=${1:-/usr/lib/qt6/bin/lupdate}
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate6 || command -v lupdate)
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I . \
-  ui actions app model review serial \
+  ui actions app model protocol library review serial \
   -ts translations/*.ts
 # What is left to translate.
 grep -c 'type="unfinished"' translations/*.ts || true

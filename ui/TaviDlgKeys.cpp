@@ -20,6 +20,7 @@
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -233,7 +234,7 @@ bool CTaviDlg::ConfirmEventsLost(int index, int type, int eventIndex, int sub)
         return true;
     // The key as the event list names it.
     return ConfirmDeletion(tr("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
-                               .arg(QString::fromLatin1(SlotDisplayWord(slot)))
+                               .arg(QCoreApplication::translate("KeyData", SlotDisplayWord(slot)))
                                .arg(index + 1)
                                .arg(lost)
                                .arg(lost == 1 ? tr("event") : tr("events")),

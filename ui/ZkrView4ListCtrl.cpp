@@ -5,6 +5,7 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <utility>
@@ -22,7 +23,9 @@ QTableWidgetItem* NewItem(const QString& text)
 std::pair<QString, QString> Columns(const QByteArray& text)
 {
     const CZkrEventStr action(text);
-    return {FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction())};
+    // The type is a word of the action type table, marked for translation there.
+    return {QCoreApplication::translate("ActionTypeTable", action.DescribeType().constData()),
+            FromCodePage(action.DescribeAction())};
 }
 
 }  // namespace

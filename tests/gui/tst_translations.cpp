@@ -3,13 +3,15 @@
 // load for a Chinese locale and reach the window's menus, list headers and
 // messages; English and "C" load nothing and keep the source texts; and the
 // shipped .ts file is complete, keeping each text's placeholders, line
-// breaks and mnemonics.
+// breaks and mnemonics. What becomes bytes stays the same in Chinese: the
+// action strings the pages write, the event list's key names.
 
-#include "support/GuiTestSupport.h"
+#include "support/PageTestSupport.h"
 
 #include "app/Translations.h"
 #include "model/PortRules.h"
 #include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -25,6 +27,9 @@
 #include <algorithm>
 
 namespace {
+
+// The action pages in the order of the chooser.
+enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
 
 struct CTsMessage
 {
@@ -167,14 +172,20 @@ private slots:
         QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
 
-        CWindowFixture f;
+        CPageFixture f;
         const QStringList titles = MenuTitles(f.W());
         QVERIFY2(titles.contains(QStringLiteral("编辑(&E)")), qPrintable(titles.join(QLatin1Char(' '))));
         QVERIFY2(titles.contains(QStringLiteral("连接(&C)")), qPrintable(titles.join(QLatin1Char(' '))));
-        // A header given by the list as an untranslated table entry.
-        const auto* events = FindById<CZkrView2ListCtrl>(f.window.get(), 1015);
+        // The lists: headers and event and action types are shown in
+        // Chinese, the key's name as the files and messages write it.
+        const auto* events = FindById<CZkrView2ListCtrl>(f.window.get(), TaviDlgId::EventsList);
         QVERIFY(events);
         QCOMPARE(events->horizontalHeaderItem(1)->text(), QStringLiteral("类型"));
+        QCOMPARE(events->item(0, 0)->text(), QStringLiteral("Key1"));
+        QCOMPARE(events->item(0, 1)->text(), QStringLiteral("按下"));
+        ClickId(f.Page(kRelay), RelayPageId::Add);
+        QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
+        QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("继电器"));
 
         // A message of the window, and one of the core shown by it.
         f.seam.Clear();
@@ -183,6 +194,61 @@ private slots:
         upload->trigger();
         QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("请先通过 COM 或 USB 连接。")});
         QCOMPARE(PortRefusal(PortRule::Relay, 1, 0, 2), QStringLiteral("此机型只支持端口 1 和 2，\r请选择端口 1 或 2"));
+    }
+
+    // The pages compose their strings from the controls' positions, never
+    // from the (translated) texts they show: in Chinese a page writes the
+    // same string, and reads it back unchanged.
+    void pagesWriteTheSameActionStrings_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("RS232 hex 7E1.5")
+            << int(kRs232)
+            << Step(Rs232PageId::Name, "Kitchen") + Step(Rs232PageId::Mode, 1) + Step(Rs232PageId::Port, 2) +
+                   Step(Rs232PageId::Baud, 4) + Step(Rs232PageId::DataBits, 0) + Step(Rs232PageId::Parity, 1) +
+                   Step(Rs232PageId::StopBits, 1) + Step(Rs232PageId::CountSlider, 5) +
+                   Step(Rs232PageId::DelaySlider, 7) + Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::EndEnter) +
+                   Step(Rs232PageId::Hex)
+            << QByteArray("UART : Kitchen :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d");
+        QTest::newRow("I/O out high") << int(kIo)
+                                      << Step(IoPageId::Name, "door") + Step(IoPageId::Port, 2) +
+                                             Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1)
+                                      << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
+        QTest::newRow("relay port 2 off") << int(kRelay) << Step(RelayPageId::Port, 1) + Step(RelayPageId::Action, 1)
+                                          << QByteArray("RELY : 1 : 1 : 1");
+        QTest::newRow("delay 1h 2m 3.5s") << int(kDelay)
+                                          << Step(DelayPageId::HourSlider, 1) + Step(DelayPageId::MinuteSlider, 2) +
+                                                 Step(DelayPageId::SecondSlider, 3) + Step(DelayPageId::HalfSecond, 1)
+                                          << QByteArray("DELY : 1 : 2 : 3 : 1 : 0102031");
+        QTest::newRow("compare include hex")
+            << int(kCompare)
+            << Step(ComparePageId::Name, "Door") + Step(ComparePageId::Port, 2) + Step(ComparePageId::Include) +
+                   Step(ComparePageId::Data, "AB") + Step(ComparePageId::EndCarriageReturn) + Step(ComparePageId::Hex)
+            << QByteArray("UCMP : Door : 2 : 1 : 2 :1 :41 42 0d 0a");
+        QTest::newRow("LED button 8 group off") << int(kLed) << Step(LedPageId::Button, 7) + Step(LedPageId::LightAction, 3)
+                                                << QByteArray("LEDP : 7 : 3 : 3");
+        QTest::newRow("toggle button 3 start 2")
+            << int(kToggle) << Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1)
+            << QByteArray("LTOG : T : 2 : 1 : 0");
+    }
+    void pagesWriteTheSameActionStrings()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, script);
+        QFETCH(QByteArray, action);
+        QVERIFY(InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)).program);
+        CPageFixture f;
+        CActionPage* p = f.Page(page);
+        Play(p, script);
+        QCOMPARE(p->BuildAction(), action);
+        // The I/O page shows the output level once its direction is "Out".
+        if (page == kIo)
+            QVERIFY(Control(p, IoPageId::Level)->isVisibleTo(p));
+        p->LoadAction(action);
+        QCOMPARE(p->BuildAction(), action);
+        QVERIFY(f.seam.Texts().isEmpty());
     }
 
     // lrelease drops unfinished texts, which would then show in English.
