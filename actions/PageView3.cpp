@@ -9,6 +9,7 @@
 #include "ui/widgets/NoColonFilter.h"
 #include "ui/widgets/TypedText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,8 +39,10 @@ QLineEdit* CPageView3::PlaceNameField(CControlPlacer& p, int id, const QString& 
 void CPageView3::LoadAction(const QByteArray& text)
 {
     const CZkrEventStr action(text);
+    // The parser's messages are texts of the action type table, marked for
+    // translation there.
     for (const QString& message : action.Messages())
-        ShowMessage(message);
+        ShowMessage(QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData()));
     LoadFields(action);
 }
 

@@ -142,6 +142,13 @@ bool KeyCanHold(int machineType, int keyIndex, int slot)
     }
 }
 
+// The first message of an upload note, translated: the plan's messages are
+// texts of the action type table and the plan, marked there.
+QString NoteText(const CUploadNote& note)
+{
+    return QCoreApplication::translate("ActionTypeTable", note.messages.first().toLatin1().constData());
+}
+
 QString KindOfKey(int machineType, int keyIndex)
 {
     switch (KeyKindFor(machineType, keyIndex)) {
@@ -236,19 +243,19 @@ private:
                 for (int dropped : frame.droppedActions)
                     positions << QString::number(dropped + 1);
                 Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action,
-                    note.messages.first(),
+                    NoteText(note),
                     (positions.size() == 1 ? QCoreApplication::translate("ProgramCheck", "the event frame is full: action %1 is not sent")
                                            : QCoreApplication::translate("ProgramCheck", "the event frame is full: actions %1 are not sent"))
                         .arg(positions.join(QStringLiteral(", "))));
                 break;
             }
             case UploadProblem::CodeCut:
-                Add(CheckSeverity::Error, CheckKind::CodeCut, frame.key, frame.slot, note.action, note.messages.first(),
+                Add(CheckSeverity::Error, CheckKind::CodeCut, frame.key, frame.slot, note.action, NoteText(note),
                     QCoreApplication::translate("ProgramCheck", "the IR code is longer than %1 digits and is cut").arg(kIrCodeDigits));
                 break;
             case UploadProblem::Unsplittable:
                 Add(CheckSeverity::Error, CheckKind::Unsplittable, frame.key, frame.slot, note.action,
-                    note.messages.first(), QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
+                    NoteText(note), QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
                 break;
             }
         }

@@ -51,6 +51,54 @@
         <source>Led</source>
         <translation>LED</translation>
     </message>
+    <message>
+        <source>rs232 : Initialization failed</source>
+        <translation>RS232：初始化失败</translation>
+    </message>
+    <message>
+        <source>ir : Initialization failed</source>
+        <translation>红外：初始化失败</translation>
+    </message>
+    <message>
+        <source>GPIO : Initialization failed</source>
+        <translation>GPIO：初始化失败</translation>
+    </message>
+    <message>
+        <source>Relay : Initialization failed</source>
+        <translation>继电器：初始化失败</translation>
+    </message>
+    <message>
+        <source>Delay : not enougth</source>
+        <translation>延时：字段不足</translation>
+    </message>
+    <message>
+        <source>Compare : Initialization failed</source>
+        <translation>比较：初始化失败</translation>
+    </message>
+    <message>
+        <source>LED : Initialization failed</source>
+        <translation>LED：初始化失败</translation>
+    </message>
+    <message>
+        <source>Page : Initialization failed</source>
+        <translation>页面：初始化失败</translation>
+    </message>
+    <message>
+        <source>Loop : Initialization failed</source>
+        <translation>环路：初始化失败</translation>
+    </message>
+    <message>
+        <source>toggle : Initialization failed</source>
+        <translation>切换：初始化失败</translation>
+    </message>
+    <message>
+        <source>too more events</source>
+        <translation>事件过多</translation>
+    </message>
+    <message>
+        <source>rs232 data over</source>
+        <translation>数据过长</translation>
+    </message>
 </context>
 <context>
     <name>Archive</name>

@@ -7,6 +7,7 @@
 #include "ui/widgets/DialogButtons.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -49,23 +50,26 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, QWidget* parent) : QDialog
     m_edPeriod->hide();
     if (!IsKnownMachineType(machineType))
         return;
-    auto fill = [this](const char* word) {
+    // The event's word as the event list shows it; the item's position is
+    // what the dialog returns.
+    auto fill = [this](int slot) {
+        const QString word = QCoreApplication::translate("KeyData", SlotDisplayWord(slot));
         for (int i = 1; i <= 3; ++i)
-            m_cbNo->addItem(QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(i));
+            m_cbNo->addItem(QStringLiteral("%1 %2").arg(word).arg(i));
         m_cbNo->setCurrentIndex(0);
     };
     switch (keyIndex) {
     case kIolKey:
         m_nEventType = kEventIoLow;
-        fill("IOL");
+        fill(kSlotIoLow);
         break;
     case kIohKey:
         m_nEventType = kEventIoHigh;
-        fill("IOH");
+        fill(kSlotIoHigh);
         break;
     case kTimeKey:
         m_nEventType = kEventTime;
-        fill("Time");
+        fill(kSlotTime);
         m_slPeriod->setRange(0, 999);
         m_slPeriod->setPageStep(0);
         m_slPeriod->setValue(0);
