@@ -931,7 +931,7 @@ Yes or No ?</source>
     </message>
     <message>
         <source>Active No.</source>
-        <translation>起始编号</translation>
+        <translation>激活编号</translation>
     </message>
     <message>
         <source>Event Name:</source>
