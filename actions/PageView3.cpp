@@ -9,6 +9,7 @@
 #include "ui/widgets/NoColonFilter.h"
 #include "ui/widgets/TypedText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +21,8 @@ CPageView3::CPageView3(CActionHost& host, QWidget* parent) : CActionPage(host, p
 
 void CPageView3::PlaceAddEdit(CControlPlacer& p, int addId, int editId)
 {
-    QPushButton* add = p.Button(addId, QStringLiteral("Add"), {160, 126, 40, 14});
-    QPushButton* edit = p.Button(editId, QStringLiteral("Edit"), {206, 126, 40, 14});
+    QPushButton* add = p.Button(addId, tr("Add"), {160, 126, 40, 14});
+    QPushButton* edit = p.Button(editId, tr("Edit"), {206, 126, 40, 14});
     connect(add, &QPushButton::clicked, this, [this] { AddOrEdit(false); });
     connect(edit, &QPushButton::clicked, this, [this] { AddOrEdit(true); });
 }
@@ -38,8 +39,10 @@ QLineEdit* CPageView3::PlaceNameField(CControlPlacer& p, int id, const QString& 
 void CPageView3::LoadAction(const QByteArray& text)
 {
     const CZkrEventStr action(text);
+    // The parser's messages are texts of the action type table, marked for
+    // translation there.
     for (const QString& message : action.Messages())
-        ShowMessage(message);
+        ShowMessage(QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData()));
     LoadFields(action);
 }
 
@@ -99,7 +102,7 @@ void CPageView3::AddOrEdit(bool edit)
     if (!CheckBeforeEvent())
         return;
     if (Host().EventRowCount() == 0) {
-        ShowMessage(QStringLiteral("Please Add a Action in Action List"));
+        ShowMessage(tr("Please Add a Action in Action List"));
         return;
     }
     if (!CheckAfterEvent())

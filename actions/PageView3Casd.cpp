@@ -15,10 +15,10 @@ CPageView3Casd::CPageView3Casd(CActionHost& host, QWidget* parent) : CPageView3(
 {
     CControlPlacer p(this);
     m_cbId = p.DropDown(LoopPageId::Id, {60, 8, 40, 12}, NumberItems(1, 99));
-    p.Label(QStringLiteral("ID"), {8, 10, 50, 8}, m_cbId);
+    p.Label(tr("ID"), {8, 10, 50, 8}, m_cbId);
     m_cbKey = p.DropDown(LoopPageId::Key, {60, 26, 40, 12}, NumberItems(1, 32));
-    p.Label(QStringLiteral("Key No."), {8, 28, 50, 8}, m_cbKey);
-    m_edName = PlaceNameField(p, LoopPageId::Name, QStringLiteral("Event Name:"));
+    p.Label(tr("Key No."), {8, 28, 50, 8}, m_cbKey);
+    m_edName = PlaceNameField(p, LoopPageId::Name, tr("Event Name:"));
     PlaceAddEdit(p, LoopPageId::Add, LoopPageId::Edit);
 }
 

@@ -21,29 +21,29 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
 {
     CControlPlacer p(this);
     m_cbPort = p.DropDown(ComparePageId::Port, {40, 8, 50, 12}, PortItems());
-    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
-    p.Group(0, QStringLiteral("Compaer Mode:"), {100, 2, 100, 22});
-    m_rbInclude = p.Radio(ComparePageId::Include, QStringLiteral("Include"), {106, 11, 40, 10});
-    m_rbEqual = p.Radio(ComparePageId::Equal, QStringLiteral("Equal"), {150, 11, 40, 10});
+    p.Label(tr("Port"), {8, 10, 30, 8}, m_cbPort);
+    p.Group(0, tr("Compaer Mode:"), {100, 2, 100, 22});
+    m_rbInclude = p.Radio(ComparePageId::Include, tr("Include"), {106, 11, 40, 10});
+    m_rbEqual = p.Radio(ComparePageId::Equal, tr("Equal"), {150, 11, 40, 10});
     auto* mode = new CRadioGroup(this);
     mode->AddButtons({m_rbEqual, m_rbInclude});
     mode->SetValue(0);
 
-    p.Group(0, QStringLiteral("Format"), {8, 30, 62, 22});
-    auto* ascii = p.Radio(ComparePageId::Ascii, QStringLiteral("Ascii"), {13, 39, 28, 10});
-    auto* hex = p.Radio(ComparePageId::Hex, QStringLiteral("Hex"), {42, 39, 26, 10});
-    auto* endBox = p.Group(ComparePageId::EndGroup, QStringLiteral("End Char For ASCII Format"), {74, 30, 172, 22});
-    auto* none = p.Radio(ComparePageId::EndNone, QStringLiteral("None"), {79, 39, 32, 10});
+    p.Group(0, tr("Format"), {8, 30, 62, 22});
+    auto* ascii = p.Radio(ComparePageId::Ascii, tr("Ascii"), {13, 39, 28, 10});
+    auto* hex = p.Radio(ComparePageId::Hex, tr("Hex"), {42, 39, 26, 10});
+    auto* endBox = p.Group(ComparePageId::EndGroup, tr("End Char For ASCII Format"), {74, 30, 172, 22});
+    auto* none = p.Radio(ComparePageId::EndNone, tr("None"), {79, 39, 32, 10});
     auto* carriageReturn =
-        p.Radio(ComparePageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {114, 39, 70, 10});
-    auto* enter = p.Radio(ComparePageId::EndEnter, QStringLiteral("Enter"), {188, 39, 40, 10});
+        p.Radio(ComparePageId::EndCarriageReturn, tr("Carriage Return"), {114, 39, 70, 10});
+    auto* enter = p.Radio(ComparePageId::EndEnter, tr("Enter"), {188, 39, 40, 10});
     auto* dataEdit = new CRS232Edit(this);
     p.Place(dataEdit, ComparePageId::Data, {8, 60, 196, 12});
-    dataEdit->setAccessibleName(QStringLiteral("Data"));
-    auto* clear = p.Button(ComparePageId::ClearData, QStringLiteral("Clear Data"), {206, 59, 40, 14});
+    dataEdit->setAccessibleName(tr("Data"));
+    auto* clear = p.Button(ComparePageId::ClearData, tr("Clear Data"), {206, 59, 40, 14});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, dataEdit, clear}, this);
 
-    m_edName = PlaceNameField(p, ComparePageId::Name, QStringLiteral("Event Name:"));
+    m_edName = PlaceNameField(p, ComparePageId::Name, tr("Event Name:"));
     PlaceAddEdit(p, ComparePageId::Add, ComparePageId::Edit);
 }
 

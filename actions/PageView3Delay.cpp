@@ -20,12 +20,12 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
     {
         int slider, value, maximum;
         const char* label;
-    } parts[3] = {{DelayPageId::HourSlider, DelayPageId::HourValue, 23, "Hour"},
-                  {DelayPageId::MinuteSlider, DelayPageId::MinuteValue, 59, "Minute"},
-                  {DelayPageId::SecondSlider, DelayPageId::SecondValue, 59, "Second"}};
+    } parts[3] = {{DelayPageId::HourSlider, DelayPageId::HourValue, 23, QT_TR_NOOP("Hour")},
+                  {DelayPageId::MinuteSlider, DelayPageId::MinuteValue, 59, QT_TR_NOOP("Minute")},
+                  {DelayPageId::SecondSlider, DelayPageId::SecondValue, 59, QT_TR_NOOP("Second")}};
     for (int i = 0; i < 3; ++i) {
         const int y = 8 + 20 * i;
-        const QString label = QString::fromLatin1(parts[i].label);
+        const QString label = tr(parts[i].label);
         m_sliders[i] = p.Slider(parts[i].slider, {50, y, 140, 12}, 0, parts[i].maximum, 0, label);
         m_values[i] = p.Edit(parts[i].value, {194, y, 20, 12}, true);
         m_values[i]->setAccessibleName(label);
@@ -34,8 +34,8 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
         QLineEdit* value = m_values[i];
         connect(m_sliders[i], &QSlider::valueChanged, value, [value](int v) { value->setText(QString::number(v)); });
     }
-    m_cbHalf = p.DropDown(DelayPageId::HalfSecond, {50, 68, 40, 12}, {QStringLiteral("0"), QStringLiteral("0.5S")});
-    p.Label(QStringLiteral("Half Second"), {8, 70, 40, 8}, m_cbHalf);
+    m_cbHalf = p.DropDown(DelayPageId::HalfSecond, {50, 68, 40, 12}, {QStringLiteral("0"), tr("0.5S")});
+    p.Label(tr("Half Second"), {8, 70, 40, 8}, m_cbHalf);
     PlaceAddEdit(p, DelayPageId::Add, DelayPageId::Edit);
 }
 

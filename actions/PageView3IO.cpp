@@ -17,16 +17,16 @@ CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host
 {
     CControlPlacer p(this);
     m_cbPort = p.DropDown(IoPageId::Port, {40, 8, 50, 12}, PortItems());
-    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
-    m_cbDirection = p.DropDown(IoPageId::Direction, {40, 26, 50, 12}, {QStringLiteral("In"), QStringLiteral("Out")});
-    p.Label(QStringLiteral("IO"), {8, 28, 30, 8}, m_cbDirection);
+    p.Label(tr("Port"), {8, 10, 30, 8}, m_cbPort);
+    m_cbDirection = p.DropDown(IoPageId::Direction, {40, 26, 50, 12}, {tr("In"), tr("Out")});
+    p.Label(tr("IO"), {8, 28, 30, 8}, m_cbDirection);
     m_cbLevel = p.DropDown(IoPageId::Level, {40, 44, 50, 12}, {QStringLiteral("0"), QStringLiteral("1")});
-    m_stLevel = p.Label(QStringLiteral("Output"), {8, 46, 30, 8}, m_cbLevel, IoPageId::LevelLabel);
-    m_edName = PlaceNameField(p, IoPageId::Name, QStringLiteral("Event Name:"));
+    m_stLevel = p.Label(tr("Output"), {8, 46, 30, 8}, m_cbLevel, IoPageId::LevelLabel);
+    m_edName = PlaceNameField(p, IoPageId::Name, tr("Event Name:"));
     PlaceAddEdit(p, IoPageId::Add, IoPageId::Edit);
     ShowLevel(false);
     connect(m_cbDirection, &QComboBox::activated, this,
-            [this] { ShowLevel(m_cbDirection->currentText() == QLatin1String("Out")); });
+            [this] { ShowLevel(m_cbDirection->currentIndex() == 1); });
 }
 
 QByteArray CPageView3IO::BuildAction()

@@ -20,19 +20,19 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
 {
     CControlPlacer p(this);
     m_edLibName = p.Edit(IrPageId::LibName, {38, 3, 70, 12}, true);
-    p.Label(QStringLiteral("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
-    auto* changeLib = p.Button(IrPageId::ChangeLib, QStringLiteral("Change Lib"), {112, 2, 44, 14});
-    auto* editLib = p.Button(IrPageId::EditLib, QStringLiteral("Edit Lib"), {160, 2, 40, 14});
+    p.Label(tr("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
+    auto* changeLib = p.Button(IrPageId::ChangeLib, tr("Change Lib"), {112, 2, 44, 14});
+    auto* editLib = p.Button(IrPageId::EditLib, tr("Edit Lib"), {160, 2, 40, 14});
     m_cbFunction = p.DropDown(IrPageId::Function, {38, 18, 110, 12});
-    p.Label(QStringLiteral("Function:"), {2, 20, 35, 8}, m_cbFunction);
+    p.Label(tr("Function:"), {2, 20, 35, 8}, m_cbFunction);
 
     m_cbMode =
-        p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {QStringLiteral("Send Ir Once"), QStringLiteral("More Time")});
-    p.Label(QStringLiteral("Active:"), {2, 35, 35, 8}, m_cbMode);
-    m_cbCarrier = p.DropDown(IrPageId::Carrier, {38, 48, 40, 12}, {QStringLiteral("Off"), QStringLiteral("On")}, 1);
-    p.Label(QStringLiteral("Carrier"), {2, 50, 35, 8}, m_cbCarrier);
+        p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {tr("Send Ir Once"), tr("More Time")});
+    p.Label(tr("Active:"), {2, 35, 35, 8}, m_cbMode);
+    m_cbCarrier = p.DropDown(IrPageId::Carrier, {38, 48, 40, 12}, {tr("Off"), tr("On")}, 1);
+    p.Label(tr("Carrier"), {2, 50, 35, 8}, m_cbCarrier);
     m_cbPort = p.DropDown(IrPageId::Port, {112, 48, 44, 12}, PortItems());
-    p.Label(QStringLiteral("Port"), {90, 50, 20, 8}, m_cbPort);
+    p.Label(tr("Port"), {90, 50, 20, 8}, m_cbPort);
 
     m_repeat = std::make_unique<CRepeatControls>(p, this,
                                                  CRepeatControls::Ids{IrPageId::CountLabel, IrPageId::CountSlider,

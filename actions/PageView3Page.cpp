@@ -14,11 +14,11 @@
 CPageView3Page::CPageView3Page(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbClass = p.DropDown(PagePageId::Class, {60, 8, 60, 12}, {QStringLiteral("Page 1")});
-    p.Label(QStringLiteral("Page"), {8, 10, 50, 8}, m_cbClass);
+    m_cbClass = p.DropDown(PagePageId::Class, {60, 8, 60, 12}, {tr("Page 1")});
+    p.Label(tr("Page"), {8, 10, 50, 8}, m_cbClass);
     m_cbStart = p.DropDown(PagePageId::Start, {60, 26, 60, 12}, NumberItems(1, 4));
-    p.Label(QStringLiteral("Active No."), {8, 28, 50, 8}, m_cbStart);
-    m_edName = PlaceNameField(p, PagePageId::Name, QStringLiteral("Event Name:"));
+    p.Label(tr("Active No."), {8, 28, 50, 8}, m_cbStart);
+    m_edName = PlaceNameField(p, PagePageId::Name, tr("Event Name:"));
     PlaceAddEdit(p, PagePageId::Add, PagePageId::Edit);
 }
 

@@ -15,9 +15,9 @@ CPageView3Relay::CPageView3Relay(CActionHost& host, QWidget* parent) : CPageView
 {
     CControlPlacer p(this);
     m_cbPort = p.DropDown(RelayPageId::Port, {40, 8, 50, 12}, PortItems());
-    p.Label(QStringLiteral("Port"), {8, 10, 30, 8}, m_cbPort);
-    m_cbAction = p.DropDown(RelayPageId::Action, {40, 26, 50, 12}, {QStringLiteral("On"), QStringLiteral("Off")});
-    p.Label(QStringLiteral("Action"), {8, 28, 30, 8}, m_cbAction);
+    p.Label(tr("Port"), {8, 10, 30, 8}, m_cbPort);
+    m_cbAction = p.DropDown(RelayPageId::Action, {40, 26, 50, 12}, {tr("On"), tr("Off")});
+    p.Label(tr("Action"), {8, 28, 30, 8}, m_cbAction);
     PlaceAddEdit(p, RelayPageId::Add, RelayPageId::Edit);
 }
 

@@ -36,26 +36,26 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
 {
     CControlPlacer p(this);
     m_edLibName = p.Edit(Rs232PageId::LibName, {40, 3, 76, 12}, true);
-    p.Label(QStringLiteral("Lib Name:"), {2, 5, 37, 8}, m_edLibName);
-    auto* changeLib = p.Button(Rs232PageId::ChangeLib, QStringLiteral("Change Lib"), {120, 2, 46, 14});
-    auto* editLib = p.Button(Rs232PageId::EditLib, QStringLiteral("Edit Lib"), {170, 2, 40, 14});
+    p.Label(tr("Lib Name:"), {2, 5, 37, 8}, m_edLibName);
+    auto* changeLib = p.Button(Rs232PageId::ChangeLib, tr("Change Lib"), {120, 2, 46, 14});
+    auto* editLib = p.Button(Rs232PageId::EditLib, tr("Edit Lib"), {170, 2, 40, 14});
     m_cbFunction = p.DropDown(Rs232PageId::Function, {50, 18, 100, 12});
-    p.Label(QStringLiteral("Lib Function:"), {2, 20, 47, 8}, m_cbFunction);
+    p.Label(tr("Lib Function:"), {2, 20, 47, 8}, m_cbFunction);
     m_cbPort = p.DropDown(Rs232PageId::Port, {176, 18, 50, 12}, PortItems());
-    p.Label(QStringLiteral("Port:"), {156, 20, 19, 8}, m_cbPort);
+    p.Label(tr("Port:"), {156, 20, 19, 8}, m_cbPort);
 
     m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12},
-                          {QStringLiteral("Send RS232 Once"), QStringLiteral("More Time")});
-    p.Label(QStringLiteral("Active:"), {2, 35, 27, 8}, m_cbMode);
+                          {tr("Send RS232 Once"), tr("More Time")});
+    p.Label(tr("Active:"), {2, 35, 27, 8}, m_cbMode);
     m_cbParity = p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
-    p.Label(QStringLiteral("Parity:"), {124, 35, 25, 8}, m_cbParity);
+    p.Label(tr("Parity:"), {124, 35, 25, 8}, m_cbParity);
 
     m_cbBaud = p.DropDown(Rs232PageId::Baud, {40, 48, 48, 12}, Rs232Items(kRs232Bauds), 2);
-    p.Label(QStringLiteral("Baud Rate:"), {2, 50, 37, 8}, m_cbBaud);
+    p.Label(tr("Baud Rate:"), {2, 50, 37, 8}, m_cbBaud);
     m_cbDataBits = p.DropDown(Rs232PageId::DataBits, {125, 48, 30, 12}, Rs232Items(kRs232DataBits), 1);
-    p.Label(QStringLiteral("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
+    p.Label(tr("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
     m_cbStopBits = p.DropDown(Rs232PageId::StopBits, {191, 48, 32, 12}, Rs232Items(kRs232StopBits), 0);
-    p.Label(QStringLiteral("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
+    p.Label(tr("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
 
     m_repeat =
         std::make_unique<CRepeatControls>(p, this,
@@ -66,19 +66,19 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
 
     auto* dataEdit = new CRS232Edit(this);
     p.Place(dataEdit, Rs232PageId::Data, {24, 88, 182, 12});
-    p.Label(QStringLiteral("Data:"), {2, 90, 21, 8}, dataEdit);
-    auto* clear = p.Button(Rs232PageId::Clear, QStringLiteral("Clear"), {210, 87, 36, 14});
-    p.Group(0, QStringLiteral("Format"), {2, 102, 70, 22});
-    auto* ascii = p.Radio(Rs232PageId::Ascii, QStringLiteral("ascii"), {7, 111, 32, 10});
-    auto* hex = p.Radio(Rs232PageId::Hex, QStringLiteral("hex"), {40, 111, 28, 10});
-    auto* endBox = p.Group(Rs232PageId::EndGroup, QStringLiteral("End Char For Ascii Format"), {76, 102, 172, 22});
-    auto* none = p.Radio(Rs232PageId::EndNone, QStringLiteral("None"), {81, 111, 32, 10});
+    p.Label(tr("Data:"), {2, 90, 21, 8}, dataEdit);
+    auto* clear = p.Button(Rs232PageId::Clear, tr("Clear"), {210, 87, 36, 14});
+    p.Group(0, tr("Format"), {2, 102, 70, 22});
+    auto* ascii = p.Radio(Rs232PageId::Ascii, tr("ascii"), {7, 111, 32, 10});
+    auto* hex = p.Radio(Rs232PageId::Hex, tr("hex"), {40, 111, 28, 10});
+    auto* endBox = p.Group(Rs232PageId::EndGroup, tr("End Char For Ascii Format"), {76, 102, 172, 22});
+    auto* none = p.Radio(Rs232PageId::EndNone, tr("None"), {81, 111, 32, 10});
     auto* carriageReturn =
-        p.Radio(Rs232PageId::EndCarriageReturn, QStringLiteral("Carriage Return"), {116, 111, 70, 10});
-    auto* enter = p.Radio(Rs232PageId::EndEnter, QStringLiteral("Enter"), {190, 111, 40, 10});
+        p.Radio(Rs232PageId::EndCarriageReturn, tr("Carriage Return"), {116, 111, 70, 10});
+    auto* enter = p.Radio(Rs232PageId::EndEnter, tr("Enter"), {190, 111, 40, 10});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, dataEdit, clear}, this);
 
-    m_edName = PlaceNameField(p, Rs232PageId::Name, QStringLiteral("Event Name"));
+    m_edName = PlaceNameField(p, Rs232PageId::Name, tr("Event Name"));
     PlaceAddEdit(p, Rs232PageId::Add, Rs232PageId::Edit);
 
     connect(changeLib, &QPushButton::clicked, this, &CPageView3Rs232::OnChangeLib);
@@ -94,12 +94,12 @@ QByteArray CPageView3Rs232::BuildAction()
 {
     int port = m_cbPort->currentIndex();
     if (port < 0) {
-        ShowMessage(QStringLiteral("no selecte port"));
+        ShowMessage(tr("no selecte port"));
         port = 0;
     }
     int mode = m_cbMode->currentIndex();
     if (mode < 0) {
-        ShowMessage(QStringLiteral("no selecte port"));
+        ShowMessage(tr("no selecte port"));
         mode = 0;
     }
     return ActionText::Compose(ActionText::Uart{.name = ToCodePage(m_edName->text()),
@@ -149,7 +149,7 @@ QString CPageView3Rs232::TypedTextRefusal() const
 bool CPageView3Rs232::CheckBeforeEvent()
 {
     if (m_data->Data().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Please input data or select RS232 lib"));
+        ShowMessage(tr("Please input data or select RS232 lib"));
         return false;
     }
     return true;

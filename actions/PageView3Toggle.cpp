@@ -14,11 +14,11 @@
 CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbButton = p.DropDown(TogglePageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, "Button %d"));
-    p.Label(QStringLiteral("Button"), {8, 10, 50, 8}, m_cbButton);
+    m_cbButton = p.DropDown(TogglePageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, tr("Button %d").toUtf8().constData()));
+    p.Label(tr("Button"), {8, 10, 50, 8}, m_cbButton);
     m_cbStart = p.DropDown(TogglePageId::Start, {60, 26, 60, 12}, NumberItems(1, 4));
-    p.Label(QStringLiteral("Toggle Start"), {8, 28, 50, 8}, m_cbStart);
-    m_edName = PlaceNameField(p, TogglePageId::Name, QStringLiteral("Event Name:"));
+    p.Label(tr("Toggle Start"), {8, 28, 50, 8}, m_cbStart);
+    m_edName = PlaceNameField(p, TogglePageId::Name, tr("Event Name:"));
     PlaceAddEdit(p, TogglePageId::Add, TogglePageId::Edit);
 }
 

@@ -4,6 +4,7 @@
 #include "model/TextUtil.h"
 #include "ui/widgets/ControlPlacer.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -11,8 +12,8 @@
 
 namespace {
 
-const char* const kCountText = "Send No. of Transmission Strings";
-const char* const kDelayText = "Delay Time between String";
+const char* const kCountText = QT_TRANSLATE_NOOP("CRepeatControls", "Send No. of Transmission Strings");
+const char* const kDelayText = QT_TRANSLATE_NOOP("CRepeatControls", "Delay Time between String");
 
 void LoadOne(QSlider* slider, QLineEdit* value, const QByteArray& field)
 {
@@ -32,8 +33,8 @@ void LoadOne(QSlider* slider, QLineEdit* value, const QByteArray& field)
 CRepeatControls::CRepeatControls(CControlPlacer& p, QWidget* page, const Ids& ids, int x, int y,
                                  const QString& initialValue)
 {
-    const QString countText = QString::fromLatin1(kCountText);
-    const QString delayText = QString::fromLatin1(kDelayText);
+    const QString countText = QCoreApplication::translate("CRepeatControls", kCountText);
+    const QString delayText = QCoreApplication::translate("CRepeatControls", kDelayText);
     m_slCount = p.Slider(ids.countSlider, {x, y + 9, 88, 12}, 1, 99, 1, countText);
     m_edCount = p.Edit(ids.countValue, {x + 90, y + 9, 16, 12}, true);
     m_edCount->setAccessibleName(countText);

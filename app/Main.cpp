@@ -3,9 +3,12 @@
 
 #include "app/CommandLine.h"
 #include "app/TaviApp.h"
+#include "app/Translations.h"
 #include "model/LocalFile.h"
 #include "model/Paths.h"
 #include "serial/PortWatch.h"
+
+#include <QLocale>
 
 #include <cstdio>
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv)
         return 0;
     }
     CTaviApp app(argc, argv);
+    InstallTranslations(QLocale());
     app.InitInstance(line);
     return app.exec();
 }

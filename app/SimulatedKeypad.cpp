@@ -31,7 +31,7 @@ bool CSimulatedKeypad::Start(QString* error, const QString& program, const QStri
     Stop();
     const QString path = program.isEmpty() ? KdsimProgram() : program;
     if (path.isEmpty()) {
-        *error = QStringLiteral("kdsim was found neither beside kdconfig nor on the PATH");
+        *error = QCoreApplication::translate("CSimulatedKeypad", "kdsim was found neither beside kdconfig nor on the PATH");
         return false;
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -40,7 +40,7 @@ bool CSimulatedKeypad::Start(QString* error, const QString& program, const QStri
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(path, options);
     if (!m_process.waitForStarted(kStartWaitMs)) {
-        *error = QStringLiteral("%1 could not be started: %2").arg(path, m_process.errorString());
+        *error = QCoreApplication::translate("CSimulatedKeypad", "%1 could not be started: %2").arg(path, m_process.errorString());
         return false;
     }
     const QDeadlineTimer deadline(kStartWaitMs);
@@ -49,7 +49,7 @@ bool CSimulatedKeypad::Start(QString* error, const QString& program, const QStri
     const QString device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
     if (!device.startsWith(QLatin1String("/dev/"))) {
         Stop();
-        *error = QStringLiteral("%1 did not name its device").arg(path);
+        *error = QCoreApplication::translate("CSimulatedKeypad", "%1 did not name its device").arg(path);
         return false;
     }
     m_strDevice = device;

@@ -44,7 +44,7 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
         m_pMainWnd->SetKeypadPort(port);
     m_pMainWnd->show();
     if (!simulatorError.isEmpty())
-        ShowMessage(QStringLiteral("The simulated keypad could not be started: %1.").arg(simulatorError));
+        ShowMessage(tr("The simulated keypad could not be started: %1.").arg(simulatorError));
     // Registration touches several files: after the first paint.
     CAfterFirstPaint::Run(m_pMainWnd.get(),
                           [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });

@@ -3,6 +3,8 @@
 
 #include "model/TextUtil.h"
 
+#include <QCoreApplication>
+
 void CArchiveWriter::WriteInt32(qint32 value)
 {
     const quint32 v = quint32(value);
@@ -89,7 +91,7 @@ void CArchiveReader::Fail(const QString& message)
 {
     if (!m_error.isEmpty())
         return;
-    m_error = m_context.isEmpty() ? message : QStringLiteral("%1 (reading %2)").arg(message, m_context);
+    m_error = m_context.isEmpty() ? message : QCoreApplication::translate("Archive", "%1 (reading %2)").arg(message, m_context);
 }
 
 bool CArchiveReader::Need(qsizetype count, const char* what)
@@ -98,16 +100,16 @@ bool CArchiveReader::Need(qsizetype count, const char* what)
         return false;
     if (count <= Remaining())
         return true;
-    Fail(QStringLiteral("the data ends at byte %1, in the middle of %2 (%3 more bytes needed)")
+    Fail(QCoreApplication::translate("Archive", "the data ends at byte %1, in the middle of %2 (%3 more bytes needed)")
              .arg(m_data.size())
-             .arg(QLatin1String(what))
+             .arg(QCoreApplication::translate("Archive", what))
              .arg(count - Remaining()));
     return false;
 }
 
 qint32 CArchiveReader::ReadInt32()
 {
-    if (!Need(4, "a 32-bit number"))
+    if (!Need(4, QT_TRANSLATE_NOOP("Archive", "a 32-bit number")))
         return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
     m_pos += 4;
@@ -116,7 +118,7 @@ qint32 CArchiveReader::ReadInt32()
 
 quint16 CArchiveReader::ReadUInt16()
 {
-    if (!Need(2, "a 16-bit number"))
+    if (!Need(2, QT_TRANSLATE_NOOP("Archive", "a 16-bit number")))
         return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
     m_pos += 2;
@@ -125,14 +127,14 @@ quint16 CArchiveReader::ReadUInt16()
 
 quint8 CArchiveReader::ReadUInt8()
 {
-    if (!Need(1, "a length byte"))
+    if (!Need(1, QT_TRANSLATE_NOOP("Archive", "a length byte")))
         return 0;
     return quint8(m_data[m_pos++]);
 }
 
 QByteArray CArchiveReader::ReadRaw(qsizetype count)
 {
-    if (!Need(count, "a block of bytes"))
+    if (!Need(count, QT_TRANSLATE_NOOP("Archive", "a block of bytes")))
         return {};
     QByteArray out(m_data.data() + m_pos, count);
     m_pos += count;
@@ -169,7 +171,7 @@ QByteArray CArchiveReader::ReadString()
         return {};
     const qsizetype bytes = wide ? length * 2 : length;
     if (bytes > Remaining()) {
-        Fail(QStringLiteral("the string at byte %1 claims %2 bytes, but the data ends at byte %3")
+        Fail(QCoreApplication::translate("Archive", "the string at byte %1 claims %2 bytes, but the data ends at byte %3")
                  .arg(start)
                  .arg(bytes)
                  .arg(m_data.size()));
@@ -212,7 +214,7 @@ QList<QByteArray> CArchiveReader::ReadStringList()
         ++m_items;
     // Every string takes at least its one-byte length prefix.
     if (count > Remaining()) {
-        Fail(QStringLiteral("the list at byte %1 claims %2 entries, but the data ends at byte %3")
+        Fail(QCoreApplication::translate("Archive", "the list at byte %1 claims %2 entries, but the data ends at byte %3")
                  .arg(start)
                  .arg(count)
                  .arg(m_data.size()));

@@ -246,25 +246,25 @@ void CKeyData::Read(CArchiveReader& ar)
 const char* SlotDisplayWord(int slot)
 {
     if (slot == kSlotPress)
-        return "Press";
+        return QT_TRANSLATE_NOOP("KeyData", "Press");
     if (slot == kSlotRelease)
-        return "Release";
+        return QT_TRANSLATE_NOOP("KeyData", "Release");
     if (slot == kSlotLong)
-        return "Long";
+        return QT_TRANSLATE_NOOP("KeyData", "Long");
     if (slot >= kSlotPage && slot < kSlotToggle)
-        return "Page";
+        return QT_TRANSLATE_NOOP("KeyData", "Page");
     if (slot >= kSlotToggle && slot < kSlotIoLow)
-        return "Toggle";
+        return QT_TRANSLATE_NOOP("KeyData", "Toggle");
     if (slot >= kSlotIoLow && slot < kSlotIoHigh)
-        return "IOL";
+        return QT_TRANSLATE_NOOP("KeyData", "IOL");
     if (slot >= kSlotIoHigh && slot < kSlotTime)
-        return "IOH";
+        return QT_TRANSLATE_NOOP("KeyData", "IOH");
     if (slot >= kSlotTime && slot < kSlotStart)
-        return "Time";
+        return QT_TRANSLATE_NOOP("KeyData", "Time");
     if (slot == kSlotStart)
-        return "Start";
+        return QT_TRANSLATE_NOOP("KeyData", "Start");
     if (slot == kSlotVirtual)
-        return "Virtual";
+        return QT_TRANSLATE_NOOP("KeyData", "Virtual");
     return "";
 }
 

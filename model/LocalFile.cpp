@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/LocalFile.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -65,17 +66,17 @@ QString ErrorText(int error)
 QString NotAFileReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("LocalFile", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a file");
+        return QCoreApplication::translate("LocalFile", "it is a pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("LocalFile", "it is a device, not a file");
+    return QCoreApplication::translate("LocalFile", "it is not a regular file");
 }
 
 QString TooLargeReason()
 {
-    return QStringLiteral("the file is longer than %1 bytes; no project or library file is that long")
+    return QCoreApplication::translate("LocalFile", "the file is longer than %1 bytes; no project or library file is that long")
         .arg(kMaxReadFileSize);
 }
 
@@ -157,7 +158,7 @@ FileReadStatus ReadBoundedFile(const QString& path, QByteArray* bytes, QString* 
         return status;
     };
     if (path.isEmpty())
-        return fail(FileReadStatus::Unreadable, QStringLiteral("no file name"));
+        return fail(FileReadStatus::Unreadable, QCoreApplication::translate("LocalFile", "no file name"));
     const QByteArray name = LocalFileName(path);
     struct stat info;
     if (::stat(name.constData(), &info) != 0)
@@ -206,7 +207,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return false;
     };
     if (path.isEmpty())
-        return fail(QStringLiteral("no file name"));
+        return fail(QCoreApplication::translate("LocalFile", "no file name"));
     QByteArray target = LocalFileName(path);
     struct stat info;
     if (::lstat(target.constData(), &info) == 0 && S_ISLNK(info.st_mode)) {

@@ -5,6 +5,8 @@
 #include "model/LocalFile.h"
 #include "model/MachineType.h"
 
+#include <QCoreApplication>
+
 int CProject::EventCount() const
 {
     int n = 0;
@@ -66,7 +68,7 @@ CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QLi
     result.opened = true;
     CArchiveReader ar(bytes);
     ar.RecordForms(forms);
-    ar.SetContext(QStringLiteral("the project header"));
+    ar.SetContext(QCoreApplication::translate("Archive", "the project header"));
     // Header values go straight into the project, as far as they were read.
     qint32* header[5] = {&project.m_nIdNo, &project.m_nOutputPort, &project.m_nCurKey, &project.m_nCurSlot,
                          &project.m_nMachineType};
@@ -87,7 +89,7 @@ CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QLi
         ApplyKeyLayout(project, project.m_nMachineType);
         ApplyMachineTypeToOutputPort(project);
         for (int i = 0; i < kKeyCount && ar.Ok(); ++i) {
-            ar.SetContext(QStringLiteral("key %1").arg(i + 1));
+            ar.SetContext(QCoreApplication::translate("Archive", "key %1").arg(i + 1));
             project.m_keys[i].Read(ar);
         }
     }

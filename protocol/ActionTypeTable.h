@@ -27,9 +27,9 @@ struct CActionTypeInfo
 {
     ActionType code;
     const char* word;          // the type word that starts the action string
-    const char* itemText;      // the chooser's item and the page's tab label
-    const char* description;   // the type column of the action list
-    const char* splitMessage;  // shown when the string has too few separators
+    const char* itemText;      // the chooser's item and the page's tab label (translated where shown)
+    const char* description;   // the type column of the action list (translated where shown)
+    const char* splitMessage;  // shown when the string has too few separators (translated where shown)
     int separators;            // colons the string holds before its last field
     int recordLength;          // bytes of the upload record
     // The data of UART and UCMP keeps the blanks after its separator; the
@@ -41,16 +41,26 @@ struct CActionTypeInfo
 constexpr int kActionTypeCount = 10;
 
 inline constexpr std::array<CActionTypeInfo, kActionTypeCount> kActionTypeTable = {{
-    {kActionUart, "UART", "RS232", "RS232", "rs232 : Initialization failed", 14, 50, true},
-    {kActionInfr, "INFR", "IR", "IR", "ir : Initialization failed", 9, 117, false},
-    {kActionGpio, "GPIO", "I/O", "GPIO", "GPIO : Initialization failed", 5, 19, false},
-    {kActionRely, "RELY", "Relay", "Relay", "Relay : Initialization failed", 3, 19, false},
-    {kActionDely, "DELY", "Delay", "Delay", "Delay : not enougth", 5, 25, false},
-    {kActionUcmp, "UCMP", "Compare", "Compare", "Compare : Initialization failed", 6, 50, true},
-    {kActionLedp, "LEDP", "LED", "Led", "LED : Initialization failed", 3, 19, false},
-    {kActionEnpg, "ENPG", "Page", "Page", "Page : Initialization failed", 4, 19, false},
-    {kActionCasd, "CASD", "Loop", "Loop", "Loop : Initialization failed", 4, 19, false},
-    {kActionLtog, "LTOG", "Toggle", "Toggle", "toggle : Initialization failed", 4, 19, false},
+    {kActionUart, "UART", QT_TRANSLATE_NOOP("ActionTypeTable", "RS232"), QT_TRANSLATE_NOOP("ActionTypeTable", "RS232"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "rs232 : Initialization failed"), 14, 50, true},
+    {kActionInfr, "INFR", QT_TRANSLATE_NOOP("ActionTypeTable", "IR"), QT_TRANSLATE_NOOP("ActionTypeTable", "IR"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "ir : Initialization failed"), 9, 117, false},
+    {kActionGpio, "GPIO", QT_TRANSLATE_NOOP("ActionTypeTable", "I/O"), QT_TRANSLATE_NOOP("ActionTypeTable", "GPIO"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "GPIO : Initialization failed"), 5, 19, false},
+    {kActionRely, "RELY", QT_TRANSLATE_NOOP("ActionTypeTable", "Relay"), QT_TRANSLATE_NOOP("ActionTypeTable", "Relay"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Relay : Initialization failed"), 3, 19, false},
+    {kActionDely, "DELY", QT_TRANSLATE_NOOP("ActionTypeTable", "Delay"), QT_TRANSLATE_NOOP("ActionTypeTable", "Delay"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Delay : not enougth"), 5, 25, false},
+    {kActionUcmp, "UCMP", QT_TRANSLATE_NOOP("ActionTypeTable", "Compare"), QT_TRANSLATE_NOOP("ActionTypeTable", "Compare"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Compare : Initialization failed"), 6, 50, true},
+    {kActionLedp, "LEDP", QT_TRANSLATE_NOOP("ActionTypeTable", "LED"), QT_TRANSLATE_NOOP("ActionTypeTable", "Led"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "LED : Initialization failed"), 3, 19, false},
+    {kActionEnpg, "ENPG", QT_TRANSLATE_NOOP("ActionTypeTable", "Page"), QT_TRANSLATE_NOOP("ActionTypeTable", "Page"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Page : Initialization failed"), 4, 19, false},
+    {kActionCasd, "CASD", QT_TRANSLATE_NOOP("ActionTypeTable", "Loop"), QT_TRANSLATE_NOOP("ActionTypeTable", "Loop"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Loop : Initialization failed"), 4, 19, false},
+    {kActionLtog, "LTOG", QT_TRANSLATE_NOOP("ActionTypeTable", "Toggle"), QT_TRANSLATE_NOOP("ActionTypeTable", "Toggle"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "toggle : Initialization failed"), 4, 19, false},
 }};
 
 // The row of a type code; nullptr for an unknown code.

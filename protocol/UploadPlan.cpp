@@ -134,7 +134,8 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
         if (cmd.Length() + 2 + length >= kEventFrameLimit) {
             frame.notes.append({UploadProblem::Overflow,
                                 l,
-                                {QStringLiteral("too more events"), QStringLiteral("event no success=%1").arg(0)}});
+                                {QLatin1String(QT_TRANSLATE_NOOP("ActionTypeTable", "too more events")),
+                                 QStringLiteral("event no success=%1").arg(0)}});
             for (int rest = l; rest < count; ++rest)
                 if (!IsBlankAction(actions[rest]))
                     frame.droppedActions.append(rest);

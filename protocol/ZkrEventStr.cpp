@@ -373,7 +373,7 @@ int CZkrEventStr::WriteIrCode(char* out)
 {
     QByteArrayView code = m_strIrCode;
     if (code.size() > ActionText::kIrCodeFieldDigits) {
-        m_messages.append(QStringLiteral("rs232 data over"));
+        m_messages.append(QLatin1String(QT_TRANSLATE_NOOP("ActionTypeTable", "rs232 data over")));
         code = code.first(ActionText::kIrCodeFieldDigits);
     }
     std::memset(out, 'F', 99);

@@ -11,6 +11,7 @@
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrEventStr.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -100,21 +101,21 @@ QStringList Rs232Differences(const CZkrEventStr& a, const CRS232LibFun& f)
 {
     QStringList diffs;
     if (a.GetUartBaud() != f.m_strBaud)
-        diffs << QStringLiteral("baud rate");
+        diffs << QCoreApplication::translate("ProgramCheck", "baud rate");
     if (a.GetUartDataBits() != ItemCode(f.m_strDataBits, {"7", "8"}))
-        diffs << QStringLiteral("data bits");
+        diffs << QCoreApplication::translate("ProgramCheck", "data bits");
     if (a.GetUartStopBits() != ItemCode(f.m_strStopBits, {"1", "1.5", "2"}))
-        diffs << QStringLiteral("stop bits");
+        diffs << QCoreApplication::translate("ProgramCheck", "stop bits");
     if (a.GetUartParity() != ItemCode(f.m_strParity, {"NONE", "ODD", "EVEN"}))
-        diffs << QStringLiteral("parity");
+        diffs << QCoreApplication::translate("ProgramCheck", "parity");
     if (ToInt(a.GetUartFormat()) != f.m_nFormat)
-        diffs << QStringLiteral("format");
+        diffs << QCoreApplication::translate("ProgramCheck", "format");
     if (ToInt(a.GetUartEnd()) != f.m_nEndChar)
-        diffs << QStringLiteral("end character");
+        diffs << QCoreApplication::translate("ProgramCheck", "end character");
     const QByteArray data = a.GetUartData();
     const QByteArray libData = DataText(f);
     if (f.m_nFormat == 1 ? HexDigitsOnly(data) != HexDigitsOnly(libData) : data != libData)
-        diffs << QStringLiteral("data");
+        diffs << QCoreApplication::translate("ProgramCheck", "data");
     return diffs;
 }
 
@@ -141,16 +142,23 @@ bool KeyCanHold(int machineType, int keyIndex, int slot)
     }
 }
 
+// The first message of an upload note, translated: the plan's messages are
+// texts of the action type table and the plan, marked there.
+QString NoteText(const CUploadNote& note)
+{
+    return QCoreApplication::translate("ActionTypeTable", note.messages.first().toLatin1().constData());
+}
+
 QString KindOfKey(int machineType, int keyIndex)
 {
     switch (KeyKindFor(machineType, keyIndex)) {
     case kKindNormal:
-        return QStringLiteral("a normal key");
+        return QCoreApplication::translate("ProgramCheck", "a normal key");
     case kKindVirtual:
-        return QStringLiteral("a virtual key");
+        return QCoreApplication::translate("ProgramCheck", "a virtual key");
     default:
-        return QStringLiteral("the system key %1")
-            .arg(QLatin1String(SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
+        return QCoreApplication::translate("ProgramCheck", "the system key %1")
+            .arg(QCoreApplication::translate("KeyData", SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
     }
 }
 
@@ -187,14 +195,14 @@ private:
         const qsizetype bad = FirstUnshowable(name.left(4));
         if (bad >= 0)
             Add(CheckSeverity::Warning, CheckKind::Unshowable, key, -1, -1,
-                QStringLiteral("The key name holds a character the keypad cannot show"),
-                QStringLiteral("byte 0x%1 at character %2 of the name")
+                QCoreApplication::translate("ProgramCheck", "The key name holds a character the keypad cannot show"),
+                QCoreApplication::translate("ProgramCheck", "byte 0x%1 at character %2 of the name")
                     .arg(uchar(name[bad]), 2, 16, QLatin1Char('0'))
                     .arg(bad + 1));
         if (name.size() > 4)
             Add(CheckSeverity::Warning, CheckKind::Unshowable, key, -1, -1,
-                QStringLiteral("The key name is longer than 4 characters"),
-                QStringLiteral("the keypad shows \"%1\"").arg(FromCodePage(name.left(4))));
+                QCoreApplication::translate("ProgramCheck", "The key name is longer than 4 characters"),
+                QCoreApplication::translate("ProgramCheck", "the keypad shows \"%1\"").arg(FromCodePage(name.left(4))));
     }
 
     void CheckEvent(int key, int slot)
@@ -203,14 +211,15 @@ private:
         const CActionList& actions = data.m_events[slot];
         if (!KeyCanHold(m_project.m_nMachineType, key, slot))
             Add(CheckSeverity::Warning, CheckKind::EventNotForKey, key, slot, -1,
-                QStringLiteral("%1 cannot hold a %2 event")
-                    .arg(KindOfKey(m_project.m_nMachineType, key), QLatin1String(SlotDisplayWord(slot))),
-                QStringLiteral("the keypad never triggers it"));
+                QCoreApplication::translate("ProgramCheck", "%1 cannot hold a %2 event")
+                    .arg(KindOfKey(m_project.m_nMachineType, key),
+                         QCoreApplication::translate("KeyData", SlotDisplayWord(slot))),
+                QCoreApplication::translate("ProgramCheck", "the keypad never triggers it"));
         if (std::all_of(actions.begin(), actions.end(), IsBlankAction)) {
             Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1,
-                QStringLiteral("The event has no actions"),
-                data.IsEventEmpty(slot) ? QStringLiteral("it is not uploaded")
-                                        : QStringLiteral("it is uploaded without actions"));
+                QCoreApplication::translate("ProgramCheck", "The event has no actions"),
+                data.IsEventEmpty(slot) ? QCoreApplication::translate("ProgramCheck", "it is not uploaded")
+                                        : QCoreApplication::translate("ProgramCheck", "it is uploaded without actions"));
             return;
         }
         const qsizetype first = m_findings.size();
@@ -234,19 +243,19 @@ private:
                 for (int dropped : frame.droppedActions)
                     positions << QString::number(dropped + 1);
                 Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action,
-                    note.messages.first(),
-                    (positions.size() == 1 ? QStringLiteral("the event frame is full: action %1 is not sent")
-                                           : QStringLiteral("the event frame is full: actions %1 are not sent"))
+                    NoteText(note),
+                    (positions.size() == 1 ? QCoreApplication::translate("ProgramCheck", "the event frame is full: action %1 is not sent")
+                                           : QCoreApplication::translate("ProgramCheck", "the event frame is full: actions %1 are not sent"))
                         .arg(positions.join(QStringLiteral(", "))));
                 break;
             }
             case UploadProblem::CodeCut:
-                Add(CheckSeverity::Error, CheckKind::CodeCut, frame.key, frame.slot, note.action, note.messages.first(),
-                    QStringLiteral("the IR code is longer than %1 digits and is cut").arg(kIrCodeDigits));
+                Add(CheckSeverity::Error, CheckKind::CodeCut, frame.key, frame.slot, note.action, NoteText(note),
+                    QCoreApplication::translate("ProgramCheck", "the IR code is longer than %1 digits and is cut").arg(kIrCodeDigits));
                 break;
             case UploadProblem::Unsplittable:
                 Add(CheckSeverity::Error, CheckKind::Unsplittable, frame.key, frame.slot, note.action,
-                    note.messages.first(), QStringLiteral("the action has too few fields and is sent empty"));
+                    NoteText(note), QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
                 break;
             }
         }
@@ -261,15 +270,15 @@ private:
         if (action.Type() == kActionNone) {
             const QByteArray word = ActionTypeWord(text);
             Add(CheckSeverity::Error, CheckKind::UnknownType, key, slot, position,
-                word.isEmpty() ? QStringLiteral("The action has no type word")
-                               : QStringLiteral("Unknown action type \"%1\"").arg(FromCodePage(word)),
-                QStringLiteral("it is sent as type 00 without fields, which the keypad does not carry out"));
+                word.isEmpty() ? QCoreApplication::translate("ProgramCheck", "The action has no type word")
+                               : QCoreApplication::translate("ProgramCheck", "Unknown action type \"%1\"").arg(FromCodePage(word)),
+                QCoreApplication::translate("ProgramCheck", "it is sent as type 00 without fields, which the keypad does not carry out"));
             return;
         }
         const qsizetype bad = FirstUnshowable(action.Text());
         if (bad >= 0)
-            warn(CheckKind::Unshowable, QStringLiteral("The action holds a character the keypad cannot show"),
-                 QStringLiteral("byte 0x%1 at character %2")
+            warn(CheckKind::Unshowable, QCoreApplication::translate("ProgramCheck", "The action holds a character the keypad cannot show"),
+                 QCoreApplication::translate("ProgramCheck", "byte 0x%1 at character %2")
                      .arg(uchar(action.Text()[bad]), 2, 16, QLatin1Char('0'))
                      .arg(bad + 1));
         if (!action.Messages().isEmpty())  // unsplittable: no fields to look at
@@ -281,7 +290,7 @@ private:
             const QString refusal = PortRefusal(rule, type, output, ToInt(field));
             if (!refusal.isEmpty())
                 warn(CheckKind::PortRule, refusal,
-                     QStringLiteral("Port %1 with \"%2\" on machine type %3")
+                     QCoreApplication::translate("ProgramCheck", "Port %1 with \"%2\" on machine type %3")
                          .arg(PlusOne(ToInt(field)))
                          .arg(QLatin1String(OutputPortItemText(output)))
                          .arg(type));
@@ -304,7 +313,7 @@ private:
         case kActionGpio: {
             const QString refusal = IoRefusal(type);
             if (!refusal.isEmpty())
-                warn(CheckKind::IoUnavailable, refusal, QStringLiteral("machine type %1 has no I/O lines").arg(type));
+                warn(CheckKind::IoUnavailable, refusal, QCoreApplication::translate("ProgramCheck", "machine type %1 has no I/O lines").arg(type));
             break;
         }
         default:
@@ -320,23 +329,23 @@ private:
             return;
         const CRS232LibSet* set = m_rs232.Find(lib);
         if (!set) {
-            warn(CheckKind::LibraryMissing, QStringLiteral("No Such Lib"),
-                 QStringLiteral("the RS232 library \"%1\" is not in the Library folder or cannot be read")
+            warn(CheckKind::LibraryMissing, QCoreApplication::translate("ProgramCheck", "No Such Lib"),
+                 QCoreApplication::translate("ProgramCheck", "the RS232 library \"%1\" is not in the Library folder or cannot be read")
                      .arg(FromCodePage(lib)));
             return;
         }
         const QByteArray function = action.GetUartFunc().trimmed();
         const int position = set->FindFunction(function);
         if (position < 0) {
-            warn(CheckKind::FunctionMissing, QStringLiteral("No Such Function"),
-                 QStringLiteral("the RS232 library \"%1\" has no function \"%2\"")
+            warn(CheckKind::FunctionMissing, QCoreApplication::translate("ProgramCheck", "No Such Function"),
+                 QCoreApplication::translate("ProgramCheck", "the RS232 library \"%1\" has no function \"%2\"")
                      .arg(FromCodePage(lib), FromCodePage(function)));
             return;
         }
         const QStringList diffs = Rs232Differences(action, set->m_functions[position]);
         if (!diffs.isEmpty())
-            warn(CheckKind::CodeDiffers, QStringLiteral("The action differs from its library function"),
-                 QStringLiteral("%1 of \"%2\" in \"%3\"")
+            warn(CheckKind::CodeDiffers, QCoreApplication::translate("ProgramCheck", "The action differs from its library function"),
+                 QCoreApplication::translate("ProgramCheck", "%1 of \"%2\" in \"%3\"")
                      .arg(diffs.join(QStringLiteral(", ")), FromCodePage(function), FromCodePage(lib)));
     }
 
@@ -348,22 +357,22 @@ private:
             return;
         const CIrLibSet* set = m_ir.Find(lib);
         if (!set) {
-            warn(CheckKind::LibraryMissing, QStringLiteral("No Such Lib"),
-                 QStringLiteral("the IR library \"%1\" is not in the Library folder or cannot be read")
+            warn(CheckKind::LibraryMissing, QCoreApplication::translate("ProgramCheck", "No Such Lib"),
+                 QCoreApplication::translate("ProgramCheck", "the IR library \"%1\" is not in the Library folder or cannot be read")
                      .arg(FromCodePage(lib)));
             return;
         }
         const QByteArray function = action.GetIrFunc().trimmed();
         const int position = set->FindFunction(function);
         if (position < 0) {
-            warn(CheckKind::FunctionMissing, QStringLiteral("No Such Function"),
-                 QStringLiteral("the IR library \"%1\" has no function \"%2\"")
+            warn(CheckKind::FunctionMissing, QCoreApplication::translate("ProgramCheck", "No Such Function"),
+                 QCoreApplication::translate("ProgramCheck", "the IR library \"%1\" has no function \"%2\"")
                      .arg(FromCodePage(lib), FromCodePage(function)));
             return;
         }
         if (action.GetIrCode().toUpper() != set->FunctionData(position).toUpper())
-            warn(CheckKind::CodeDiffers, QStringLiteral("The action differs from its library function"),
-                 QStringLiteral("the IR code of \"%1\" in \"%2\"").arg(FromCodePage(function), FromCodePage(lib)));
+            warn(CheckKind::CodeDiffers, QCoreApplication::translate("ProgramCheck", "The action differs from its library function"),
+                 QCoreApplication::translate("ProgramCheck", "the IR code of \"%1\" in \"%2\"").arg(FromCodePage(function), FromCodePage(lib)));
     }
 
     const CProject& m_project;
@@ -388,24 +397,25 @@ bool HasErrors(const QList<CCheckFinding>& findings)
 QString FindingLocation(const CProject& project, const CCheckFinding& finding)
 {
     if (finding.key < 0 || finding.key >= kKeyCount)
-        return QStringLiteral("program");
+        return QCoreApplication::translate("ProgramCheck", "program");
     const QByteArray& name = project.m_keys[finding.key].m_strName;
-    QString where = QStringLiteral("key %1").arg(finding.key + 1);
+    QString where = QCoreApplication::translate("ProgramCheck", "key %1").arg(finding.key + 1);
     if (!name.isEmpty())
         where += QStringLiteral(" (%1)").arg(FromCodePage(name));
     if (finding.slot >= 0)
-        where += QStringLiteral(", %1").arg(QLatin1String(SlotDisplayWord(finding.slot)));
+        where += QStringLiteral(", %1").arg(QCoreApplication::translate("KeyData", SlotDisplayWord(finding.slot)));
     const QByteArray data = finding.slot >= 0 ? EventDataText(project.m_keys[finding.key], finding.slot) : QByteArray();
     if (!data.isEmpty() && finding.slot != kSlotPress)
         where += QStringLiteral(" %1").arg(FromCodePage(data));
     if (finding.action >= 0)
-        where += QStringLiteral(", action %1").arg(finding.action + 1);
+        where += QCoreApplication::translate("ProgramCheck", ", action %1").arg(finding.action + 1);
     return where;
 }
 
 const char* SeverityWord(CheckSeverity severity)
 {
-    return severity == CheckSeverity::Error ? "error" : "warning";
+    return severity == CheckSeverity::Error ? QT_TRANSLATE_NOOP("ProgramCheck", "error")
+                                            : QT_TRANSLATE_NOOP("ProgramCheck", "warning");
 }
 
 const char* CheckKindName(CheckKind kind)

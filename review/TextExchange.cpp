@@ -9,6 +9,7 @@
 #include "protocol/ZkrEventStr.h"
 #include "review/JsonBytes.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,7 +90,7 @@ QJsonObject Decoded(const QByteArray& text)
     decoded.insert(QStringLiteral("type"), BytesToJson(ActionTypeWord(text)));
     if (action.Type() == kActionNone || !action.Messages().isEmpty()) {
         decoded.insert(QStringLiteral("problem"),
-                       action.Type() == kActionNone ? QStringLiteral("unknown type") : action.Messages().first());
+                       action.Type() == kActionNone ? QCoreApplication::translate("TextExchange", "unknown type") : action.Messages().first());
         return decoded;
     }
     decoded.insert(QStringLiteral("description"), BytesToJson(action.DescribeType() + ": " + action.DescribeAction()));
@@ -178,7 +179,7 @@ public:
     void Fail(const QString& path, const QString& problem)
     {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("%1: %2").arg(path.isEmpty() ? QStringLiteral("(document)") : path, problem);
+            m_error = QStringLiteral("%1: %2").arg(path.isEmpty() ? QCoreApplication::translate("TextExchange", "(document)") : path, problem);
     }
 
     QJsonValue Member(const QJsonObject& object, const QString& path, const char* name)
@@ -199,7 +200,7 @@ public:
     {
         const double d = v.toDouble(std::nan(""));
         if (!v.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) {
-            Fail(path, QStringLiteral("not a whole number from -2147483648 to 2147483647"));
+            Fail(path, QCoreApplication::translate("TextExchange", "not a whole number from -2147483648 to 2147483647"));
             return 0;
         }
         return qint32(d);
@@ -215,7 +216,7 @@ public:
     {
         QByteArray bytes;
         if (!JsonToBytes(v, &bytes))
-            Fail(path, QStringLiteral("not a string or {\"hex\": \"...\"}"));
+            Fail(path, QCoreApplication::translate("TextExchange", "not a string or {\"hex\": \"...\"}"));
         return bytes;
     }
 
@@ -225,19 +226,19 @@ public:
         if (v.isUndefined())
             return {};
         if (!v.isArray()) {
-            Fail(Join(path, name), QStringLiteral("not an array"));
+            Fail(Join(path, name), QCoreApplication::translate("TextExchange", "not an array"));
             return {};
         }
         const QJsonArray a = v.toArray();
         if (size >= 0 && a.size() != size)
-            Fail(Join(path, name), QStringLiteral("must hold %1 entries, not %2").arg(size).arg(a.size()));
+            Fail(Join(path, name), QCoreApplication::translate("TextExchange", "must hold %1 entries, not %2").arg(size).arg(a.size()));
         return a;
     }
 
     QJsonObject Object(const QJsonValue& v, const QString& path)
     {
         if (!v.isObject())
-            Fail(path, QStringLiteral("not an object"));
+            Fail(path, QCoreApplication::translate("TextExchange", "not an object"));
         return v.toObject();
     }
 
@@ -286,13 +287,13 @@ QByteArray ReadProject(CReader& r, const QJsonObject& doc, const QList<CArchiveF
             const QJsonObject event = r.Object(events[e], ePath);
             const qint32 slot = r.Int(event, ePath, "slot");
             if (r.Ok() && (slot < 0 || slot >= kSlotCount))
-                r.Fail(CReader::Join(ePath, "slot"), QStringLiteral("not a slot from 0 to %1").arg(kSlotCount - 1));
+                r.Fail(CReader::Join(ePath, "slot"), QCoreApplication::translate("TextExchange", "not a slot from 0 to %1").arg(kSlotCount - 1));
             else if (r.Ok() && !key.m_events[slot].isEmpty())
-                r.Fail(CReader::Join(ePath, "slot"), QStringLiteral("slot %1 appears twice").arg(slot));
+                r.Fail(CReader::Join(ePath, "slot"), QCoreApplication::translate("TextExchange", "slot %1 appears twice").arg(slot));
             const QString aPath = CReader::Join(ePath, "actions");
             const QJsonArray actions = r.Array(event, ePath, "actions");
             if (r.Ok() && actions.isEmpty())
-                r.Fail(aPath, QStringLiteral("an event holds at least one action string"));
+                r.Fail(aPath, QCoreApplication::translate("TextExchange", "an event holds at least one action string"));
             CActionList list;
             for (qsizetype a = 0; a < actions.size() && r.Ok(); ++a)
                 list.append(r.Bytes(actions[a], CReader::Index(aPath, a)));
@@ -339,7 +340,7 @@ QByteArray ReadRs232Library(CReader& r, const QJsonObject& doc, const QList<CArc
         if (r.Ok() &&
             (!block.isString() || hex.size() != 2 * kRs232DataSize || bytes.toHex() != hex.toLower().toLatin1()))
             r.Fail(CReader::Join(path, "dataBlock"),
-                   QStringLiteral("not %1 hexadecimal digits").arg(2 * kRs232DataSize));
+                   QCoreApplication::translate("TextExchange", "not %1 hexadecimal digits").arg(2 * kRs232DataSize));
         else
             std::memcpy(f.m_data.data(), bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), kRs232DataSize)));
         set.m_functions.append(f);
@@ -376,7 +377,7 @@ QList<CArchiveForm> ReadForms(CReader& r, const QJsonObject& doc)
         const QByteArray bytes = r.Bytes(QJsonObject{{QStringLiteral("hex"), o.value(QStringLiteral("bytes"))}},
                                          CReader::Join(path, "bytes"));
         if (r.Ok() && (item < 0 || (!forms.isEmpty() && item <= forms.last().item)))
-            r.Fail(CReader::Join(path, "item"), QStringLiteral("items must increase from 0"));
+            r.Fail(CReader::Join(path, "item"), QCoreApplication::translate("TextExchange", "items must increase from 0"));
         forms.append({item, bytes});
     }
     return forms;
@@ -395,7 +396,7 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
             return false;
         }
         if (r.bytesRead != bytes.size()) {
-            *error = QStringLiteral("%1 bytes follow the last key").arg(bytes.size() - r.bytesRead);
+            *error = QCoreApplication::translate("TextExchange", "%1 bytes follow the last key").arg(bytes.size() - r.bytesRead);
             return false;
         }
         // Loading adapts the output-port choice to the machine type; the
@@ -425,7 +426,7 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
         return false;
     }
     if (!ar.AtEnd()) {
-        *error = QStringLiteral("%1 bytes follow the library").arg(ar.Remaining());
+        *error = QCoreApplication::translate("TextExchange", "%1 bytes follow the library").arg(ar.Remaining());
         return false;
     }
     AddForms(doc, forms);
@@ -477,8 +478,8 @@ CExchangeResult ExportFileBytes(ExchangeKind kind, const QByteArray& fileBytes)
     const CExchangeResult back = ImportDocument(result.bytes);
     if (!back.ok || back.bytes != fileBytes) {
         result.bytes.clear();
-        result.error = QStringLiteral("the file would not come back the same from its text (%1)")
-                           .arg(back.ok ? QStringLiteral("different bytes") : back.error);
+        result.error = QCoreApplication::translate("TextExchange", "the file would not come back the same from its text (%1)")
+                           .arg(back.ok ? QCoreApplication::translate("TextExchange", "different bytes") : back.error);
         return result;
     }
     result.ok = true;
@@ -491,7 +492,7 @@ CExchangeResult ImportDocument(const QByteArray& json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (document.isNull()) {
-        result.error = QStringLiteral("not a JSON document: %1 at character %2")
+        result.error = QCoreApplication::translate("TextExchange", "not a JSON document: %1 at character %2")
                            .arg(parseError.errorString())
                            .arg(parseError.offset);
         return result;
@@ -519,7 +520,7 @@ CExchangeResult ImportDocument(const QByteArray& json)
     const qint32 version = r.Int(doc, {}, "version");
     if (r.Ok() && version != kVersion)
         r.Fail(QStringLiteral("version"),
-               QStringLiteral("version %1 is not known (this program reads %2)").arg(version).arg(kVersion));
+               QCoreApplication::translate("TextExchange", "version %1 is not known (this program reads %2)").arg(version).arg(kVersion));
     const QList<CArchiveForm> forms = r.Ok() ? ReadForms(r, doc) : QList<CArchiveForm>();
     QByteArray bytes = r.Ok() ? BuildFile(result.kind, r, doc, {}) : QByteArray();
     if (!r.Ok()) {
@@ -535,7 +536,7 @@ CExchangeResult ImportDocument(const QByteArray& json)
         if (!ReadFile(result.kind, bytes, &plain, &ignored) || !ReadFile(result.kind, withForms, &stored, &ignored) ||
             stored.take(QStringLiteral("archiveForms")) != doc.value(QStringLiteral("archiveForms")) ||
             stored != plain) {
-            result.error = QStringLiteral("archiveForms: the stored forms do not hold the document's values");
+            result.error = QCoreApplication::translate("TextExchange", "archiveForms: the stored forms do not hold the document's values");
             return result;
         }
         bytes = withForms;

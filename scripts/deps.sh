@@ -4,7 +4,8 @@
 # already there. Uses sudo when not run as root.
 #   bash scripts/deps.sh [GROUP...]   (default: run)
 # Groups:
-#   run          building kdconfig, kdctl and kdsim and running the window
+#   run          building kdconfig, kdctl and kdsim (with the translations)
+#                and running the window (with Qt's translations)
 #   test         the tests, the sanitizer build and the fuzzer (with run)
 #   screenshots  scripts/screenshots.sh (with run)
 #   package      building and checking the Debian package (with run)
@@ -13,6 +14,7 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev libudev-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-qpa-plugins fonts-dejavu-core
 )
 test=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils clang-format)

@@ -72,11 +72,11 @@ bool CLinkEngine::ConnectUsb()
     const std::optional<QStringList> ports = m_discovery.Candidates();
     if (!ports) {
         m_connKind = ConnectionKind::None;
-        ShowMessage(QStringLiteral("can't not Find USB"));
+        ShowMessage(tr("can't not Find USB"));
         return false;
     }
     if (ports->isEmpty()) {
-        ShowMessage(QStringLiteral("Please connect the USB Wire first."));
+        ShowMessage(tr("Please connect the USB Wire first."));
         return false;
     }
     for (const QString& port : *ports) {
@@ -121,7 +121,7 @@ void CLinkEngine::OnConnectTimeout()
     ClosePort();
     SetLinkState(kLinkIdle);
     m_bUsbChecked = false;
-    ShowMessage(QStringLiteral("Connect Unsuccess,Please check it"));
+    ShowMessage(tr("Connect Unsuccess,Please check it"));
     emit StatusChanged();
     emit ConnectFinished(ConnectOutcome::TimedOut);
 }
@@ -148,7 +148,7 @@ void CLinkEngine::OnPortLost(const QString& reason)
 void CLinkEngine::OnPortRemoved()
 {
     if (m_com.IsOpen())
-        OnPortLost(QStringLiteral("the device was removed"));
+        OnPortLost(tr("the device was removed"));
 }
 
 // ---- the receive dispatcher
@@ -181,20 +181,20 @@ void CLinkEngine::OnReceive(const QByteArray& burst)
 bool CLinkEngine::ClearDevice()
 {
     if (LinkState() == kLinkClearing) {
-        ShowMessage(QStringLiteral("the machine is being clear"));
+        ShowMessage(tr("the machine is being clear"));
         return false;
     }
     // After its Cancel an upload's worker may still be writing, and its
     // end sets the link state: the link is busy until then.
     if (LinkState() != kLinkIdle || IsUploading()) {
-        ShowMessage(QStringLiteral("send data ing"));
+        ShowMessage(tr("send data ing"));
         return false;
     }
     if (!m_com.IsOpen()) {
-        ShowMessage(QStringLiteral("Please connect with COM or USB first."));
+        ShowMessage(tr("Please connect with COM or USB first."));
         return false;
     }
-    if (Seam().Ask(QStringLiteral("Clear all the parameters of the machine,\rare you sure ? ")) !=
+    if (Seam().Ask(tr("Clear all the parameters of the machine,\rare you sure ? ")) !=
         CMessageSeam::Answer::Ok)
         return false;
     m_nClearReplies = 0;
@@ -256,14 +256,14 @@ void CLinkEngine::OnClearReply(const QByteArray& burst)
 bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
 {
     if (!m_bConnected || !m_com.IsOpen()) {
-        ShowMessage(QStringLiteral("Please connect with COM or USB first."));
+        ShowMessage(tr("Please connect with COM or USB first."));
         return false;
     }
     if (LinkState() != kLinkIdle || m_pUploadThread) {
-        ShowMessage(QStringLiteral("The machine is being clearing"));
+        ShowMessage(tr("The machine is being clearing"));
         return false;
     }
-    if (Seam().Ask(QStringLiteral("Clear all data? \r\nYes or No ?")) != CMessageSeam::Answer::Ok)
+    if (Seam().Ask(tr("Clear all data? \r\nYes or No ?")) != CMessageSeam::Answer::Ok)
         return false;
 
     m_nClearReplies = 0;
@@ -354,7 +354,7 @@ void CLinkEngine::OnUploadFinished(CUploadResult result)
     result.clearConfirmed = m_bClearConfirmed;
     result.stoppedByLink = m_sync->abort.load();
     if (result.portLost)
-        ShowMessage(QStringLiteral("The connection to the keypad was lost during the upload: %1 of %2 frames "
+        ShowMessage(tr("The connection to the keypad was lost during the upload: %1 of %2 frames "
                                    "were sent. The keypad's program is incomplete; connect it again and "
                                    "upload again.")
                         .arg(result.framesSent)
@@ -368,7 +368,7 @@ bool CLinkEngine::RefusedWhileUploading()
 {
     if (!IsUploading())
         return false;
-    ShowMessage(QStringLiteral("send data ing"));
+    ShowMessage(tr("send data ing"));
     return true;
 }
 
@@ -376,12 +376,12 @@ bool CLinkEngine::SendUnusual()
 {
     if (RefusedWhileUploading())
         return false;
-    if (Seam().Ask(QStringLiteral("Unusual the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
+    if (Seam().Ask(tr("Unusual the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
         return false;
     m_com.WriteText(kUnusualFrame);
     if (!m_com.Sent())
         return false;
-    ShowMessage(QStringLiteral("set success,please reboot device!"));
+    ShowMessage(tr("set success,please reboot device!"));
     return true;
 }
 
@@ -390,7 +390,7 @@ bool CLinkEngine::SendUnusual()
 bool CLinkEngine::StartLearn()
 {
     if (!m_com.IsOpen()) {
-        ShowMessage(QStringLiteral("Please Open Com"));
+        ShowMessage(tr("Please Open Com"));
         return false;
     }
     if (RefusedWhileUploading())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "serial/PortOpenFailure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -42,7 +43,8 @@ QString PortOpenFailureText(const QString& port, PortOpenFailure failure, const 
     switch (failure) {
     case PortOpenFailure::PermissionDenied: {
         const QString g = group.isEmpty() ? QStringLiteral("dialout") : group;
-        reason = QStringLiteral(
+        reason = QCoreApplication::translate(
+                     "PortOpenFailure",
                      "%1: permission denied. The device belongs to the group \"%2\"; to use it, run\n"
                      "  sudo usermod -aG %2 $USER\n"
                      "then log out and in again.")
@@ -50,16 +52,16 @@ QString PortOpenFailureText(const QString& port, PortOpenFailure failure, const 
         break;
     }
     case PortOpenFailure::NoSuchDevice:
-        reason = QStringLiteral("%1: no such device").arg(port);
+        reason = QCoreApplication::translate("PortOpenFailure", "%1: no such device").arg(port);
         break;
     case PortOpenFailure::InUse:
-        reason = QStringLiteral("%1: in use by another program").arg(port);
+        reason = QCoreApplication::translate("PortOpenFailure", "%1: in use by another program").arg(port);
         break;
     case PortOpenFailure::Other:
         reason = QStringLiteral("%1: %2").arg(port, qtReason);
         break;
     }
-    return QStringLiteral("Can not Open COM\n") + reason;
+    return QCoreApplication::translate("PortOpenFailure", "Can not Open COM\n") + reason;
 }
 
 QString DescribePortOpenFailure(const QString& port, QSerialPort::SerialPortError error, const QString& qtReason)

@@ -26,7 +26,7 @@ bool CRsCom::OpenPort(const QString& port, int baudIndex, int parityIndex, int d
 {
     const QString name = CleanPortName(port);
     if (!isSignalConnected(QMetaMethod::fromSignal(&CRsCom::Received))) {
-        ShowMessage(QStringLiteral("No indicate m_hwnd"));
+        ShowMessage(tr("No indicate m_hwnd"));
         return false;
     }
     const bool wasOpen = IsOpen();
@@ -44,7 +44,7 @@ bool CRsCom::OpenPort(const QString& port, int baudIndex, int parityIndex, int d
     thread->start();
     if (!thread->isRunning()) {
         delete io;
-        ShowMessage(QStringLiteral("Not CreateThread"));
+        ShowMessage(tr("Not CreateThread"));
         return false;
     }
     {
@@ -92,7 +92,7 @@ void CRsCom::Close()
 int CRsCom::WriteText(QByteArrayView text)
 {
     if (!IsOpen()) {
-        ShowMessage(QStringLiteral("have not opened COM"));
+        ShowMessage(tr("have not opened COM"));
         m_bSent.store(false);
         return 0;
     }
@@ -103,7 +103,7 @@ int CRsCom::WriteText(QByteArrayView text)
 int CRsCom::WriteBytes(QByteArrayView bytes)
 {
     if (!IsOpen()) {
-        ShowMessage(QStringLiteral("have not opened COM"));
+        ShowMessage(tr("have not opened COM"));
         return 0;
     }
     return Send(bytes);

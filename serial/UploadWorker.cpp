@@ -6,6 +6,7 @@
 #include "serial/LinkState.h"
 #include "serial/RsCom.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <utility>
@@ -54,8 +55,10 @@ void CUploadWorker::Run()
             result.cancelled = true;
             break;
         }
+        // The plan's messages are texts of the action type table and the
+        // plan, marked for translation there.
         for (const QString& message : frame.Messages())
-            Show(message);
+            Show(QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData()));
         if (Stopping())
             break;
         if (frame.isEvent && logOpen)

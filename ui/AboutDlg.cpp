@@ -13,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("ORV-Control-V" KDCONFIG_VERSION));
     auto* icon = new QLabel(this);
     icon->setPixmap(AppIcon().pixmap(48, 48));
-    auto* version = new QLabel(QStringLiteral("ORV-MK1,ORV-MK1B  " KDCONFIG_VERSION " version"), this);
+    auto* version = new QLabel(tr("ORV-MK1,ORV-MK1B  %1 version").arg(QStringLiteral(KDCONFIG_VERSION)), this);
     version->setObjectName(QStringLiteral("Version"));
     auto* address = new QLabel(this);
     address->setObjectName(QStringLiteral("Address"));
@@ -26,7 +26,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(version, 0, 1);
     grid->addWidget(address, 1, 1);
-    grid->addWidget(MakeDialogButtons(this, QStringLiteral("OK"), false), 2, 0, 1, 2);
+    grid->addWidget(MakeDialogButtons(this, tr("OK"), false), 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 

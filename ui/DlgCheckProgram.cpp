@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/DlgCheckProgram.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,7 +76,9 @@ void CDlgCheckProgram::ShowFindings(const CProject& project, const QList<CCheckF
         const CCheckFinding& f = findings[row];
         if (f.severity == CheckSeverity::Error)
             ++errors;
-        const QString texts[kColumnCount] = {QString::fromLatin1(SeverityWord(f.severity)), FindingLocation(project, f),
+        // The severity word is marked for translation where it is defined.
+        const QString texts[kColumnCount] = {QCoreApplication::translate("ProgramCheck", SeverityWord(f.severity)),
+                                             FindingLocation(project, f),
                                              OneLine(f.message), OneLine(f.detail)};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);

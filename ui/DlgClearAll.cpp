@@ -11,11 +11,11 @@
 CDlgClearAll::CDlgClearAll(CLinkEngine& link, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(ClearAllDlgId::Dialog));
-    setWindowTitle(QStringLiteral("Clearing"));
+    setWindowTitle(tr("Clearing"));
     const CDialogUnits du(font());
     auto* progress = new QProgressBar(this);
     progress->setObjectName(QString::number(ClearAllDlgId::Progress));
-    progress->setAccessibleName(QStringLiteral("Clear progress"));
+    progress->setAccessibleName(tr("Clear progress"));
     progress->setRange(0, kClearTickLimit);
     progress->setValue(0);
     auto* layout = new QVBoxLayout(this);

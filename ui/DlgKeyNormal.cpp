@@ -43,11 +43,11 @@ QLabel* NewLabel(QWidget* parent, int id, const QString& text, QWidget* buddy)
     return label;
 }
 
-QStringList Numbered(const char* format, int count)
+QStringList Numbered(const QString& format, int count)
 {
     QStringList items{QStringLiteral("--")};
     for (int i = 1; i <= count; ++i)
-        items << QString::asprintf(format, i);
+        items << format.arg(i);
     return items;
 }
 
@@ -62,11 +62,11 @@ QString SecondsText(int tenths)
 
 CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : QDialog(parent), m_key(key)
 {
-    setWindowTitle(QStringLiteral("Add key action"));
+    setWindowTitle(tr("Add key action"));
 
     m_cbActionType = NewCombo(this, KeyNormalDlgId::ActionType,
-                              {QStringLiteral("Press"), QStringLiteral("Release"), QStringLiteral("Page"),
-                               QStringLiteral("Toggle")});
+                              {tr("Press"), tr("Release"), tr("Page"),
+                               tr("Toggle")});
     m_cbPageClass = NewCombo(this, KeyNormalDlgId::PageClass, {QStringLiteral("1")});
     m_cbPageNum = NewCombo(this, KeyNormalDlgId::PageNum,
                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
@@ -81,24 +81,24 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
     m_edRepeat = new QLineEdit(SecondsText(0), this);
     m_edRepeat->setObjectName(QString::number(KeyNormalDlgId::RepeatValue));
     m_edRepeat->setReadOnly(true);
-    m_edRepeat->setAccessibleName(QStringLiteral("Repeat delay"));
+    m_edRepeat->setAccessibleName(tr("Repeat delay"));
     m_edRepeat->setMaximumWidth(60);
     m_edName = new CZkrKeyNameEdit(this);
     m_edName->setObjectName(QString::number(KeyNormalDlgId::Name));
     m_edName->setMaxLength(4);
-    m_cbGroup = NewCombo(this, KeyNormalDlgId::Group, Numbered("Group %d", KeyGroupChoiceCount(machineType)));
-    m_cbLed = NewCombo(this, KeyNormalDlgId::Led, Numbered("Level %d", 9));
+    m_cbGroup = NewCombo(this, KeyNormalDlgId::Group, Numbered(tr("Group %1"), KeyGroupChoiceCount(machineType)));
+    m_cbLed = NewCombo(this, KeyNormalDlgId::Led, Numbered(tr("Level %1"), 9));
 
-    m_stPageClass = NewLabel(this, KeyNormalDlgId::PageClassLabel, QStringLiteral("Page Class"), m_cbPageClass);
-    m_stPageNum = NewLabel(this, KeyNormalDlgId::PageNumLabel, QStringLiteral("Page Num"), m_cbPageNum);
-    m_stToggleClass = NewLabel(this, KeyNormalDlgId::ToggleClassLabel, QStringLiteral("Toggle Class"), m_cbToggleClass);
-    m_stToggleNum = NewLabel(this, KeyNormalDlgId::ToggleNumLabel, QStringLiteral("Toggle Num"), m_cbToggleNum);
-    m_stRepeat = NewLabel(this, KeyNormalDlgId::RepeatLabel, QStringLiteral("Repeat Interval:"), m_slRepeat);
+    m_stPageClass = NewLabel(this, KeyNormalDlgId::PageClassLabel, tr("Page Class"), m_cbPageClass);
+    m_stPageNum = NewLabel(this, KeyNormalDlgId::PageNumLabel, tr("Page Num"), m_cbPageNum);
+    m_stToggleClass = NewLabel(this, KeyNormalDlgId::ToggleClassLabel, tr("Toggle Class"), m_cbToggleClass);
+    m_stToggleNum = NewLabel(this, KeyNormalDlgId::ToggleNumLabel, tr("Toggle Num"), m_cbToggleNum);
+    m_stRepeat = NewLabel(this, KeyNormalDlgId::RepeatLabel, tr("Repeat Interval:"), m_slRepeat);
 
     // The page, toggle and repeat controls share two rows: only one set
     // shows at a time.
     auto* grid = new QGridLayout;
-    grid->addWidget(NewLabel(this, 0, QStringLiteral("Key Action Type"), m_cbActionType), 0, 0);
+    grid->addWidget(NewLabel(this, 0, tr("Key Action Type"), m_cbActionType), 0, 0);
     grid->addWidget(m_cbActionType, 0, 1, 1, 2);
     grid->addWidget(m_stPageClass, 1, 0);
     grid->addWidget(m_cbPageClass, 1, 1, 1, 2);
@@ -113,20 +113,20 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
     grid->addWidget(m_edRepeat, 1, 2);
     grid->setRowMinimumHeight(1, m_cbPageClass->sizeHint().height());
     grid->setRowMinimumHeight(2, m_cbPageNum->sizeHint().height());
-    grid->addWidget(NewLabel(this, 0, QStringLiteral("LED Brightness"), m_cbLed), 3, 0);
+    grid->addWidget(NewLabel(this, 0, tr("LED Brightness"), m_cbLed), 3, 0);
     grid->addWidget(m_cbLed, 3, 1, 1, 2);
-    grid->addWidget(NewLabel(this, 0, QStringLiteral("Key Group"), m_cbGroup), 4, 0);
+    grid->addWidget(NewLabel(this, 0, tr("Key Group"), m_cbGroup), 4, 0);
     grid->addWidget(m_cbGroup, 4, 1, 1, 2);
-    grid->addWidget(NewLabel(this, 0, QStringLiteral("Key Name"), m_edName), 5, 0);
+    grid->addWidget(NewLabel(this, 0, tr("Key Name"), m_edName), 5, 0);
     grid->addWidget(m_edName, 5, 1);
-    auto* set = new QPushButton(QStringLiteral("Set"), this);
+    auto* set = new QPushButton(tr("Set"), this);
     set->setObjectName(QString::number(KeyNormalDlgId::Set));
     set->setAutoDefault(false);
     grid->addWidget(set, 5, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(MakeDialogButtons(this, QStringLiteral("Add")));
+    layout->addWidget(MakeDialogButtons(this, tr("Add")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_cbActionType, &QComboBox::activated, this, &CDlgKeyNormal::OnActionTypeChanged);

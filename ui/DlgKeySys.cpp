@@ -8,6 +8,7 @@
 #include "ui/widgets/DialogButtons.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,17 +21,17 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, const QString& keyName, QW
     setWindowTitle(CBaseButton::KeyTitle(keyIndex, keyName));
     m_cbNo = new QComboBox(this);
     m_cbNo->setObjectName(QString::number(KeySysDlgId::No));
-    auto* label = new QLabel(QStringLiteral("No."), this);
+    auto* label = new QLabel(tr("No."), this);
     label->setObjectName(QString::number(KeySysDlgId::NoLabel));
     label->setBuddy(m_cbNo);
     m_slPeriod = new QSlider(Qt::Horizontal, this);
     m_slPeriod->setObjectName(QString::number(KeySysDlgId::PeriodSlider));
-    m_slPeriod->setAccessibleName(QStringLiteral("Period in minutes"));
+    m_slPeriod->setAccessibleName(tr("Period in minutes"));
     m_slPeriod->setMinimumWidth(200);
     m_edPeriod = new QLineEdit(this);
     m_edPeriod->setObjectName(QString::number(KeySysDlgId::PeriodValue));
     m_edPeriod->setReadOnly(true);
-    m_edPeriod->setAccessibleName(QStringLiteral("Minutes"));
+    m_edPeriod->setAccessibleName(tr("Minutes"));
     m_edPeriod->setMaximumWidth(60);
 
     auto* grid = new QGridLayout;
@@ -40,7 +41,7 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, const QString& keyName, QW
     grid->addWidget(m_edPeriod, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(MakeDialogButtons(this, QStringLiteral("Add")));
+    layout->addWidget(MakeDialogButtons(this, tr("Add")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_slPeriod, &QSlider::valueChanged, this,
@@ -50,23 +51,26 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, const QString& keyName, QW
     m_edPeriod->hide();
     if (!IsKnownMachineType(machineType))
         return;
-    auto fill = [this](const char* word) {
+    // The event's word as the event list shows it; the item's position is
+    // what the dialog returns.
+    auto fill = [this](int slot) {
+        const QString word = QCoreApplication::translate("KeyData", SlotDisplayWord(slot));
         for (int i = 1; i <= 3; ++i)
-            m_cbNo->addItem(QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(i));
+            m_cbNo->addItem(QStringLiteral("%1 %2").arg(word).arg(i));
         m_cbNo->setCurrentIndex(0);
     };
     switch (keyIndex) {
     case kIolKey:
         m_nEventType = kEventIoLow;
-        fill("IOL");
+        fill(kSlotIoLow);
         break;
     case kIohKey:
         m_nEventType = kEventIoHigh;
-        fill("IOH");
+        fill(kSlotIoHigh);
         break;
     case kTimeKey:
         m_nEventType = kEventTime;
-        fill("Time");
+        fill(kSlotTime);
         m_slPeriod->setRange(0, 999);
         m_slPeriod->setPageStep(0);
         m_slPeriod->setValue(0);

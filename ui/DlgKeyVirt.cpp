@@ -17,10 +17,10 @@
 
 CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_key(key)
 {
-    setWindowTitle(QStringLiteral("AddKey"));
-    auto* group = new QGroupBox(QStringLiteral("Virtual Key"), this);
+    setWindowTitle(tr("AddKey"));
+    auto* group = new QGroupBox(tr("Virtual Key"), this);
     auto* groupLayout = new QVBoxLayout(group);
-    auto* text = new QLabel(DisplayLines(QStringLiteral("Virtual key is custom, \rgenerally controlled by another "
+    auto* text = new QLabel(DisplayLines(tr("Virtual key is custom, \rgenerally controlled by another "
                                                         "looped KD.\rPress \"Add\" to add this key to action list.")),
                             group);
     text->setTextFormat(Qt::PlainText);
@@ -29,13 +29,13 @@ CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_ke
     m_edName = new CZkrKeyNameEdit(this);
     m_edName->setObjectName(QString::number(KeyVirtDlgId::Name));
     m_edName->setText(FromCodePage(m_key.m_strName));
-    auto* label = new QLabel(QStringLiteral("Key Name"), this);
+    auto* label = new QLabel(tr("Key Name"), this);
     label->setBuddy(m_edName);
     auto* form = new QFormLayout;
     form->addRow(label, m_edName);
 
-    QDialogButtonBox* buttons = MakeDialogButtons(this, QStringLiteral("Add"));
-    QPushButton* set = AddDialogButton(buttons, QStringLiteral(" Set"), KeyVirtDlgId::Set);
+    QDialogButtonBox* buttons = MakeDialogButtons(this, tr("Add"));
+    QPushButton* set = AddDialogButton(buttons, tr(" Set"), KeyVirtDlgId::Set);
     connect(set, &QPushButton::clicked, this, [this] {
         m_key.m_strName = ToCodePage(m_edName->text()).trimmed();
         reject();

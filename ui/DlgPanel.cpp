@@ -11,13 +11,13 @@
 
 CDlgPanel::CDlgPanel(int port, QWidget* parent) : QDialog(parent), m_nPort(port)
 {
-    setWindowTitle(QStringLiteral("Output Port Selection"));
+    setWindowTitle(tr("Output Port Selection"));
     m_cbPort = new QComboBox(this);
     m_cbPort->setObjectName(QString::number(PanelDlgId::OutputPort));
     for (int i = 0; i < kOutputPortChoiceCount; ++i)
         m_cbPort->addItem(QString::fromLatin1(OutputPortItemText(i)));
     SelectIndex(m_cbPort, m_nPort);
-    LayOutOneField(this, QStringLiteral("Enable RS232/IR"), m_cbPort);
+    LayOutOneField(this, tr("Enable RS232/IR"), m_cbPort);
 }
 
 void CDlgPanel::accept()

@@ -13,16 +13,16 @@
 CDlgProgress::CDlgProgress(CLinkEngine& link, QWidget* parent) : QDialog(parent), m_link(link)
 {
     setObjectName(QString::number(ProgressDlgId::Dialog));
-    setWindowTitle(QStringLiteral("Uploading"));
+    setWindowTitle(tr("Uploading"));
     const CDialogUnits du(font());
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QString::number(ProgressDlgId::Progress));
-    m_progress->setAccessibleName(QStringLiteral("Upload progress"));
+    m_progress->setAccessibleName(tr("Upload progress"));
     m_progress->setMinimumWidth(du.X(220));
     m_progress->setRange(0, 0);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QString::number(DialogButtonId::Cancel));
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgProgress::reject);
 

@@ -5,6 +5,8 @@
 #include "protocol/ZkrEventStr.h"
 #include "ui/DlgKeySys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The only event type a system key's dialog adds.
@@ -65,13 +67,13 @@ QString ActionPortRefusal(const CProject& project, const QByteArray& action)
 QString EventTypeRefusal(const CProject& project, int keyIndex, int type)
 {
     if (keyIndex < 0 || keyIndex >= kKeyCount)
-        return QStringLiteral("No such key");
+        return QCoreApplication::translate("PasteRules", "No such key");
     const CKeyData& key = project.m_keys[keyIndex];
     if (!KeyDialogOffers(key, keyIndex, type)) {
         const int slot = CKeyData::SlotOf(type, 0, 0);
-        return QStringLiteral("Key%1 cannot hold a %2 event.")
+        return QCoreApplication::translate("PasteRules", "Key%1 cannot hold a %2 event.")
             .arg(keyIndex + 1)
-            .arg(QLatin1String(slot < 0 ? "" : SlotDisplayWord(slot)));
+            .arg(slot < 0 ? QString() : QCoreApplication::translate("KeyData", SlotDisplayWord(slot)));
     }
     // The IOL and IOH keys follow the I/O page's rule, as their dialog does.
     if (type == kEventIoLow || type == kEventIoHigh)

@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +37,12 @@
 namespace {
 
 using Picture = CZkrBimpButton::Picture;
+
+// The chooser's and the tab's caption of action page `index`.
+QString ChooserText(int index)
+{
+    return QCoreApplication::translate("ActionTypeTable", ActionChooserItem(index));
+}
 
 // Room left around the window for its frame when it opens.
 constexpr QSize kFrameAllowance(8, 40);
@@ -245,9 +252,9 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
     m_lstEvents->setAccessibleName(tr("Action List"));
     auto* delEvent = NewListButton(eventsBox, du, TaviDlgId::DeleteEvent, tr("Del"), Picture::Delete,
                                    tr("Delect selected action!"), tr("Delete event"));
-    auto* refresh = NewListButton(eventsBox, du, TaviDlgId::RemoveEmptyEvents, tr("refre"), Picture::Refresh,
-                                  tr("if there is a action without event, it will be delected"),
-                                  tr("Remove empty events"));
+    auto* refresh =
+        NewListButton(eventsBox, du, TaviDlgId::RemoveEmptyEvents, tr("refre"), Picture::Refresh,
+                      tr("if there is a action without event, it will be delected"), tr("Remove empty events"));
     auto* clearEvents = NewListButton(eventsBox, du, TaviDlgId::ClearAllEvents, tr("Clear All"), Picture::None, {},
                                       tr("Clear all events"), {38, 15});
     auto* eventButtons = new QHBoxLayout;
@@ -352,13 +359,14 @@ void CTaviDlg::CreateMenus()
     CreateConnectionMenu();
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    connect(AddMenuItem(help, QT_TR_NOOP("&about"), TaviDlgId::MenuAbout), &QAction::triggered, this, [this] { ShowAbout(this); });
+    connect(AddMenuItem(help, QT_TR_NOOP("&about"), TaviDlgId::MenuAbout), &QAction::triggered, this,
+            [this] { ShowAbout(this); });
 }
 
 void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
 {
     for (int i = 0; i < kActionPageCount; ++i)
-        m_lbActionType->addItem(QString::fromLatin1(ActionChooserItem(i)));
+        m_lbActionType->addItem(ChooserText(i));
     m_lbActionType->setCurrentRow(0);
 
     m_tabPages = new QTabWidget(parent);
@@ -371,7 +379,7 @@ void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
     for (int i = 0; i < kActionPageCount; ++i) {
         m_pages[i] = CreateActionPage(i, *this, m_tabPages);
         KeepPageContents(m_pages[i], du);
-        m_tabPages->addTab(m_pages[i], QString::fromLatin1(ActionChooserItem(i)));
+        m_tabPages->addTab(m_pages[i], ChooserText(i));
     }
     m_tabPages->setCurrentIndex(0);
 
@@ -396,7 +404,7 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     KeepPageContents(page, CDialogUnits(font()));
     QWidget* old = m_tabPages->widget(index);
     m_tabPages->removeTab(index);
-    m_tabPages->insertTab(index, page, QString::fromLatin1(ActionChooserItem(index)));
+    m_tabPages->insertTab(index, page, ChooserText(index));
     delete old;
     m_pages[index] = page;
     if (current)

@@ -22,19 +22,19 @@
 
 void CTaviDlg::CreateConnectionMenu()
 {
-    QMenu* connection = menuBar()->addMenu(QStringLiteral("&Connection"));
-    m_actUsb = AddMenuItem(connection, "&USB", TaviDlgId::MenuUsb);
+    QMenu* connection = menuBar()->addMenu(tr("&Connection"));
+    m_actUsb = AddMenuItem(connection, QT_TR_NOOP("&USB"), TaviDlgId::MenuUsb);
     m_actUsb->setCheckable(true);
     connect(m_actUsb, &QAction::triggered, this, &CTaviDlg::ConnectUsb);
-    connect(AddMenuItem(connection, "&Disconnect", TaviDlgId::MenuDisconnect), &QAction::triggered, this,
+    connect(AddMenuItem(connection, QT_TR_NOOP("&Disconnect"), TaviDlgId::MenuDisconnect), &QAction::triggered, this,
             &CTaviDlg::Disconnect);
     connection->addSeparator();
-    connect(AddMenuItem(connection, "Chec&k Program", TaviDlgId::MenuCheckProgram), &QAction::triggered, this,
+    connect(AddMenuItem(connection, QT_TR_NOOP("Chec&k Program"), TaviDlgId::MenuCheckProgram), &QAction::triggered, this,
             &CTaviDlg::CheckProgram);
-    connect(AddMenuItem(connection, "U&pload", TaviDlgId::MenuUpload), &QAction::triggered, this,
+    connect(AddMenuItem(connection, QT_TR_NOOP("U&pload"), TaviDlgId::MenuUpload), &QAction::triggered, this,
             &CTaviDlg::StartUpload);
-    connect(AddMenuItem(connection, "&Clear", TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
-    connect(AddMenuItem(connection, "U&nusual", TaviDlgId::MenuUnusual), &QAction::triggered, this,
+    connect(AddMenuItem(connection, QT_TR_NOOP("&Clear"), TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
+    connect(AddMenuItem(connection, QT_TR_NOOP("U&nusual"), TaviDlgId::MenuUnusual), &QAction::triggered, this,
             &CTaviDlg::SendUnusual);
     connection->addSeparator();
     connect(connection->addAction(tr("&Traffic")), &QAction::triggered, this, &CTaviDlg::ShowTraffic);
@@ -143,7 +143,7 @@ void CTaviDlg::OnUploadFinished(const CUploadResult& result)
     if (result.portLost || result.stoppedByLink)
         return;
     if (result.cancelled) {
-        ShowMessage(QStringLiteral("The upload was cancelled: %1 of %2 frames were sent. The keypad's program is "
+        ShowMessage(tr("The upload was cancelled: %1 of %2 frames were sent. The keypad's program is "
                                    "incomplete; upload again.")
                         .arg(result.framesSent)
                         .arg(result.framesPlanned));
@@ -151,12 +151,12 @@ void CTaviDlg::OnUploadFinished(const CUploadResult& result)
     }
     if (!result.clearConfirmed)
         ShowMessage(
-            QStringLiteral("The upload has ended, but the keypad did not confirm the clear before it.\rIt "
+            tr("The upload has ended, but the keypad did not confirm the clear before it.\rIt "
                            "may still hold parts of its old program: check the connection and upload "
                            "again."));
     if (result.FramesNotAcknowledged() == 0)
         return;
-    ShowMessage(QStringLiteral("The upload has ended, but the keypad did not acknowledge %1 of the %2 frames "
+    ShowMessage(tr("The upload has ended, but the keypad did not acknowledge %1 of the %2 frames "
                                "sent.\rThe keypad may not hold the whole program: check the connection and "
                                "upload again.")
                     .arg(result.FramesNotAcknowledged())
@@ -177,11 +177,11 @@ void CTaviDlg::ClearDevice()
     // The dialog closes at once then; it must not pass for a finished clear.
     if (lost)
         ShowMessage(
-            QStringLiteral("The connection to the keypad was lost while it was being cleared: it may still "
+            tr("The connection to the keypad was lost while it was being cleared: it may still "
                            "hold its program. Connect it again and clear it again."));
     else if (!confirmed)
         ShowMessage(
-            QStringLiteral("The keypad did not confirm the clear: it may still hold its program. Check the "
+            tr("The keypad did not confirm the clear: it may still hold its program. Check the "
                            "connection and clear it again."));
 }
 

@@ -265,12 +265,12 @@ void CTaviDlg::PasteEventOntoKey(int index)
     CKeyData& key = m_project.m_keys[index];
     const int slot = key.AddEvent(clip->type, clip->index, clip->sub);
     if (slot < 0) {
-        ShowMessage(QStringLiteral("Add error"));
+        ShowMessage(tr("Add error"));
         return;
     }
     for (const QByteArray& action : clip->actions)
         key.AppendAction(slot, action);
-    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    ShowAddedEvent(index, slot, tr("error no cursel"));
     OnEventSelected();
     if (m_keys[index])
         m_keys[index]->ShowKey();
@@ -279,7 +279,7 @@ void CTaviDlg::PasteEventOntoKey(int index)
 void CTaviDlg::DuplicateAction()
 {
     int p = -1;
-    CKeyData* key = SelectedAction("No selected item to duplicate", &p);
+    CKeyData* key = SelectedAction(QT_TR_NOOP("No selected item to duplicate"), &p);
     if (!key || p >= key->m_events[m_project.m_nCurSlot].size())
         return;
     const CUndoStep step(*m_undo, m_project, tr("Duplicate Action"));

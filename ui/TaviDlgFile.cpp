@@ -39,7 +39,7 @@ bool CTaviDlg::WriteProject(const QString& path)
     }
     // The project is written beside the file and renamed into place, so a
     // failure leaves the file as it was.
-    ShowMessage(QStringLiteral("The project could not be saved to %1:\r%2\rThe file on disk has not been changed.")
+    ShowMessage(tr("The project could not be saved to %1:\r%2\rThe file on disk has not been changed.")
                     .arg(QDir::toNativeSeparators(path), error));
     return false;
 }
@@ -101,7 +101,7 @@ void CTaviDlg::OpenStartProject(const QString& path)
         m_strCurPath = file.absoluteFilePath();
         m_strCurFolder = file.absolutePath();
         ShowTitle(path);
-        m_strStartMessage = QStringLiteral(
+        m_strStartMessage = tr(
                                 "The project file %1 does not exist.\rA new project is started under "
                                 "that name; \"Save\" creates the file.")
                                 .arg(QDir::toNativeSeparators(path));
@@ -120,12 +120,12 @@ bool CTaviDlg::LoadProject(const QString& path, bool* complete)
     if (complete)
         *complete = result.complete;
     if (!result.opened) {
-        ShowMessage(QStringLiteral("The File is Destroy"));
+        ShowMessage(tr("The File is Destroy"));
         return false;
     }
     ShowLoadedProject();
     if (!result.complete)
-        ShowMessage(QStringLiteral("The project file %1 is damaged: %2.\rLoading stopped there; what follows in the "
+        ShowMessage(tr("The project file %1 is damaged: %2.\rLoading stopped there; what follows in the "
                                    "file is missing from the program shown.")
                         .arg(QDir::toNativeSeparators(path), result.error));
     return true;
@@ -149,8 +149,8 @@ void CTaviDlg::ShowLoadedProject()
 bool CTaviDlg::ConfirmClose()
 {
     const CMessageSeam::Answer answer =
-        Seam().Message(QStringLiteral("Save the File in Editting?"), CMessageSeam::Buttons::YesNo,
-                       QStringLiteral("Attention:"), CMessageSeam::Answer::No);
+        Seam().Message(tr("Save the File in Editting?"), CMessageSeam::Buttons::YesNo,
+                       tr("Attention:"), CMessageSeam::Answer::No);
     if (answer != CMessageSeam::Answer::Yes)
         return true;
     // Cancelling the file dialog still closes; a failed write keeps the

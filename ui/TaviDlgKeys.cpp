@@ -21,6 +21,7 @@
 #include "ui/widgets/DialogUnits.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,7 +120,7 @@ void CTaviDlg::SelectModel(int port)
     // The key panel is built again without any events.
     const int events = m_project.EventCount();
     if (events > 0 &&
-        !ConfirmDeletion(QStringLiteral("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
+        !ConfirmDeletion(tr("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
                              .arg(QString::fromLatin1(OutputPortItemText(port)),
                                   EventsOfKeysText(events, m_project.KeysWithEvents())),
                          events))
@@ -175,10 +176,10 @@ void CTaviDlg::AddNormalKeyEvent(int index)
     key.m_nRepeatDelay = dlg.m_nRepeatDelay;
     const int slot = key.AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
     if (slot < 0) {
-        ShowMessage(QStringLiteral("Add error"));
+        ShowMessage(tr("Add error"));
         return;
     }
-    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    ShowAddedEvent(index, slot, tr("error no cursel"));
     if (m_keys[index])
         m_keys[index]->ShowKey();
 }
@@ -199,10 +200,10 @@ void CTaviDlg::AddSystemKeyEvent(int index)
         return;
     const int slot = m_project.m_keys[index].AddEvent(dlg.m_nType, dlg.m_nIndex, dlg.m_nSub);
     if (slot < 0) {
-        ShowMessage(QStringLiteral("Add error"));
+        ShowMessage(tr("Add error"));
         return;
     }
-    ShowAddedEvent(index, slot, QStringLiteral("error! no cursel"));
+    ShowAddedEvent(index, slot, tr("error! no cursel"));
 }
 
 void CTaviDlg::AddVirtualKeyEvent(int index)
@@ -217,7 +218,7 @@ void CTaviDlg::AddVirtualKeyEvent(int index)
     // Keeps an existing Virtual event; any other events of the key go.
     const int slot = key.AddEvent(kEventVirtual, 0, 0);
     key.m_strName = dlg.m_strName;
-    ShowAddedEvent(index, slot, QStringLiteral("error no cursel"));
+    ShowAddedEvent(index, slot, tr("error no cursel"));
     if (m_keys[index])
         m_keys[index]->ShowKey();
 }
@@ -239,11 +240,11 @@ bool CTaviDlg::ConfirmEventsLost(int index, int type, int eventIndex, int sub)
     if (lost == 0)
         return true;
     // The key as the event list names it.
-    return ConfirmDeletion(QStringLiteral("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
-                               .arg(QString::fromLatin1(SlotDisplayWord(slot)))
+    return ConfirmDeletion(tr("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
+                               .arg(QCoreApplication::translate("KeyData", SlotDisplayWord(slot)))
                                .arg(index + 1)
                                .arg(lost)
-                               .arg(lost == 1 ? QStringLiteral("event") : QStringLiteral("events")),
+                               .arg(lost == 1 ? tr("event") : tr("events")),
                            lost);
 }
 

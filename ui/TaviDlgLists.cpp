@@ -62,7 +62,7 @@ void CTaviDlg::OnActionSelected()
     const int slot = m_project.m_nCurSlot;
     const CActionList actions = ValidEvent(key, slot) ? m_project.m_keys[key].m_events[slot] : CActionList();
     if (row >= actions.size()) {
-        ShowMessage(QStringLiteral("Not have the event"));
+        ShowMessage(tr("Not have the event"));
         return;
     }
     const QByteArray& text = actions[row];
@@ -101,7 +101,7 @@ void CTaviDlg::OnRemoveEmptyEvents()
 void CTaviDlg::OnClearAllEvents()
 {
     const int events = m_project.EventCount();
-    if (events > 0 && !ConfirmDeletion(QStringLiteral("\"Clear All\" deletes %1.")
+    if (events > 0 && !ConfirmDeletion(tr("\"Clear All\" deletes %1.")
                                            .arg(EventsOfKeysText(events, m_project.KeysWithEvents())),
                                        events))
         return;
@@ -113,7 +113,7 @@ CKeyData* CTaviDlg::SelectedAction(const char* noneMessage, int* row)
 {
     *row = m_lstActions->FirstSelectedRow();
     if (*row < 0) {
-        ShowMessage(QString::fromLatin1(noneMessage));
+        ShowMessage(tr(noneMessage));
         return nullptr;
     }
     if (!ValidEvent(m_project.m_nCurKey, m_project.m_nCurSlot))
@@ -124,7 +124,7 @@ CKeyData* CTaviDlg::SelectedAction(const char* noneMessage, int* row)
 void CTaviDlg::OnDeleteAction()
 {
     int p = -1;
-    CKeyData* key = SelectedAction("No selected item to delete", &p);
+    CKeyData* key = SelectedAction(QT_TR_NOOP("No selected item to delete"), &p);
     if (!key)
         return;
     // Removing the last action deletes the event; its row in the event
@@ -136,7 +136,7 @@ void CTaviDlg::OnDeleteAction()
 void CTaviDlg::OnActionUp()
 {
     int p = -1;
-    CKeyData* key = SelectedAction("No selected item to move", &p);
+    CKeyData* key = SelectedAction(QT_TR_NOOP("No selected item to move"), &p);
     if (!key || p == 0)
         return;
     key->MoveActionUp(m_project.m_nCurSlot, p);
@@ -151,7 +151,7 @@ void CTaviDlg::OnActionDown()
 {
     const int n = m_lstActions->rowCount();
     int p = -1;
-    CKeyData* key = SelectedAction("No selected item to move", &p);
+    CKeyData* key = SelectedAction(QT_TR_NOOP("No selected item to move"), &p);
     if (!key || n <= 0 || p >= n - 1)
         return;
     key->MoveActionDown(m_project.m_nCurSlot, p);

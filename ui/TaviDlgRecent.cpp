@@ -50,7 +50,7 @@ QString MenuText(int index, const QString& path)
 
 void CTaviDlg::CreateRecentMenu(QMenu* file)
 {
-    m_menuRecent = file->addMenu(QStringLiteral("&Recent Projects"));
+    m_menuRecent = file->addMenu(tr("&Recent Projects"));
     m_menuRecent->menuAction()->setObjectName(QString::number(TaviDlgId::MenuRecent));
     m_recentProjects = ReadRecentProjects(SettingsFilePath());
     // Whether a file is still there is checked each time the menu opens.

@@ -67,15 +67,15 @@ QString LibraryName(const QByteArray& bytes)
 void CTaviDlg::AddReviewItems(QMenu* file)
 {
     file->addSeparator();
-    connect(AddMenuItem(file, "&Export...", TaviDlgId::MenuExport), &QAction::triggered, this,
+    connect(AddMenuItem(file, QT_TR_NOOP("&Export..."), TaviDlgId::MenuExport), &QAction::triggered, this,
             &CTaviDlg::ExportProjectText);
-    connect(AddMenuItem(file, "Export &Library...", TaviDlgId::MenuExportLibrary), &QAction::triggered, this,
+    connect(AddMenuItem(file, QT_TR_NOOP("Export &Library..."), TaviDlgId::MenuExportLibrary), &QAction::triggered, this,
             &CTaviDlg::ExportLibraryText);
-    connect(AddMenuItem(file, "&Import...", TaviDlgId::MenuImport), &QAction::triggered, this, &CTaviDlg::ImportText);
+    connect(AddMenuItem(file, QT_TR_NOOP("&Import..."), TaviDlgId::MenuImport), &QAction::triggered, this, &CTaviDlg::ImportText);
     file->addSeparator();
-    connect(AddMenuItem(file, "Export Program S&heet...", TaviDlgId::MenuExportProgramSheet), &QAction::triggered, this,
+    connect(AddMenuItem(file, QT_TR_NOOP("Export Program S&heet..."), TaviDlgId::MenuExportProgramSheet), &QAction::triggered, this,
             &CTaviDlg::ExportSheet);
-    QAction* print = AddMenuItem(file, "&Print...", TaviDlgId::MenuPrint);
+    QAction* print = AddMenuItem(file, QT_TR_NOOP("&Print..."), TaviDlgId::MenuPrint);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &CTaviDlg::PrintSheet);
 }
@@ -157,16 +157,16 @@ bool CTaviDlg::ConfirmUploadDespiteErrors()
                           .arg(FindingLocation(m_project, f), OneLine(f.message), OneLine(f.detail));
     if (errors.isEmpty())
         return true;
-    QString text = QStringLiteral(
+    QString text = tr(
                        "The program check found %1 error(s): the keypad would receive something other "
                        "than the lists show.\r")
                        .arg(errors.size());
     text += errors.mid(0, kErrorsListed).join(QLatin1Char('\r'));
     if (errors.size() > kErrorsListed)
-        text += QStringLiteral("\r... and %1 more; Connection > \"Check Program\" lists them all.")
+        text += tr("\r... and %1 more; Connection > \"Check Program\" lists them all.")
                     .arg(errors.size() - kErrorsListed);
-    text += QStringLiteral("\r\rUpload anyway?");
-    return Seam().Message(text, CMessageSeam::Buttons::YesNo, QStringLiteral("Check Program"),
+    text += tr("\r\rUpload anyway?");
+    return Seam().Message(text, CMessageSeam::Buttons::YesNo, tr("Check Program"),
                           CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
 }
 
@@ -175,12 +175,12 @@ bool CTaviDlg::ConfirmUploadDespiteErrors()
 void CTaviDlg::ExportSheet()
 {
     const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, ProjectTitle() + QStringLiteral(".pdf"),
-                                 QStringLiteral("Program sheet (*.pdf *.html *.htm)"), QStringLiteral("pdf"));
+                                 tr("Program sheet (*.pdf *.html *.htm)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const bool pdf = HasSuffix(path, {"pdf"});
     if (!pdf && !HasSuffix(path, {"html", "htm"})) {
-        ShowMessage(QStringLiteral("The program sheet is written as PDF (.pdf) or HTML (.html, .htm); %1 names "
+        ShowMessage(tr("The program sheet is written as PDF (.pdf) or HTML (.html, .htm); %1 names "
                                    "neither.")
                         .arg(Native(path)));
         return;
@@ -189,7 +189,7 @@ void CTaviDlg::ExportSheet()
     QString error;
     const bool written = pdf ? WriteSheetPdf(html, path, &error) : WriteFileAtomically(path, html.toUtf8(), &error);
     if (!written)
-        ShowMessage(QStringLiteral("The program sheet could not be written to %1:\r%2").arg(Native(path), error));
+        ShowMessage(tr("The program sheet could not be written to %1:\r%2").arg(Native(path), error));
 }
 
 void CTaviDlg::PrintSheet()
@@ -202,7 +202,7 @@ void CTaviDlg::PrintSheet()
     document.setHtml(ProgramSheetHtml(m_project, ProjectTitle()));
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
-        ShowMessage(QStringLiteral("The program sheet could not be printed."));
+        ShowMessage(tr("The program sheet could not be printed."));
 }
 
 // ---- JSON text ----
@@ -211,63 +211,63 @@ void CTaviDlg::ExportProjectText()
 {
     const CExchangeResult result = ExportFileBytes(ExchangeKind::Project, m_project.ToBytes());
     if (!result.ok) {
-        ShowMessage(QStringLiteral("The program cannot be exported: %1").arg(result.error));
+        ShowMessage(tr("The program cannot be exported: %1").arg(result.error));
         return;
     }
     const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, ProjectTitle() + QStringLiteral(".json"),
-                                 QStringLiteral("JSON text (*.json)"), QStringLiteral("json"));
+                                 tr("JSON text (*.json)"), QStringLiteral("json"));
     QString error;
     if (!path.isEmpty() && !WriteFileAtomically(path, result.bytes, &error))
-        ShowMessage(QStringLiteral("The program could not be exported to %1:\r%2").arg(Native(path), error));
+        ShowMessage(tr("The program could not be exported to %1:\r%2").arg(Native(path), error));
 }
 
 void CTaviDlg::ExportLibraryText()
 {
     const QString library = AskFile(CMessageSeam::FileRequest::Mode::Open, LibraryFolder(), {},
-                                    QStringLiteral("Libraries (*.irr *.rss)"), {});
+                                    tr("Libraries (*.irr *.rss)"), {});
     if (library.isEmpty())
         return;
     const bool ir = HasSuffix(library, {"irr"});
     if (!ir && !HasSuffix(library, {"rss"})) {
-        ShowMessage(QStringLiteral("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.")
+        ShowMessage(tr("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.")
                         .arg(Native(library)));
         return;
     }
     QByteArray bytes;
     QString error;
     if (!ReadWholeFile(library, &bytes, &error)) {
-        ShowMessage(QStringLiteral("The library %1 could not be read:\r%2").arg(Native(library), error));
+        ShowMessage(tr("The library %1 could not be read:\r%2").arg(Native(library), error));
         return;
     }
     const CExchangeResult result = ExportFileBytes(ir ? ExchangeKind::IrLibrary : ExchangeKind::Rs232Library, bytes);
     if (!result.ok) {
-        ShowMessage(QStringLiteral("The library %1 cannot be exported: %2").arg(Native(library), result.error));
+        ShowMessage(tr("The library %1 cannot be exported: %2").arg(Native(library), result.error));
         return;
     }
     const QFileInfo info(library);
     const QString path =
         AskFile(CMessageSeam::FileRequest::Mode::Save, {}, info.completeBaseName() + QStringLiteral(".json"),
-                QStringLiteral("JSON text (*.json)"), QStringLiteral("json"));
+                tr("JSON text (*.json)"), QStringLiteral("json"));
     if (!path.isEmpty() && !WriteFileAtomically(path, result.bytes, &error))
-        ShowMessage(QStringLiteral("The library could not be exported to %1:\r%2").arg(Native(path), error));
+        ShowMessage(tr("The library could not be exported to %1:\r%2").arg(Native(path), error));
 }
 
 void CTaviDlg::ImportText()
 {
     const QString path =
-        AskFile(CMessageSeam::FileRequest::Mode::Open, {}, {}, QStringLiteral("JSON text (*.json)"), {});
+        AskFile(CMessageSeam::FileRequest::Mode::Open, {}, {}, tr("JSON text (*.json)"), {});
     if (path.isEmpty())
         return;
     QByteArray json;
     QString error;
     if (!ReadWholeFile(path, &json, &error)) {
-        ShowMessage(QStringLiteral("The file %1 could not be read:\r%2").arg(Native(path), error));
+        ShowMessage(tr("The file %1 could not be read:\r%2").arg(Native(path), error));
         return;
     }
     const CExchangeResult result = ImportDocument(json);
     if (!result.ok) {
         ShowMessage(
-            QStringLiteral("%1 cannot be imported:\r%2\rNothing has been changed.").arg(Native(path), result.error));
+            tr("%1 cannot be imported:\r%2\rNothing has been changed.").arg(Native(path), result.error));
         return;
     }
     if (result.kind == ExchangeKind::Project)
@@ -283,7 +283,7 @@ void CTaviDlg::ShowImportedProject(const QByteArray& bytes)
     const CProjectLoadResult loaded = LoadProjectBytes(imported, bytes);
     if (!loaded.complete) {
         ShowMessage(
-            QStringLiteral("The imported program cannot be read: %1\rNothing has been changed.").arg(loaded.error));
+            tr("The imported program cannot be read: %1\rNothing has been changed.").arg(loaded.error));
         return;
     }
     // The program it replaces may have unsaved changes.
@@ -312,12 +312,12 @@ void CTaviDlg::SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind)
         return;
     // Actions find a library by its file name, the suffix included.
     if (QFileInfo(path).suffix() != suffix) {
-        ShowMessage(QStringLiteral("The document is a library of .%1 files; %2 would not be found as one.\rNothing "
+        ShowMessage(tr("The document is a library of .%1 files; %2 would not be found as one.\rNothing "
                                    "has been written.")
                         .arg(suffix, Native(path)));
         return;
     }
     QString error;
     if (!WriteFileAtomically(path, bytes, &error))
-        ShowMessage(QStringLiteral("The library could not be written to %1:\r%2").arg(Native(path), error));
+        ShowMessage(tr("The library could not be written to %1:\r%2").arg(Native(path), error));
 }

@@ -5,6 +5,7 @@
 #include "model/Project.h"
 #include "model/TextUtil.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 
@@ -32,7 +33,10 @@ public:
 
 }  // namespace
 
-CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent) : CZkrListCtrl({{"Key", 50}, {"Type", 70}, {"Data", 280}}, parent)
+CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent) : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "Key"), 50},
+                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Type"), 70},
+                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 280}},
+                                                                    parent)
 {
     // A click on a column header sorts; a second click turns the order round.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -89,7 +93,7 @@ void CZkrView2ListCtrl::InsertEventRow(int row, int key, int slot, const CKeyDat
     auto* keyItem = new CEventItem(keyText, number);
     keyItem->setData(Qt::UserRole, ItemData(key, slot));
     setItem(row, 0, keyItem);
-    setItem(row, 1, new CEventItem(QString::fromLatin1(SlotDisplayWord(slot)), number));
+    setItem(row, 1, new CEventItem(QCoreApplication::translate("KeyData", SlotDisplayWord(slot)), number));
     setItem(row, 2, new CEventItem(FromCodePage(EventDataText(keyData, slot)), number));
     // A row added to sorted rows carries the sorted column's mark.
     if (m_nSortColumn >= 0)

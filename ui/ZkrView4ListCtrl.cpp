@@ -5,6 +5,7 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <utility>
@@ -22,12 +23,17 @@ QTableWidgetItem* NewItem(const QString& text)
 std::pair<QString, QString> Columns(const QByteArray& text)
 {
     const CZkrEventStr action(text);
-    return {FromCodePage(action.DescribeType()), FromCodePage(action.DescribeAction())};
+    // The type is a word of the action type table, marked for translation there.
+    return {QCoreApplication::translate("ActionTypeTable", action.DescribeType().constData()),
+            FromCodePage(action.DescribeAction())};
 }
 
 }  // namespace
 
-CZkrView4ListCtrl::CZkrView4ListCtrl(QWidget* parent) : CZkrListCtrl({{"Num", 30}, {"Type", 60}, {"Data", 300}}, parent)
+CZkrView4ListCtrl::CZkrView4ListCtrl(QWidget* parent) : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "Num"), 30},
+                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Type"), 60},
+                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 300}},
+                                                                    parent)
 {
     horizontalHeader()->setSectionsClickable(false);
 }

@@ -25,27 +25,27 @@ const QString kUnlearned(100, QLatin1Char('F'));
 CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName, QWidget* parent)
     : QDialog(parent), m_link(link)
 {
-    setWindowTitle(QStringLiteral("IR Edit"));
+    setWindowTitle(tr("IR Edit"));
     setFont(DialogFont());
     CControlPlacer p(this);
     m_edLibName = p.Edit(IrEditLibDlgId::LibName, {55, 7, 110, 12}, true);
-    p.Label(QStringLiteral("IR Lib Name:"), {7, 9, 47, 8}, m_edLibName);
-    auto* openLib = p.Button(IrEditLibDlgId::OpenLib, QStringLiteral("Open Lib"), {172, 6, 50, 14});
-    auto* newLib = p.Button(IrEditLibDlgId::NewLib, QStringLiteral("New Lib"), {226, 6, 50, 14});
+    p.Label(tr("IR Lib Name:"), {7, 9, 47, 8}, m_edLibName);
+    auto* openLib = p.Button(IrEditLibDlgId::OpenLib, tr("Open Lib"), {172, 6, 50, 14});
+    auto* newLib = p.Button(IrEditLibDlgId::NewLib, tr("New Lib"), {226, 6, 50, 14});
     m_lstFunctions = new CZkrIrListCtrl(this);
     p.Place(m_lstFunctions, IrEditLibDlgId::Functions, {7, 26, 280, 162});
-    m_lstFunctions->setAccessibleName(QStringLiteral("Functions"));
-    auto* newFunction = p.Button(IrEditLibDlgId::NewFunction, QStringLiteral("New Function"), {294, 26, 76, 14});
+    m_lstFunctions->setAccessibleName(tr("Functions"));
+    auto* newFunction = p.Button(IrEditLibDlgId::NewFunction, tr("New Function"), {294, 26, 76, 14});
     auto* deleteFunction =
-        p.Button(IrEditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {294, 44, 76, 14});
+        p.Button(IrEditLibDlgId::DeleteFunction, tr("Delete Function"), {294, 44, 76, 14});
     auto* renameFunction =
-        p.Button(IrEditLibDlgId::RenameFunction, QStringLiteral("Rename For Function"), {294, 62, 76, 14});
-    m_btLearn = p.Button(IrEditLibDlgId::Learn, QStringLiteral("Learn"), {294, 88, 76, 14});
-    auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {294, 114, 76, 14});
-    auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {294, 132, 76, 14});
-    auto* ok = p.Button(DialogButtonId::Ok, QStringLiteral("OK"), {294, 156, 76, 14});
+        p.Button(IrEditLibDlgId::RenameFunction, tr("Rename For Function"), {294, 62, 76, 14});
+    m_btLearn = p.Button(IrEditLibDlgId::Learn, tr("Learn"), {294, 88, 76, 14});
+    auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, tr("Save Edit"), {294, 114, 76, 14});
+    auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, tr("Save Name as"), {294, 132, 76, 14});
+    auto* ok = p.Button(DialogButtonId::Ok, tr("OK"), {294, 156, 76, 14});
     ok->setDefault(true);
-    auto* cancel = p.Button(DialogButtonId::Cancel, QStringLiteral("Cancel"), {294, 174, 76, 14});
+    auto* cancel = p.Button(DialogButtonId::Cancel, tr("Cancel"), {294, 174, 76, 14});
     setFixedSize(p.Size(377, 195));
 
     connect(openLib, &QPushButton::clicked, this, &CDlgIREditLib::OnOpenLib);
@@ -105,7 +105,7 @@ void CDlgIREditLib::OnOpenLib()
     m_strFile.clear();
     if (choice == LibraryChoice::Unreadable) {
         MarkSaved();
-        ShowMessage(QStringLiteral("Can Not Open The File"));
+        ShowMessage(tr("Can Not Open The File"));
         return;
     }
     m_strFile = path;
@@ -190,11 +190,11 @@ void CDlgIREditLib::OnLearnedCode(const QByteArray& hex)
 bool CDlgIREditLib::BuildLibrary(CIrLibSet& lib) const
 {
     if (TrimmedText(m_edLibName->text()).isEmpty()) {
-        ShowMessage(QStringLiteral("Please Create a new lib name"));
+        ShowMessage(tr("Please Create a new lib name"));
         return false;
     }
     if (m_lstFunctions->rowCount() == 0) {
-        ShowMessage(QStringLiteral("Please Create a new function"));
+        ShowMessage(tr("Please Create a new function"));
         return false;
     }
     // The stored name of a library opened from a file may hold a colon.
@@ -266,6 +266,6 @@ int CDlgIREditLib::SelectedRow() const
 {
     const int row = m_lstFunctions->FirstSelectedRow();
     if (row < 0)
-        ShowMessage(QStringLiteral("Please select a Item for list"));
+        ShowMessage(tr("Please select a Item for list"));
     return row;
 }

@@ -10,6 +10,7 @@
 #include "ui/widgets/NoColonFilter.h"
 #include "ui/widgets/TypedText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 QString LibraryNameRefusal(const QString& name)
@@ -17,16 +18,16 @@ QString LibraryNameRefusal(const QString& name)
     // The name becomes a file name in the library folder: it must not lead
     // out of it, whichever separator a system uses.
     if (name.contains(QLatin1Char('/')))
-        return QStringLiteral("A library name cannot contain \"/\".");
+        return QCoreApplication::translate("CDlgNewName", "A library name cannot contain \"/\".");
     if (name.contains(QLatin1Char('\\')))
-        return QStringLiteral("A library name cannot contain \"\\\".");
+        return QCoreApplication::translate("CDlgNewName", "A library name cannot contain \"\\\".");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("A library name cannot be \".\" or \"..\".");
+        return QCoreApplication::translate("CDlgNewName", "A library name cannot be \".\" or \"..\".");
     // A file name ends at a NUL byte, and no other control character
     // belongs in one either.
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("A library name cannot contain control characters.");
+            return QCoreApplication::translate("CDlgNewName", "A library name cannot contain control characters.");
     }
     // The name also goes into the actions that use the library.
     return ActionLibraryNameRefusal(name);
@@ -34,12 +35,12 @@ QString LibraryNameRefusal(const QString& name)
 
 CDlgNewName::CDlgNewName(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("NewName"));
+    setWindowTitle(tr("NewName"));
     m_edName = new QLineEdit(this);
     m_edName->setObjectName(QString::number(NewNameDlgId::Name));
     m_edName->setMinimumWidth(180);
     CNoColonFilter::Install(m_edName);
-    LayOutOneField(this, QStringLiteral("Name:"), m_edName);
+    LayOutOneField(this, tr("Name:"), m_edName);
 }
 
 void CDlgNewName::accept()
@@ -47,9 +48,9 @@ void CDlgNewName::accept()
     m_strNewName = TrimmedText(m_edName->text());
     if (m_strNewName.isEmpty()) {
         if (m_nMode == kNewRs232Function || m_nMode == kNewIrFunction)
-            ShowMessage(QStringLiteral("Please create a new function name"));
+            ShowMessage(tr("Please create a new function name"));
         else if (IsLibraryMode())
-            ShowMessage(QStringLiteral("Please create a new lib name"));
+            ShowMessage(tr("Please create a new lib name"));
         m_bAccepted = false;
         return;
     }
@@ -64,7 +65,7 @@ void CDlgNewName::accept()
         const QString extension = m_nMode == kNewRs232Lib ? QStringLiteral(".rss") : QStringLiteral(".irr");
         if (LibraryFileExists(m_strNewName + extension)) {
             // The taken name goes, from the field too, for the next try.
-            ShowMessage(QStringLiteral("the name is aready exsit in the Library"));
+            ShowMessage(tr("the name is aready exsit in the Library"));
             m_bAccepted = false;
             m_strNewName.clear();
             m_edName->clear();
@@ -84,7 +85,7 @@ void CDlgNewName::accept()
         for (const QString& existing : m_existingNames) {
             const QString name = m_nMode == kNewIrFunction ? TrimmedText(existing) : existing;
             if (name == m_strNewName) {
-                ShowMessage(QStringLiteral("The Function name is already exist"));
+                ShowMessage(tr("The Function name is already exist"));
                 m_bAccepted = false;
                 return;
             }

@@ -28,27 +28,27 @@ constexpr int kDataTextLimit = 96;
 CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functionName, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("EditRs232Lib"));
+    setWindowTitle(tr("EditRs232Lib"));
     setFont(DialogFont());
     CControlPlacer p(this);
     m_edLibName = p.Edit(Rs232EditLibDlgId::LibName, {68, 7, 98, 12}, true);
-    p.Label(QStringLiteral("RS232 Lib Name:"), {7, 9, 60, 8}, m_edLibName);
-    auto* openLib = p.Button(Rs232EditLibDlgId::OpenLib, QStringLiteral("Open Lib"), {172, 6, 54, 14});
-    auto* newLib = p.Button(Rs232EditLibDlgId::NewLib, QStringLiteral("New Lib"), {230, 6, 64, 14});
+    p.Label(tr("RS232 Lib Name:"), {7, 9, 60, 8}, m_edLibName);
+    auto* openLib = p.Button(Rs232EditLibDlgId::OpenLib, tr("Open Lib"), {172, 6, 54, 14});
+    auto* newLib = p.Button(Rs232EditLibDlgId::NewLib, tr("New Lib"), {230, 6, 64, 14});
     m_cbFunction = p.DropDown(Rs232EditLibDlgId::Function, {68, 26, 98, 12});
-    p.Label(QStringLiteral("Function:"), {7, 28, 57, 8}, m_cbFunction);
-    auto* newFunction = p.Button(Rs232EditLibDlgId::NewFunction, QStringLiteral("New Function"), {172, 25, 54, 14});
+    p.Label(tr("Function:"), {7, 28, 57, 8}, m_cbFunction);
+    auto* newFunction = p.Button(Rs232EditLibDlgId::NewFunction, tr("New Function"), {172, 25, 54, 14});
     auto* deleteFunction =
-        p.Button(Rs232EditLibDlgId::DeleteFunction, QStringLiteral("Delete Function"), {230, 25, 64, 14});
+        p.Button(Rs232EditLibDlgId::DeleteFunction, tr("Delete Function"), {230, 25, 64, 14});
 
-    p.Group(0, QStringLiteral("Data Format"), {7, 43, 70, 24});
-    auto* ascii = p.Radio(Rs232EditLibDlgId::Ascii, QStringLiteral("ASCII"), {12, 53, 32, 10});
-    auto* hex = p.Radio(Rs232EditLibDlgId::Hex, QStringLiteral("Hex"), {45, 53, 28, 10});
-    m_gbEnd = p.Group(Rs232EditLibDlgId::EndGroup, QStringLiteral("End Char For ASCII Format"), {82, 43, 212, 24});
-    auto* none = p.Radio(Rs232EditLibDlgId::EndNone, QStringLiteral("None"), {88, 53, 34, 10});
+    p.Group(0, tr("Data Format"), {7, 43, 70, 24});
+    auto* ascii = p.Radio(Rs232EditLibDlgId::Ascii, tr("ASCII"), {12, 53, 32, 10});
+    auto* hex = p.Radio(Rs232EditLibDlgId::Hex, tr("Hex"), {45, 53, 28, 10});
+    m_gbEnd = p.Group(Rs232EditLibDlgId::EndGroup, tr("End Char For ASCII Format"), {82, 43, 212, 24});
+    auto* none = p.Radio(Rs232EditLibDlgId::EndNone, tr("None"), {88, 53, 34, 10});
     auto* carriageReturn =
-        p.Radio(Rs232EditLibDlgId::EndCarriageReturn, QStringLiteral("Carriage return"), {126, 53, 70, 10});
-    auto* enter = p.Radio(Rs232EditLibDlgId::EndEnter, QStringLiteral("Enter"), {200, 53, 40, 10});
+        p.Radio(Rs232EditLibDlgId::EndCarriageReturn, tr("Carriage return"), {126, 53, 70, 10});
+    auto* enter = p.Radio(Rs232EditLibDlgId::EndEnter, tr("Enter"), {200, 53, 40, 10});
     m_format = new CRadioGroup(this);
     m_format->AddButtons({ascii, hex});
     m_end = new CRadioGroup(this);
@@ -57,23 +57,23 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     m_edData = new CRS232Edit(this);
     p.Place(m_edData, Rs232EditLibDlgId::Data, {32, 74, 208, 12});
     m_edData->setMaxLength(kDataTextLimit);
-    p.Label(QStringLiteral("Data:"), {7, 76, 24, 8}, m_edData);
-    auto* clear = p.Button(Rs232EditLibDlgId::Clear, QStringLiteral("Clear"), {244, 73, 50, 14});
+    p.Label(tr("Data:"), {7, 76, 24, 8}, m_edData);
+    auto* clear = p.Button(Rs232EditLibDlgId::Clear, tr("Clear"), {244, 73, 50, 14});
 
     m_cbBaud = p.DropDown(Rs232EditLibDlgId::Baud, {50, 94, 50, 12}, Rs232Items(kRs232Bauds), 2);
-    p.Label(QStringLiteral("Baud Rate:"), {7, 96, 42, 8}, m_cbBaud);
+    p.Label(tr("Baud Rate:"), {7, 96, 42, 8}, m_cbBaud);
     m_cbDataBits = p.DropDown(Rs232EditLibDlgId::DataBits, {150, 94, 40, 12}, Rs232Items(kRs232DataBits), 1);
-    p.Label(QStringLiteral("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
+    p.Label(tr("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
     m_cbStopBits = p.DropDown(Rs232EditLibDlgId::StopBits, {50, 110, 50, 12}, Rs232Items(kRs232StopBits), 0);
-    p.Label(QStringLiteral("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
+    p.Label(tr("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
     m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
-    p.Label(QStringLiteral("Parity:"), {110, 112, 38, 8}, m_cbParity);
+    p.Label(tr("Parity:"), {110, 112, 38, 8}, m_cbParity);
 
-    auto* saveEdit = p.Button(Rs232EditLibDlgId::SaveEdit, QStringLiteral("Save Edit"), {7, 132, 54, 14});
-    auto* saveAs = p.Button(Rs232EditLibDlgId::SaveNameAs, QStringLiteral("Save Name as"), {65, 132, 60, 14});
-    auto* ok = p.Button(DialogButtonId::Ok, QStringLiteral("OK"), {186, 132, 52, 14});
+    auto* saveEdit = p.Button(Rs232EditLibDlgId::SaveEdit, tr("Save Edit"), {7, 132, 54, 14});
+    auto* saveAs = p.Button(Rs232EditLibDlgId::SaveNameAs, tr("Save Name as"), {65, 132, 60, 14});
+    auto* ok = p.Button(DialogButtonId::Ok, tr("OK"), {186, 132, 52, 14});
     ok->setDefault(true);
-    auto* cancel = p.Button(DialogButtonId::Cancel, QStringLiteral("Cancel"), {242, 132, 52, 14});
+    auto* cancel = p.Button(DialogButtonId::Cancel, tr("Cancel"), {242, 132, 52, 14});
     setFixedSize(p.Size(301, 153));
 
     SetFormat(0);
@@ -135,7 +135,7 @@ void CDlgRs232EditLib::OnOpenLib()
     m_strFile.clear();
     if (choice == LibraryChoice::Unreadable) {
         MarkSaved();
-        ShowMessage(QStringLiteral("Can Not Open The File"));
+        ShowMessage(tr("Can Not Open The File"));
         return;
     }
     m_strFile = path;
@@ -319,11 +319,11 @@ CRS232LibFun CDlgRs232EditLib::FunctionFromFields(const QByteArray& name) const
 bool CDlgRs232EditLib::UpdateChosenFunction()
 {
     if (TrimmedText(m_edLibName->text()).isEmpty()) {
-        ShowMessage(QStringLiteral("Please Create a new lib name"));
+        ShowMessage(tr("Please Create a new lib name"));
         return false;
     }
     if (m_cbFunction->count() == 0) {
-        ShowMessage(QStringLiteral("Please Create a new function name"));
+        ShowMessage(tr("Please Create a new function name"));
         return false;
     }
     if (m_lib.m_functions.isEmpty())
@@ -331,7 +331,7 @@ bool CDlgRs232EditLib::UpdateChosenFunction()
     const QByteArray name = ToCodePage(m_cbFunction->currentText());
     const int position = m_lib.FindFunction(name);
     if (position < 0) {
-        ShowMessage(QStringLiteral("no item"));
+        ShowMessage(tr("no item"));
         return false;
     }
     // Names read from a file may hold a colon, which would garble the
@@ -339,7 +339,7 @@ bool CDlgRs232EditLib::UpdateChosenFunction()
     QString refusal = FirstRefusal({CodePageRefusal(m_edData->text()), ActionLibraryNameRefusal(m_edLibName->text())});
     for (const CRS232LibFun& f : m_lib.m_functions) {
         if (refusal.isEmpty() && f.m_strName.contains(':'))
-            refusal = QStringLiteral("The function \"%1\" cannot be saved: a function name cannot contain \":\".")
+            refusal = tr("The function \"%1\" cannot be saved: a function name cannot contain \":\".")
                           .arg(FromCodePage(f.m_strName));
     }
     if (!refusal.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "model/Paths.h"
 #include "ui/libedit/DlgNewName.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -19,7 +20,7 @@ CMessageSeam::FileRequest LibraryRequest(CMessageSeam::FileRequest::Mode mode, c
     request.fileName = QStringLiteral("*.") + suffix;
     request.defaultSuffix = suffix;
     if (mode == CMessageSeam::FileRequest::Mode::Open) {
-        request.filter = QStringLiteral("FILE(*.%1)").arg(suffix);
+        request.filter = QCoreApplication::translate("LibraryFiles", "FILE(*.%1)").arg(suffix);
     } else {
         request.filter = QStringLiteral("*.") + suffix;
         request.confirmOverwrite = true;
@@ -52,13 +53,13 @@ QString LibrarySavePath(const QString& name, const QString& suffix)
 void ReportLibraryNotSaved(const QString& path, const QString& error)
 {
     ShowMessage(
-        QStringLiteral("The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
+        QCoreApplication::translate("LibraryFiles", "The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
 }
 
 CMessageSeam::Answer AskSaveLibraryChanges()
 {
-    return Seam().Message(QStringLiteral("Save the File in Editting?"), CMessageSeam::Buttons::YesNoCancel,
-                          QStringLiteral("Attention:"), CMessageSeam::Answer::Yes);
+    return Seam().Message(QCoreApplication::translate("LibraryFiles", "Save the File in Editting?"), CMessageSeam::Buttons::YesNoCancel,
+                          QCoreApplication::translate("LibraryFiles", "Attention:"), CMessageSeam::Answer::Yes);
 }
 
 bool MayReplaceLibraryFile(const QString& target, const QString& ownFile)
@@ -68,8 +69,8 @@ bool MayReplaceLibraryFile(const QString& target, const QString& ownFile)
         return true;
     if (!ownFile.isEmpty() && file.canonicalFilePath() == QFileInfo(ownFile).canonicalFilePath())
         return true;
-    const QString question = QStringLiteral("\"%1\" in the library folder holds another library.\rReplace it?");
-    return Seam().Message(question.arg(file.fileName()), CMessageSeam::Buttons::YesNo, QStringLiteral("Attention:"),
+    const QString question = QCoreApplication::translate("LibraryFiles", "\"%1\" in the library folder holds another library.\rReplace it?");
+    return Seam().Message(question.arg(file.fileName()), CMessageSeam::Buttons::YesNo, QCoreApplication::translate("LibraryFiles", "Attention:"),
                           CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
 }
 

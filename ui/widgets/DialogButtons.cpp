@@ -2,6 +2,7 @@
 #include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/ControlIds.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +17,7 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, const QString& acceptText, 
     ok->setObjectName(QString::number(DialogButtonId::Ok));
     ok->setDefault(true);
     if (withCancel) {
-        QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        QPushButton* cancel = box->addButton(QCoreApplication::translate("DialogButtons", "Cancel"), QDialogButtonBox::RejectRole);
         cancel->setObjectName(QString::number(DialogButtonId::Cancel));
     }
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -40,6 +41,6 @@ void LayOutOneField(QDialog* dialog, const QString& label, QWidget* field)
     text->setBuddy(field);
     form->addRow(text, field);
     layout->addLayout(form);
-    layout->addWidget(MakeDialogButtons(dialog, QStringLiteral("OK")));
+    layout->addWidget(MakeDialogButtons(dialog, QCoreApplication::translate("DialogButtons", "OK")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

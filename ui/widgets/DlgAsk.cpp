@@ -30,7 +30,7 @@ CDlgAsk::CDlgAsk(QWidget* parent) : QDialog(parent)
     const CDialogUnits du(font());
     m_stText->setMinimumSize(du.X(230), du.Y(37));
     layout->addWidget(m_stText);
-    layout->addWidget(MakeDialogButtons(this, QStringLiteral("OK")));
+    layout->addWidget(MakeDialogButtons(this, tr("OK")));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -11,7 +11,7 @@ CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> co
     QStringList titles;
     for (const auto& [title, width] : columns) {
         setColumnWidth(int(titles.size()), width);
-        titles << QString::fromLatin1(title);
+        titles << tr(title);
     }
     setHorizontalHeaderLabels(titles);
     verticalHeader()->hide();

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// The window in the user's language: the Chinese translation and Qt's own
+// load for a Chinese locale and reach the window's menus, list headers and
+// messages; English and "C" load nothing and keep the source texts; and the
+// shipped .ts file is complete, keeping each text's placeholders, line
+// breaks and mnemonics. What becomes bytes stays the same in Chinese: the
+// action strings the pages write, the event list's key names.
+
+#include "support/PageTestSupport.h"
+
+#include "app/Translations.h"
+#include "model/PortRules.h"
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+// The action pages in the order of the chooser.
+enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
+
+struct CTsMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete" or empty
+};
+
+// The text of a <source> or <translation> element: characters, with the
+// <byte value="xd"/> elements lupdate writes for control characters.
+QString ElementText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
+            break;
+    }
+    return text;
+}
+
+QList<CTsMessage> ReadTs(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QList<CTsMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = ElementText(xml);
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().translation = ElementText(xml);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+// The placeholders of a text (%1, %2, ... and printf's %d), sorted.
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|d)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+        found << m.captured();
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A text's mnemonic: "&" before a character other than "&".
+bool HasMnemonic(const QString& text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("(^|[^&])&[^& ]"));
+    return mnemonic.match(text).hasMatch();
+}
+
+QStringList MenuTitles(const CTaviDlg& window)
+{
+    QStringList titles;
+    for (const QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+}  // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SilencePlatformNotes(); }
+    // Every test starts without translators.
+    void cleanup()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    void untranslatedLocalesKeepTheSourceTexts_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        // Qt has German texts, kdconfig has none: nothing loads, so the
+        // window does not mix two languages.
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void untranslatedLocalesKeepTheSourceTexts()
+    {
+        QFETCH(QLocale, locale);
+        const CInstalledTranslations installed = InstallTranslations(locale);
+        QVERIFY(!installed.program);
+        QVERIFY(!installed.qt);
+        QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+        CWindowFixture f;
+        QVERIFY(MenuTitles(f.W()).contains(QStringLiteral("&Edit")));
+        QVERIFY(MenuTitles(f.W()).contains(QStringLiteral("&Connection")));
+        QCOMPARE(PortRefusal(PortRule::Relay, 1, 0, 2),
+                 QStringLiteral("the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2"));
+    }
+
+    void chineseLoadsTheProgramsAndQtsTranslations_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+        QTest::newRow("zh_Hans_CN") << QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    }
+    void chineseLoadsTheProgramsAndQtsTranslations()
+    {
+        QFETCH(QLocale, locale);
+        const CInstalledTranslations installed = InstallTranslations(locale);
+        QVERIFY(installed.program);
+        QVERIFY(installed.qt);
+
+        // Qt's standard buttons, as message boxes show them.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+
+        CPageFixture f;
+        const QStringList titles = MenuTitles(f.W());
+        QVERIFY2(titles.contains(QStringLiteral("编辑(&E)")), qPrintable(titles.join(QLatin1Char(' '))));
+        QVERIFY2(titles.contains(QStringLiteral("连接(&C)")), qPrintable(titles.join(QLatin1Char(' '))));
+        QCOMPARE(f.window->findChild<QAction*>(QString::number(TaviDlgId::MenuOpen))->text(),
+                 QStringLiteral("打开(&O)"));
+        // The chooser and the tabs name the pages in Chinese.
+        const auto* tabs = FindById<QTabWidget>(f.window.get(), TaviDlgId::ActionTabs);
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(kIr), QStringLiteral("红外"));
+        // The lists: headers and event and action types are shown in
+        // Chinese, the key's name as the files and messages write it.
+        const auto* events = FindById<CZkrView2ListCtrl>(f.window.get(), TaviDlgId::EventsList);
+        QVERIFY(events);
+        QCOMPARE(events->horizontalHeaderItem(1)->text(), QStringLiteral("类型"));
+        QCOMPARE(events->item(0, 0)->text(), QStringLiteral("Key1"));
+        QCOMPARE(events->item(0, 1)->text(), QStringLiteral("按下"));
+        ClickId(f.Page(kRelay), RelayPageId::Add);
+        QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
+        QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("继电器"));
+
+        // A message of the window, and one of the core shown by it.
+        f.seam.Clear();
+        auto* upload = f.window->findChild<QAction*>(QString::number(TaviDlgId::MenuUpload));
+        QVERIFY(upload);
+        upload->trigger();
+        QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("请先通过 COM 或 USB 连接。")});
+        QCOMPARE(PortRefusal(PortRule::Relay, 1, 0, 2), QStringLiteral("此机型只支持端口 1 和 2，\r请选择端口 1 或 2"));
+    }
+
+    // The pages compose their strings from the controls' positions, never
+    // from the (translated) texts they show: in Chinese a page writes the
+    // same string, and reads it back unchanged.
+    void pagesWriteTheSameActionStrings_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("RS232 hex 7E1.5")
+            << int(kRs232)
+            << Step(Rs232PageId::Name, "Kitchen") + Step(Rs232PageId::Mode, 1) + Step(Rs232PageId::Port, 2) +
+                   Step(Rs232PageId::Baud, 4) + Step(Rs232PageId::DataBits, 0) + Step(Rs232PageId::Parity, 1) +
+                   Step(Rs232PageId::StopBits, 1) + Step(Rs232PageId::CountSlider, 5) +
+                   Step(Rs232PageId::DelaySlider, 7) + Step(Rs232PageId::Data, "AB") + Step(Rs232PageId::EndEnter) +
+                   Step(Rs232PageId::Hex)
+            << QByteArray("UART : Kitchen :  :  : 19200 : 0 : 1 : 2 : 1 : 1 : 2 : 1 : 5 : 7 :41 42 0d");
+        QTest::newRow("I/O out high") << int(kIo)
+                                      << Step(IoPageId::Name, "door") + Step(IoPageId::Port, 2) +
+                                             Step(IoPageId::Direction, 1) + Step(IoPageId::Level, 1)
+                                      << QByteArray("GPIO : door : 2 : 1 : 1 : 1");
+        QTest::newRow("relay port 2 off") << int(kRelay) << Step(RelayPageId::Port, 1) + Step(RelayPageId::Action, 1)
+                                          << QByteArray("RELY : 1 : 1 : 1");
+        QTest::newRow("delay 1h 2m 3.5s") << int(kDelay)
+                                          << Step(DelayPageId::HourSlider, 1) + Step(DelayPageId::MinuteSlider, 2) +
+                                                 Step(DelayPageId::SecondSlider, 3) + Step(DelayPageId::HalfSecond, 1)
+                                          << QByteArray("DELY : 1 : 2 : 3 : 1 : 0102031");
+        QTest::newRow("compare include hex")
+            << int(kCompare)
+            << Step(ComparePageId::Name, "Door") + Step(ComparePageId::Port, 2) + Step(ComparePageId::Include) +
+                   Step(ComparePageId::Data, "AB") + Step(ComparePageId::EndCarriageReturn) + Step(ComparePageId::Hex)
+            << QByteArray("UCMP : Door : 2 : 1 : 2 :1 :41 42 0d 0a");
+        QTest::newRow("LED button 8 group off")
+            << int(kLed) << Step(LedPageId::Button, 7) + Step(LedPageId::LightAction, 3)
+            << QByteArray("LEDP : 7 : 3 : 3");
+        QTest::newRow("toggle button 3 start 2")
+            << int(kToggle)
+            << Step(TogglePageId::Name, "T") + Step(TogglePageId::Button, 2) + Step(TogglePageId::Start, 1)
+            << QByteArray("LTOG : T : 2 : 1 : 0");
+    }
+    void pagesWriteTheSameActionStrings()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, script);
+        QFETCH(QByteArray, action);
+        QVERIFY(InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)).program);
+        CPageFixture f;
+        CActionPage* p = f.Page(page);
+        Play(p, script);
+        QCOMPARE(p->BuildAction(), action);
+        // The I/O page shows the output level once its direction is "Out".
+        if (page == kIo)
+            QVERIFY(Control(p, IoPageId::Level)->isVisibleTo(p));
+        p->LoadAction(action);
+        QCOMPARE(p->BuildAction(), action);
+        QVERIFY(f.seam.Texts().isEmpty());
+    }
+
+    // lrelease drops unfinished texts, which would then show in English.
+    void shippedTranslationIsComplete()
+    {
+        QString error;
+        const QList<CTsMessage> messages = ReadTs(QStringLiteral(KDCONFIG_TS_ZH_CN), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        QStringList faults;
+        for (const CTsMessage& m : messages) {
+            const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
+            if (!m.type.isEmpty())
+                faults << where + QStringLiteral(" is ") + m.type;
+            else if (m.translation.trimmed().isEmpty())
+                faults << where + QStringLiteral(" has no translation");
+            if (Placeholders(m.source) != Placeholders(m.translation))
+                faults << where + QStringLiteral(" changes the placeholders");
+            for (QChar breakChar : {QLatin1Char('\r'), QLatin1Char('\n')})
+                if (m.source.count(breakChar) != m.translation.count(breakChar))
+                    faults << where + QStringLiteral(" changes the line breaks");
+            if (HasMnemonic(m.source) && !HasMnemonic(m.translation))
+                faults << where + QStringLiteral(" loses its mnemonic");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
