@@ -4,7 +4,6 @@
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/AboutDlg.h"
-#include "ui/AppIcon.h"
 #include "ui/DlgTraffic.h"
 #include "ui/StatusLabel.h"
 #include "ui/UndoStep.h"
@@ -24,6 +23,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -105,7 +105,6 @@ QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString
 CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
 {
     ShowTitle(QStringLiteral("ORV-Control"));
-    setWindowIcon(AppIcon());
     setFont(DialogFont());
     const CDialogUnits du(font());
     CreateControls(du);
@@ -264,16 +263,20 @@ void CTaviDlg::CreateActionArea(const QRect& area)
     m_tabPages->setGeometry(area);
     m_tabPages->setUsesScrollButtons(true);
     m_tabPages->setTabPosition(QTabWidget::North);
-    for (int i = 0; i < kActionPageCount; ++i) {
-        m_pages[i] = CreateActionPage(i, *this, m_tabPages);
-        m_tabPages->addTab(m_pages[i], QString::fromLatin1(ActionChooserItem(i)));
-    }
+    // Only the page shown is built with the window; until the others are
+    // first needed (ActionPage), their tabs hold an empty widget.
+    m_pages[0] = CreateActionPage(0, *this, m_tabPages);
+    for (int i = 0; i < kActionPageCount; ++i)
+        m_tabPages->addTab(i == 0 ? m_pages[0] : new QWidget, QString::fromLatin1(ActionChooserItem(i)));
     m_tabPages->setCurrentIndex(0);
 
     // The chooser and the tabs follow each other.
+    // A tab chosen on the tab bar moves the chooser, which builds its page.
     connect(m_lbActionType, &QListWidget::currentRowChanged, m_tabPages, [this](int row) {
-        if (row >= 0)
-            m_tabPages->setCurrentIndex(row);
+        if (row < 0)
+            return;
+        ActionPage(row);
+        m_tabPages->setCurrentIndex(row);
     });
     connect(m_tabPages, &QTabWidget::currentChanged, m_lbActionType, [this](int index) {
         if (index >= 0)
@@ -287,8 +290,13 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
         return;
     const bool current = m_tabPages->currentIndex() == index;
     QWidget* old = m_tabPages->widget(index);
-    m_tabPages->removeTab(index);
-    m_tabPages->insertTab(index, page, QString::fromLatin1(ActionChooserItem(index)));
+    {
+        // The tab passes through other pages on the way: only the end
+        // result reaches the chooser.
+        const QSignalBlocker quiet(m_tabPages);
+        m_tabPages->removeTab(index);
+        m_tabPages->insertTab(index, page, QString::fromLatin1(ActionChooserItem(index)));
+    }
     delete old;
     m_pages[index] = page;
     if (current)
@@ -296,15 +304,26 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     UpdateTabOrder();
 }
 
-CActionPage* CTaviDlg::ActionPage(int index) const
+CActionPage* CTaviDlg::ActionPage(int index)
 {
-    return index >= 0 && index < kActionPageCount ? m_pages[index] : nullptr;
+    if (index < 0 || index >= kActionPageCount)
+        return nullptr;
+    if (!m_pages[index])
+        SetActionPage(index, CreateActionPage(index, *this, m_tabPages));
+    return m_pages[index];
+}
+
+void CTaviDlg::BuildActionPages()
+{
+    for (int i = 0; i < kActionPageCount; ++i)
+        ActionPage(i);
 }
 
 void CTaviDlg::SelectActionType(int index)
 {
     if (index < 0 || index >= kActionPageCount)
         return;
+    ActionPage(index);
     m_lbActionType->setCurrentRow(index);
     m_tabPages->setCurrentIndex(index);
 }
