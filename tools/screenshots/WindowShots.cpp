@@ -158,7 +158,8 @@ int main(int argc, char** argv)
     {
         CTaviDlg window(project);
         window.showMaximized();
-        WaitFor([&window] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); });
+        WaitFor(
+            [&window] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); });
         if (!Save(Screen(window), output.filePath(QStringLiteral("window.png"))))
             status = 1;
 
