@@ -4,6 +4,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
+#include "ui/AppIcon.h"
 #include "ui/TaviDlg.h"
 
 #include <cstdio>
@@ -45,8 +46,13 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
     m_pMainWnd->show();
     if (!simulatorError.isEmpty())
         ShowMessage(tr("The simulated keypad could not be started: %1.").arg(simulatorError));
-    // Registration touches several files: after the first paint.
-    CAfterFirstPaint::Run(m_pMainWnd.get(),
-                          [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });
+    // What the first picture of the window does not need waits for it:
+    // decoding the icon, the action pages of the tabs not shown, and the
+    // file-type registration, which touches several files.
+    CAfterFirstPaint::Run(m_pMainWnd.get(), [window = m_pMainWnd.get()] {
+        window->setWindowIcon(AppIcon());
+        window->BuildActionPages();
+        UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath()));
+    });
     return m_pMainWnd.get();
 }

@@ -24,8 +24,9 @@ public:
 
     // Creates and shows the main window as the command line (parsed by
     // main()) asks: with the project it names, the keypad port it names,
-    // or the simulated keypad it starts. Once the window is up, the project
-    // file type is registered for the user.
+    // or the simulated keypad it starts. Once the window has painted, it
+    // gets its icon and the rest of its action pages, and the project file
+    // type is registered for the user.
     CTaviDlg* InitInstance(const CCommandLine& line = CCommandLine());
 
 private:

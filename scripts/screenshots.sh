@@ -11,6 +11,10 @@
 # the first page of the demonstration's program sheet as PDF, rendered by
 # pdftoppm (docs/sheet-page1.png).
 # The menus are driven from the keyboard with xdotool.
+# First, without the X server, window_shots (tools/screenshots) draws the
+# window maximised on a 1920x1080 screen with the type 1 demonstration
+# open (docs/screenshots/window.png) and with its Edit menu open
+# (docs/screenshots/edit-menu.png).
 #   bash scripts/screenshots.sh [BUILD_FOLDER]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +23,9 @@ build=${1:-build}
 bash scripts/deps.sh screenshots
 bash scripts/build.sh "$build" >/dev/null
 program="$root/$build/app/kdconfig"
+
+"$root/$build/tools/screenshots/window_shots" "$root/samples/demo-type1.kdp" "$root/docs/screenshots" \
+  "$root/samples/Beamer.rss" "$root/samples/Meeting TV.irr" | sed "s|^$root/||"
 
 # A free display number.
 display=90

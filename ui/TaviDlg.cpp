@@ -4,7 +4,6 @@
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/AboutDlg.h"
-#include "ui/AppIcon.h"
 #include "ui/DlgTraffic.h"
 #include "ui/StatusLabel.h"
 #include "ui/UndoStep.h"
@@ -29,6 +28,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -145,7 +145,6 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     // Before any control is shown to accessibility clients.
     InstallAccessibleFactory();
     ShowTitle(tr("ORV-Control"));
-    setWindowIcon(AppIcon());
     setFont(DialogFont());
     const CDialogUnits du(font());
     CreateControls(du);
@@ -376,19 +375,23 @@ void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
     m_tabPages->setUsesScrollButtons(false);
     m_tabPages->setElideMode(Qt::ElideNone);
     m_tabPages->setTabPosition(QTabWidget::North);
-    for (int i = 0; i < kActionPageCount; ++i) {
-        m_pages[i] = CreateActionPage(i, *this, m_tabPages);
-        KeepPageContents(m_pages[i], du);
-        m_tabPages->addTab(m_pages[i], ChooserText(i));
-    }
+    // Only the page shown is built with the window; until the others are
+    // first needed (ActionPage), their tabs hold an empty widget.
+    m_pages[0] = CreateActionPage(0, *this, m_tabPages);
+    KeepPageContents(m_pages[0], du);
+    for (int i = 0; i < kActionPageCount; ++i)
+        m_tabPages->addTab(i == 0 ? m_pages[0] : new QWidget, ChooserText(i));
     m_tabPages->setCurrentIndex(0);
 
     // The chooser and the tabs follow each other, also when the chooser's
-    // row is selected through accessibility.
+    // row is selected through accessibility. A tab chosen on the tab bar
+    // moves the chooser, which builds its page.
     MakeCurrentFollowSelection(m_lbActionType);
     connect(m_lbActionType, &QListWidget::currentRowChanged, m_tabPages, [this](int row) {
-        if (row >= 0)
-            m_tabPages->setCurrentIndex(row);
+        if (row < 0)
+            return;
+        ActionPage(row);
+        m_tabPages->setCurrentIndex(row);
     });
     connect(m_tabPages, &QTabWidget::currentChanged, m_lbActionType, [this](int index) {
         if (index >= 0)
@@ -403,8 +406,13 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     const bool current = m_tabPages->currentIndex() == index;
     KeepPageContents(page, CDialogUnits(font()));
     QWidget* old = m_tabPages->widget(index);
-    m_tabPages->removeTab(index);
-    m_tabPages->insertTab(index, page, ChooserText(index));
+    {
+        // The tab passes through other pages on the way: only the end
+        // result reaches the chooser.
+        const QSignalBlocker quiet(m_tabPages);
+        m_tabPages->removeTab(index);
+        m_tabPages->insertTab(index, page, ChooserText(index));
+    }
     delete old;
     m_pages[index] = page;
     if (current)
@@ -412,15 +420,26 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     UpdateTabOrder();
 }
 
-CActionPage* CTaviDlg::ActionPage(int index) const
+CActionPage* CTaviDlg::ActionPage(int index)
 {
-    return index >= 0 && index < kActionPageCount ? m_pages[index] : nullptr;
+    if (index < 0 || index >= kActionPageCount)
+        return nullptr;
+    if (!m_pages[index])
+        SetActionPage(index, CreateActionPage(index, *this, m_tabPages));
+    return m_pages[index];
+}
+
+void CTaviDlg::BuildActionPages()
+{
+    for (int i = 0; i < kActionPageCount; ++i)
+        ActionPage(i);
 }
 
 void CTaviDlg::SelectActionType(int index)
 {
     if (index < 0 || index >= kActionPageCount)
         return;
+    ActionPage(index);
     m_lbActionType->setCurrentRow(index);
     m_tabPages->setCurrentIndex(index);
 }

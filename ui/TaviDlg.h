@@ -69,7 +69,12 @@ public:
     // Puts a page into the tab of its action type, replacing the one there;
     // the window owns it from then on.
     void SetActionPage(int index, CActionPage* page);
-    CActionPage* ActionPage(int index) const;
+    // The page of an action type, built on first use: the window starts
+    // with the first page only.
+    CActionPage* ActionPage(int index);
+    // Builds the pages not built yet (once the window is up, so that the
+    // first choice of each is quick).
+    void BuildActionPages();
 
     // The key panel.
     void BuildKeyPanel(int machineType);
@@ -277,7 +282,7 @@ private:
     CZkrView4ListCtrl* m_lstActions = nullptr;
     QListWidget* m_lbActionType = nullptr;
     QTabWidget* m_tabPages = nullptr;
-    std::array<CActionPage*, kActionPageCount> m_pages{};
+    std::array<CActionPage*, kActionPageCount> m_pages{};  // nullptr until built
     QLabel* m_stConnected = nullptr;
     QLabel* m_stUnconnected = nullptr;
     QLabel* m_stWaitConnect = nullptr;

@@ -71,7 +71,8 @@ void CTaviDlg::UpdateTabOrder()
     QList<QWidget*> order = keys;
     order << m_cbOutputPort << m_cbIdNo << m_eventListButtons << m_lstEvents << m_lbActionType << m_tabPages;
     for (CActionPage* page : m_pages)
-        order << TabStopsIn(page);
+        if (page)
+            order << TabStopsIn(page);
     order << m_actionListButtons << m_lstActions;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -40,6 +40,8 @@ class TestActionPages : public QObject
 private slots:
     void initTestCase() { SilencePlatformNotes(); }
     void pagesAreTheTabs();
+    void tabChosenBeforeItsPageIsBuilt_data();
+    void tabChosenBeforeItsPageIsBuilt();
     void buildAction_data();
     void buildAction();
     void loadThenBuild_data();
@@ -115,6 +117,51 @@ void TestActionPages::pagesAreTheTabs()
             QVERIFY2(named, qPrintable(w->objectName()));
         }
     }
+}
+
+// The window builds its pages on first use: a tab chosen on the tab bar
+// (not through the chooser or a page of the window) shows the real page,
+// its controls in the tab order, and the chooser follows.
+void TestActionPages::tabChosenBeforeItsPageIsBuilt_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("word");
+    QTest::newRow("IR") << int(kIr) << QByteArray("INFR");
+    QTest::newRow("Compare") << int(kCompare) << QByteArray("UCMP");
+    QTest::newRow("Toggle, the last") << int(kToggle) << QByteArray("LTOG");
+}
+
+void TestActionPages::tabChosenBeforeItsPageIsBuilt()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, word);
+    CPageFixture f;
+    auto* tabs = FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs);
+    auto* chooser = FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList);
+    tabs->tabBar()->setCurrentIndex(page);
+    auto* shown = qobject_cast<CActionPage*>(tabs->currentWidget());
+    QVERIFY(shown);
+    QCOMPARE(shown->TypeWord(), word);
+    QCOMPARE(f.W().ActionPage(page), shown);
+    QCOMPARE(tabs->currentIndex(), page);
+    QCOMPARE(chooser->currentRow(), page);
+    QCOMPARE(tabs->count(), int(kActionPageCount));
+    QCOMPARE(tabs->tabText(page), chooser->item(page)->text());
+    auto* add = FindById<QWidget>(shown, kAddId[page]);
+    QVERIFY(add && add->isVisible());
+    // The page joins the tab order: Tab leaves its last control for the
+    // buttons of the action list.
+    QWidget* beforeButtons = FindById(&f.W(), TaviDlgId::DeleteAction)->previousInFocusChain();
+    while (beforeButtons && !(beforeButtons->focusPolicy() & Qt::TabFocus))
+        beforeButtons = beforeButtons->previousInFocusChain();
+    QVERIFY(shown->isAncestorOf(beforeButtons));
+
+    // Building the rest leaves the page shown where it is.
+    f.W().BuildActionPages();
+    for (int i = 0; i < kActionPageCount; ++i)
+        QCOMPARE(tabs->widget(i), f.W().ActionPage(i));
+    QCOMPARE(tabs->currentWidget(), shown);
+    QCOMPARE(chooser->currentRow(), page);
 }
 
 void TestActionPages::buildAction_data()
