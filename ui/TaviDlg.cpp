@@ -16,6 +16,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,10 +28,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -44,8 +48,9 @@ QString ChooserText(int index)
     return QCoreApplication::translate("ActionTypeTable", ActionChooserItem(index));
 }
 
-// Room left around the window for its frame when it opens.
-constexpr QSize kFrameAllowance(8, 40);
+// Room a desktop takes around a window: its frame, the title bar and a
+// panel (not always left out of the screen's available area).
+constexpr QSize kFrameAllowance(8, 60);
 
 // A control of the key panel, in dialog units from the panel's corner.
 struct CControlPlace
@@ -138,6 +143,18 @@ void KeepPageContents(QWidget* page, const CDialogUnits& du)
     page->setMinimumSize(extent.right() + 1 + du.X(2), extent.bottom() + 1 + du.Y(2));
 }
 
+// Scrolls `area` to show the whole of `w` when it fits in the view, else
+// its focus point (a list's current row, a field's cursor).
+void ShowInArea(QScrollArea* area, QWidget* w)
+{
+    const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
+    if (r.width() > area->viewport()->width() || r.height() > area->viewport()->height()) {
+        area->ensureWidgetVisible(w);
+        return;
+    }
+    area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+}
+
 }  // namespace
 
 CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
@@ -164,9 +181,27 @@ CTaviDlg::~CTaviDlg() = default;
 
 void CTaviDlg::CreateControls(const CDialogUnits& du)
 {
-    m_client = new QWidget(this);
+    // The client scrolls only when the screen is smaller than its minimum
+    // (a large desktop font on a small screen): at or above its minimum it
+    // fills the window, without scroll bars. The scroll area itself is no
+    // stop for Tab.
+    m_clientScroll = new QScrollArea(this);
+    m_clientScroll->setObjectName(QStringLiteral("ClientScroll"));
+    m_clientScroll->setFrameShape(QFrame::NoFrame);
+    m_clientScroll->setFocusPolicy(Qt::NoFocus);
+    m_clientScroll->setWidgetResizable(true);
+    m_client = new QWidget;
     m_client->setObjectName(QString::number(TaviDlgId::Client));
-    setCentralWidget(m_client);
+    m_clientScroll->setWidget(m_client);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_clientScroll);
+    // A control that gets the focus by Tab, a mnemonic or a command comes
+    // into view. A click does not scroll, so that the control stays under
+    // the pointer until the button is released.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_client->isAncestorOf(now) && QGuiApplication::mouseButtons() == Qt::NoButton)
+            ShowInArea(m_clientScroll, now);
+    });
 
     // The key panel above the action pages on the left; the two lists on
     // the right take what the window gives beyond its minimum width, and
@@ -310,15 +345,54 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
 void CTaviDlg::ResizeToStartSize(const CDialogUnits& du)
 {
     // The window opens at its size in units (610 x 369 for the client
-    // area), within the screen, never below what its controls need.
-    // Controls hidden before the window is first shown (two of the status
-    // texts) leave the sizes their layouts keep stale: measure afresh.
+    // area), within the screen, never below its minimum. Controls hidden
+    // before the window is first shown (two of the status texts) leave
+    // the sizes their layouts keep stale: measure afresh.
     for (QLayout* layout : findChildren<QLayout*>())
         layout->invalidate();
-    QSize size = QSize(du.X(610), du.Y(369)) + (sizeHint() - m_client->sizeHint());
+    FitMinimumToScreen();
+    QSize size = QSize(du.X(610), du.Y(369)) + (minimumSizeHint() - m_clientScroll->minimumSize());
     if (const QScreen* s = screen())
         size = size.boundedTo(s->availableGeometry().size() - kFrameAllowance);
     resize(size.expandedTo(minimumSizeHint()));
+}
+
+void CTaviDlg::FitMinimumToScreen()
+{
+    // The window's minimum is the client's, unless that leaves no room for
+    // the frame on the screen: then the minimum is what the screen offers
+    // and the client scrolls. A direction that scrolls takes its scroll
+    // bar's room from the other one.
+    const QSize content = m_client->minimumSizeHint();
+    QSize fit = content;
+    if (const QScreen* s = screen()) {
+        const QSize menus(0, menuBar()->heightForWidth(content.width()));
+        const QSize room = s->availableGeometry().size() - kFrameAllowance - menus;
+        fit = content.boundedTo(room);
+        if (fit.height() < content.height())
+            fit.setWidth(qMin(content.width() + m_clientScroll->verticalScrollBar()->sizeHint().width(), room.width()));
+        if (fit.width() < content.width())
+            fit.setHeight(
+                qMin(content.height() + m_clientScroll->horizontalScrollBar()->sizeHint().height(), room.height()));
+    }
+    m_clientScroll->setMinimumSize(fit);
+}
+
+void CTaviDlg::FollowScreen(QScreen* screen)
+{
+    disconnect(m_screenGeometryWatch);
+    if (screen)
+        m_screenGeometryWatch =
+            connect(screen, &QScreen::availableGeometryChanged, this, &CTaviDlg::FitMinimumToScreen);
+    FitMinimumToScreen();
+}
+
+bool CTaviDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The client's minimum changes with its contents and its font.
+    if (watched == m_client && event->type() == QEvent::LayoutRequest)
+        FitMinimumToScreen();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* CTaviDlg::AddMenuItem(QMenu* menu, const char* text, int id)
@@ -472,6 +546,11 @@ void CTaviDlg::ShowLinkStatus(LinkStatus status)
 void CTaviDlg::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The minimum follows the screen the window is on.
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &CTaviDlg::FollowScreen, Qt::UniqueConnection);
+        FollowScreen(window->screen());
+    }
     if (m_strStartMessage.isEmpty())
         return;
     // Once the window is up, so that the message has a window to belong to.

@@ -38,6 +38,8 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QScreen;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QUndoStack;
@@ -159,6 +161,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -170,6 +173,10 @@ private:
     QSplitter* CreateListColumn(const CDialogUnits& du);
     // The first size of the window: its size in dialog units, within the screen.
     void ResizeToStartSize(const CDialogUnits& du);
+    // The minimum size: the client's, within what the screen offers.
+    void FitMinimumToScreen();
+    // Fits the minimum to `screen` and again whenever its area changes.
+    void FollowScreen(QScreen* screen);
     // Delete in `list` clicks `del`.
     static void AddDeleteKey(QAbstractItemView* list, QAbstractButton* del);
     void UpdateTabOrder();
@@ -271,7 +278,10 @@ private:
     QStringList m_recentProjects;
     QMenu* m_menuRecent = nullptr;
 
+    // The controls, in a scroll area for screens smaller than their minimum.
+    QScrollArea* m_clientScroll = nullptr;
     QWidget* m_client = nullptr;
+    QMetaObject::Connection m_screenGeometryWatch;
     QGroupBox* m_gbPanel = nullptr;
     QLabel* m_stOutputPort = nullptr;
     QComboBox* m_cbOutputPort = nullptr;

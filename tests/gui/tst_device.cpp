@@ -279,7 +279,7 @@ void TestDevice::upload()
     QVERIFY(f.Upload([&](CDlgProgress* dlg) {
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Uploading"));
         QVERIFY(dlg->isModal());
-        QVERIFY(!f.W().centralWidget()->isEnabled());
+        QVERIFY(!FindById(&f.W(), TaviDlgId::Client)->isEnabled());
         QVERIFY(!f.W().menuBar()->isEnabled());
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -298,7 +298,7 @@ void TestDevice::upload()
     QVERIFY(std::is_sorted(seen.begin(), seen.end()));
     QCOMPARE(seen.last(), bar->maximum());
 
-    QVERIFY(f.W().centralWidget()->isEnabled());
+    QVERIFY(FindById(&f.W(), TaviDlgId::Client)->isEnabled());
     QVERIFY(f.W().menuBar()->isEnabled());
     QCOMPARE(f.seam.Texts(), QStringList{kUploadQuestion});
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
@@ -423,7 +423,7 @@ void TestDevice::cancel()
     QTRY_VERIFY_WITH_TIMEOUT(!f.L().IsUploading(), 10000);
     QCOMPARE(sim.Received().size(), 2 + setupFrames);
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
-    QVERIFY(f.W().centralWidget()->isEnabled());
+    QVERIFY(FindById(&f.W(), TaviDlgId::Client)->isEnabled());
     // The cancelled upload is reported as incomplete.
     QCOMPARE(f.seam.Texts().size(), 5);
     const int planned = int(BuildUploadFrames(f.P()).size());
@@ -523,7 +523,7 @@ void TestDevice::refusedCommands()
     // Neither the question nor a progress dialog: only the message.
     QVERIFY(!driver.Ran());
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("Please connect with COM or USB first.")});
-    QVERIFY(f.W().centralWidget()->isEnabled());
+    QVERIFY(FindById(&f.W(), TaviDlgId::Client)->isEnabled());
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
     QVERIFY(!sim.Received().contains(QByteArray(kClearFrame).toHex()));
 }
@@ -668,7 +668,7 @@ void TestDevice::portVanishesDuringUpload()
     QVERIFY(!f.L().Com().IsOpen());
     QTRY_COMPARE(f.StatusText(), QStringLiteral("USB unconnect!"));
     QVERIFY(!f.UsbChecked());
-    QVERIFY(f.W().centralWidget()->isEnabled());
+    QVERIFY(FindById(&f.W(), TaviDlgId::Client)->isEnabled());
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
 }
 

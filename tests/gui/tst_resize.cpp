@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The main window resized: the lists and the action pages grow with it,
 // every control stays inside it, its minimum size fits a small screen and
-// shows all ten action tabs, and it can be maximised. Run on a large
-// offscreen screen, once at 96 dpi and once at 144 dpi (see CMakeLists.txt).
+// shows all ten action tabs, and it can be maximised. When a large font
+// makes it larger than a small screen, its controls scroll and stay
+// reachable with the keyboard. Run on a large and a small (1280 x 720
+// logical pixels) offscreen screen, once at 96 dpi and once at 144 dpi
+// (see CMakeLists.txt).
 
 #include "support/GuiTestSupport.h"
 
 #include "model/MachineType.h"
 #include "ui/widgets/DialogUnits.h"
 
+#include <QAbstractItemView>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -19,9 +26,11 @@ namespace {
 // Room a desktop takes around a window: its frame, the title bar and a panel.
 constexpr QSize kFrameAllowance(8, 60);
 
-// The window at its smallest: it refuses to get smaller than its minimum.
+// The window at its smallest: it refuses to get smaller than its minimum
+// (once a change of the minimum has reached it).
 void ShrinkToMinimum(QWidget& window)
 {
+    QCoreApplication::processEvents();
     window.resize(1, 1);
     QCoreApplication::processEvents();
 }
@@ -46,6 +55,44 @@ QStringList ControlsOutside(const QWidget& window)
                                                          parent->objectName());
     }
     return outside;
+}
+
+QScrollArea* ClientScroll(const QWidget& window)
+{
+    return window.findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+}
+
+bool Scrolls(const QWidget& window)
+{
+    const QScrollArea* area = ClientScroll(window);
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+// The whole of `w` shows in the client's scroll area.
+bool InView(const QWidget& window, const QWidget* w)
+{
+    const QWidget* viewport = ClientScroll(window)->viewport();
+    return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+}
+
+// The screen of 1280 x 720 logical pixels (at 144 dpi, 1920 x 1080 of its own).
+QScreen* SmallScreen()
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry().size() == QSize(1280, 720))
+            return s;
+    return nullptr;
+}
+
+// The window moved to the small screen and shrunk to its minimum there.
+void ShrinkOnSmallScreen(QWidget& window)
+{
+    QScreen* small = SmallScreen();
+    QVERIFY2(small, "the test needs a screen of 1280 x 720");
+    window.windowHandle()->setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    QTRY_COMPARE(window.screen(), small);
+    ShrinkToMinimum(window);
 }
 
 QSize SizeOf(const QWidget& window, int id)
@@ -78,7 +125,11 @@ private slots:
     void opensAtSizeInUnits();
     void growsWithWindow_data();
     void growsWithWindow();
+    void minimumFitsSmallScreen_data();
     void minimumFitsSmallScreen();
+    void controlsReachableWhenScrolled_data();
+    void controlsReachableWhenScrolled();
+    void clickDoesNotScroll();
     void allTabsAtMinimum_data();
     void allTabsAtMinimum();
     void keysScaleWithFont_data();
@@ -101,7 +152,7 @@ void TestResize::opensAtSizeInUnits()
     const CAppFont font(fontPixels);
     CWindowFixture f(1);
     const CDialogUnits du(f.W().font());
-    QCOMPARE(f.W().centralWidget()->size(), QSize(du.X(610), du.Y(369)));
+    QCOMPARE(SizeOf(f.W(), TaviDlgId::Client), QSize(du.X(610), du.Y(369)));
     const QSize opened = f.W().size();
     ShrinkToMinimum(f.W());
     QVERIFY(f.W().width() < opened.width());
@@ -129,12 +180,16 @@ void TestResize::growsWithWindow()
     CWindowFixture f(machineType);
     CTaviDlg& w = f.W();
     ShrinkToMinimum(w);
+    QVERIFY(!Scrolls(w));
     QCOMPARE(ControlsOutside(w), QStringList());
     const QSize events = SizeOf(w, TaviDlgId::EventsList);
     const QSize actions = SizeOf(w, TaviDlgId::ActionsList);
     const QSize tabs = SizeOf(w, TaviDlgId::ActionTabs);
     const QSize chooser = SizeOf(w, TaviDlgId::ActionTypeList);
     const QRect panel = FindById(&w, TaviDlgId::PanelSetGroup)->geometry();
+    const auto* eventList = FindById<QTableWidget>(&w, TaviDlgId::EventsList);
+    const int dataColumn = eventList->columnCount() - 1;
+    const int dataWidth = eventList->columnWidth(dataColumn);
 
     ResizeTo(w, w.size() + growth);
     QCOMPARE(ControlsOutside(w), QStringList());
@@ -146,6 +201,9 @@ void TestResize::growsWithWindow()
         if (growth.width() > 0)
             QCOMPARE(after.width(), before.width() + growth.width());
     }
+    // The Data column takes the width the list grows by.
+    if (growth.width() > 0)
+        QVERIFY(eventList->columnWidth(dataColumn) > dataWidth);
     QCOMPARE(SizeOf(w, TaviDlgId::EventsList).height() + SizeOf(w, TaviDlgId::ActionsList).height(),
              events.height() + actions.height() + growth.height());
     QCOMPARE(SizeOf(w, TaviDlgId::ActionTabs).height(), tabs.height() + growth.height());
@@ -153,22 +211,134 @@ void TestResize::growsWithWindow()
     QCOMPARE(FindById(&w, TaviDlgId::PanelSetGroup)->geometry(), panel);
 }
 
+void TestResize::minimumFitsSmallScreen_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("scrolls");
+    // A 9-point font at 96 dpi, then the 10 and 11 points of desktops.
+    QTest::newRow("12-pixel font") << 12 << false;
+    QTest::newRow("13-pixel font") << 13 << true;
+    QTest::newRow("15-pixel font") << 15 << true;
+}
+
 void TestResize::minimumFitsSmallScreen()
 {
     // At 96 dpi the window fits 1280 x 720 with room for its frame; at
-    // 144 dpi (a device pixel ratio of 1.5) it must fit 1920 x 1080 in the
-    // screen's own pixels, which is the same in the window's pixels.
+    // 144 dpi (a device pixel ratio of 1.5) 1920 x 1080, which is the same
+    // in logical pixels. A font that needs more makes the controls scroll.
+    QFETCH(int, fontPixels);
+    QFETCH(bool, scrolls);
+    const CAppFont font(fontPixels);
     CWindowFixture f(1);
     CTaviDlg& w = f.W();
-    ShrinkToMinimum(w);
-    const qreal ratio = w.devicePixelRatioF();
-    const QSize screen = ratio > 1.25 ? QSize(1920, 1080) : QSize(1280, 720);
-    const QSize needed = (w.size() + kFrameAllowance) * ratio;
-    qInfo("minimum %dx%d at a pixel ratio of %.2f: %dx%d of %dx%d screen pixels with the frame", w.width(),
-          w.height(), ratio, needed.width(), needed.height(), screen.width(), screen.height());
+    const QSize content = FindById(&w, TaviDlgId::Client)->minimumSizeHint();
+    // The pages built after the first paint need no more room than the first.
+    w.BuildActionPages();
+    QCoreApplication::processEvents();
+    QCOMPARE(FindById(&w, TaviDlgId::Client)->minimumSizeHint(), content);
+    ShrinkOnSmallScreen(w);
+    const QSize screen = w.screen()->availableGeometry().size();
+    const QSize needed = w.size() + kFrameAllowance;
+    qInfo("%d px: minimum %dx%d (controls %dx%d) at a pixel ratio of %.2f, %dx%d with the frame on %dx%d",
+          fontPixels, w.width(), w.height(), content.width(), content.height(), w.devicePixelRatioF(),
+          needed.width(), needed.height(), screen.width(), screen.height());
     QVERIFY(needed.width() <= screen.width());
     QVERIFY(needed.height() <= screen.height());
-    QCOMPARE(ControlsOutside(w), QStringList());
+    QCOMPARE(Scrolls(w), scrolls);
+    if (!scrolls) {
+        QCOMPARE(ControlsOutside(w), QStringList());
+        return;
+    }
+    // The window takes the height the screen offers; a scroll bar takes
+    // its width from the room beside the controls while there is some.
+    QCOMPARE(needed.height(), screen.height());
+    const QScrollArea* area = ClientScroll(w);
+    if (content.width() + area->verticalScrollBar()->width() <= screen.width() - kFrameAllowance.width())
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+
+    // Back on the large screen the window may be as small as its controls.
+    w.windowHandle()->setScreen(QGuiApplication::primaryScreen());
+    w.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    QTRY_COMPARE(w.screen(), QGuiApplication::primaryScreen());
+    ShrinkToMinimum(w);
+    QVERIFY(!Scrolls(w));
+    QCOMPARE(FindById(&w, TaviDlgId::Client)->size(), content);
+}
+
+void TestResize::controlsReachableWhenScrolled_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("13-pixel font") << 13;
+    QTest::newRow("15-pixel font") << 15;
+}
+
+void TestResize::controlsReachableWhenScrolled()
+{
+    // With the window at its minimum on the small screen, Tab and any
+    // other move of the focus by the keyboard bring the control into view.
+    QFETCH(int, fontPixels);
+    const CAppFont font(fontPixels);
+    CWindowFixture f(1);
+    CTaviDlg& w = f.W();
+    ShrinkOnSmallScreen(w);
+    QVERIFY(Scrolls(w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    // Every control Tab reaches, starting from the first key.
+    QWidget* first = w.KeyButton(0);
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops{first};
+    for (int i = 0; i < 500; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == first)
+            break;
+        stops.append(now);
+        QVERIFY2(InView(w, now), qPrintable(now->objectName()));
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    // Some of them lay outside the view with the controls scrolled back
+    // to their start; focus given to those by a shortcut scrolls too.
+    QScrollArea* area = ClientScroll(w);
+    QList<QWidget*> hidden;
+    for (QWidget* stop : stops) {
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+        first->setFocus(Qt::ShortcutFocusReason);
+        if (InView(w, stop))
+            continue;
+        hidden.append(stop);
+        stop->setFocus(Qt::ShortcutFocusReason);
+        QVERIFY2(InView(w, stop), qPrintable(stop->objectName()));
+    }
+    QVERIFY(!hidden.isEmpty());
+    QVERIFY(hidden.contains(FindById(&w, TaviDlgId::ActionsList)));
+}
+
+void TestResize::clickDoesNotScroll()
+{
+    // A click on a control that shows in part takes the focus where it is:
+    // scrolling then would move the control from under the pointer.
+    const CAppFont font(13);
+    CWindowFixture f(1);
+    CTaviDlg& w = f.W();
+    ShrinkOnSmallScreen(w);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.KeyButton(0)->setFocus(Qt::OtherFocusReason);
+    QScrollArea* area = ClientScroll(w);
+    area->verticalScrollBar()->setValue(0);
+    auto* list = FindById<QAbstractItemView>(&w, TaviDlgId::ActionsList);
+    QWidget* rows = list->viewport();
+    const QRect shown =
+        QRect(rows->mapTo(area->viewport(), QPoint(0, 0)), rows->size()).intersected(area->viewport()->rect());
+    QVERIFY2(!shown.isEmpty() && !InView(w, list), "the list should show in part");
+    // Through the window, as the desktop delivers a click.
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, area->viewport()->mapTo(&w, shown.center()));
+    QVERIFY(list->hasFocus());
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
 }
 
 void TestResize::allTabsAtMinimum_data()
