@@ -100,7 +100,7 @@ cp "$root/samples/Beamer.rss" "$root/samples/Meeting TV.irr" "$work/home-check/L
 "$root/$build/cli/kdctl" import "$work/review.json" -o "$work/review.kdp"
 start_kdconfig "$work/review.kdp" check
 xdotool windowfocus --sync "$id"
-xdotool key --delay 150 alt Right Right Return Down Down Return  # "Check Program"
+xdotool key --delay 150 alt+c k  # Connection > "Chec&k Program"
 check=$(window_id "Check Program")
 if [ -z "$check" ]; then
   echo "the Check Program dialog did not open" >&2
@@ -131,7 +131,7 @@ device=$(head -n 1 "$work/kdsim.out")
 start_kdconfig "$root/samples/demo-type1.kdp" connected --port "$device"
 xdotool windowfocus --sync "$id"
 # Alt opens the menu bar at "File"; "Connection" is the third menu.
-xdotool key --delay 150 alt Right Right Return Return  # "USB"
+xdotool key --delay 150 alt+c u  # Connection > "&USB"
 for _ in $(seq 50); do
   [ -s "$work/received.txt" ] && break  # the handshake has reached kdsim
   sleep 0.1
@@ -140,7 +140,7 @@ sleep 1  # the answer, and "Connect SUCCESS"
 import -window "$id" "$root/docs/screenshot-connected.png"
 echo "docs/screenshot-connected.png"
 
-xdotool key --delay 150 alt Right Right Return Down Down Down Return  # "Upload"
+xdotool key --delay 150 alt+c p  # Connection > "U&pload"
 sleep 0.5
 xdotool key Return  # OK to "Clear all data?"
 if [ -z "$(window_id Uploading)" ]; then
