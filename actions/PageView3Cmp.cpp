@@ -34,8 +34,7 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
     auto* hex = p.Radio(ComparePageId::Hex, tr("Hex"), {42, 39, 26, 10});
     auto* endBox = p.Group(ComparePageId::EndGroup, tr("End Char For ASCII Format"), {74, 30, 172, 22});
     auto* none = p.Radio(ComparePageId::EndNone, tr("None"), {79, 39, 32, 10});
-    auto* carriageReturn =
-        p.Radio(ComparePageId::EndCarriageReturn, tr("Carriage Return"), {114, 39, 70, 10});
+    auto* carriageReturn = p.Radio(ComparePageId::EndCarriageReturn, tr("Carriage Return"), {114, 39, 70, 10});
     auto* enter = p.Radio(ComparePageId::EndEnter, tr("Enter"), {188, 39, 40, 10});
     auto* dataEdit = new CRS232Edit(this);
     p.Place(dataEdit, ComparePageId::Data, {8, 60, 196, 12});

@@ -25,8 +25,7 @@ CPageView3IO::CPageView3IO(CActionHost& host, QWidget* parent) : CPageView3(host
     m_edName = PlaceNameField(p, IoPageId::Name, tr("Event Name:"));
     PlaceAddEdit(p, IoPageId::Add, IoPageId::Edit);
     ShowLevel(false);
-    connect(m_cbDirection, &QComboBox::activated, this,
-            [this] { ShowLevel(m_cbDirection->currentIndex() == 1); });
+    connect(m_cbDirection, &QComboBox::activated, this, [this] { ShowLevel(m_cbDirection->currentIndex() == 1); });
 }
 
 QByteArray CPageView3IO::BuildAction()

@@ -26,8 +26,7 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
     m_cbFunction = p.DropDown(IrPageId::Function, {38, 18, 110, 12});
     p.Label(tr("Function:"), {2, 20, 35, 8}, m_cbFunction);
 
-    m_cbMode =
-        p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {tr("Send Ir Once"), tr("More Time")});
+    m_cbMode = p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {tr("Send Ir Once"), tr("More Time")});
     p.Label(tr("Active:"), {2, 35, 35, 8}, m_cbMode);
     m_cbCarrier = p.DropDown(IrPageId::Carrier, {38, 48, 40, 12}, {tr("Off"), tr("On")}, 1);
     p.Label(tr("Carrier"), {2, 50, 35, 8}, m_cbCarrier);

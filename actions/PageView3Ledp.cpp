@@ -13,11 +13,11 @@
 CPageView3Ledp::CPageView3Ledp(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbButton = p.DropDown(LedPageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, tr("Button %d").toUtf8().constData()));
+    m_cbButton =
+        p.DropDown(LedPageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, tr("Button %d").toUtf8().constData()));
     p.Label(tr("Button"), {8, 10, 50, 8}, m_cbButton);
     m_cbLight = p.DropDown(LedPageId::LightAction, {60, 26, 70, 12},
-                           {tr("On"), tr("Off"), tr("On/All Off"),
-                            tr("On/Group Off")});
+                           {tr("On"), tr("Off"), tr("On/All Off"), tr("On/Group Off")});
     p.Label(tr("Light Action"), {8, 28, 50, 8}, m_cbLight);
     PlaceAddEdit(p, LedPageId::Add, LedPageId::Edit);
 }

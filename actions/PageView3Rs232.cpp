@@ -44,8 +44,7 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     m_cbPort = p.DropDown(Rs232PageId::Port, {176, 18, 50, 12}, PortItems());
     p.Label(tr("Port:"), {156, 20, 19, 8}, m_cbPort);
 
-    m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12},
-                          {tr("Send RS232 Once"), tr("More Time")});
+    m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12}, {tr("Send RS232 Once"), tr("More Time")});
     p.Label(tr("Active:"), {2, 35, 27, 8}, m_cbMode);
     m_cbParity = p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(tr("Parity:"), {124, 35, 25, 8}, m_cbParity);
@@ -73,8 +72,7 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     auto* hex = p.Radio(Rs232PageId::Hex, tr("hex"), {40, 111, 28, 10});
     auto* endBox = p.Group(Rs232PageId::EndGroup, tr("End Char For Ascii Format"), {76, 102, 172, 22});
     auto* none = p.Radio(Rs232PageId::EndNone, tr("None"), {81, 111, 32, 10});
-    auto* carriageReturn =
-        p.Radio(Rs232PageId::EndCarriageReturn, tr("Carriage Return"), {116, 111, 70, 10});
+    auto* carriageReturn = p.Radio(Rs232PageId::EndCarriageReturn, tr("Carriage Return"), {116, 111, 70, 10});
     auto* enter = p.Radio(Rs232PageId::EndEnter, tr("Enter"), {190, 111, 40, 10});
     m_data = new CAsciiHexField({ascii, hex, endBox, none, enter, carriageReturn, dataEdit, clear}, this);
 

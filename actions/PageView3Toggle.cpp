@@ -14,7 +14,8 @@
 CPageView3Toggle::CPageView3Toggle(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_cbButton = p.DropDown(TogglePageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, tr("Button %d").toUtf8().constData()));
+    m_cbButton =
+        p.DropDown(TogglePageId::Button, {60, 8, 60, 12}, NumberItems(1, 8, tr("Button %d").toUtf8().constData()));
     p.Label(tr("Button"), {8, 10, 50, 8}, m_cbButton);
     m_cbStart = p.DropDown(TogglePageId::Start, {60, 26, 60, 12}, NumberItems(1, 4));
     p.Label(tr("Toggle Start"), {8, 28, 50, 8}, m_cbStart);

@@ -31,7 +31,8 @@ bool CSimulatedKeypad::Start(QString* error, const QString& program, const QStri
     Stop();
     const QString path = program.isEmpty() ? KdsimProgram() : program;
     if (path.isEmpty()) {
-        *error = QCoreApplication::translate("CSimulatedKeypad", "kdsim was found neither beside kdconfig nor on the PATH");
+        *error =
+            QCoreApplication::translate("CSimulatedKeypad", "kdsim was found neither beside kdconfig nor on the PATH");
         return false;
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -40,7 +41,8 @@ bool CSimulatedKeypad::Start(QString* error, const QString& program, const QStri
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(path, options);
     if (!m_process.waitForStarted(kStartWaitMs)) {
-        *error = QCoreApplication::translate("CSimulatedKeypad", "%1 could not be started: %2").arg(path, m_process.errorString());
+        *error = QCoreApplication::translate("CSimulatedKeypad", "%1 could not be started: %2")
+                     .arg(path, m_process.errorString());
         return false;
     }
     const QDeadlineTimer deadline(kStartWaitMs);

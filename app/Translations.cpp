@@ -14,7 +14,8 @@ namespace {
 bool Install(const QLocale& locale, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(locale, name, QStringLiteral("_"), folder) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }

@@ -91,7 +91,8 @@ void CArchiveReader::Fail(const QString& message)
 {
     if (!m_error.isEmpty())
         return;
-    m_error = m_context.isEmpty() ? message : QCoreApplication::translate("Archive", "%1 (reading %2)").arg(message, m_context);
+    m_error = m_context.isEmpty() ? message
+                                  : QCoreApplication::translate("Archive", "%1 (reading %2)").arg(message, m_context);
 }
 
 bool CArchiveReader::Need(qsizetype count, const char* what)
@@ -171,7 +172,8 @@ QByteArray CArchiveReader::ReadString()
         return {};
     const qsizetype bytes = wide ? length * 2 : length;
     if (bytes > Remaining()) {
-        Fail(QCoreApplication::translate("Archive", "the string at byte %1 claims %2 bytes, but the data ends at byte %3")
+        Fail(QCoreApplication::translate("Archive",
+                                         "the string at byte %1 claims %2 bytes, but the data ends at byte %3")
                  .arg(start)
                  .arg(bytes)
                  .arg(m_data.size()));
@@ -214,7 +216,8 @@ QList<QByteArray> CArchiveReader::ReadStringList()
         ++m_items;
     // Every string takes at least its one-byte length prefix.
     if (count > Remaining()) {
-        Fail(QCoreApplication::translate("Archive", "the list at byte %1 claims %2 entries, but the data ends at byte %3")
+        Fail(QCoreApplication::translate("Archive",
+                                         "the list at byte %1 claims %2 entries, but the data ends at byte %3")
                  .arg(start)
                  .arg(count)
                  .arg(m_data.size()));

@@ -76,7 +76,8 @@ QString NotAFileReason(mode_t mode)
 
 QString TooLargeReason()
 {
-    return QCoreApplication::translate("LocalFile", "the file is longer than %1 bytes; no project or library file is that long")
+    return QCoreApplication::translate("LocalFile",
+                                       "the file is longer than %1 bytes; no project or library file is that long")
         .arg(kMaxReadFileSize);
 }
 

@@ -5,13 +5,20 @@
 
 namespace {
 
-const char* const kPort1Rs232 = QT_TRANSLATE_NOOP("PortRules", "Port1 is unavailable in this setting,\rplease select port 2 or 3");
-const char* const kPort2 = QT_TRANSLATE_NOOP("PortRules", "Port2 is unavailable in this setting,\rplease select port 1 or 3");
-const char* const kPorts12 = QT_TRANSLATE_NOOP("PortRules", "Port1 and port2 are unavailable in this setting,\rplease select port3");
-const char* const kPorts23 = QT_TRANSLATE_NOOP("PortRules", "Port2 and port3 are unavailable in this setting,\rplease select port1");
-const char* const kPort3Ir = QT_TRANSLATE_NOOP("PortRules", "Port3 is unavailable in this setting,\rplease select port 1 or 2");
-const char* const kPort1Compare = QT_TRANSLATE_NOOP("PortRules", "Port1 is unavailable in this setting,\rplease select other port.");
-const char* const kRelay = QT_TRANSLATE_NOOP("PortRules", "the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2");
+const char* const kPort1Rs232 =
+    QT_TRANSLATE_NOOP("PortRules", "Port1 is unavailable in this setting,\rplease select port 2 or 3");
+const char* const kPort2 =
+    QT_TRANSLATE_NOOP("PortRules", "Port2 is unavailable in this setting,\rplease select port 1 or 3");
+const char* const kPorts12 =
+    QT_TRANSLATE_NOOP("PortRules", "Port1 and port2 are unavailable in this setting,\rplease select port3");
+const char* const kPorts23 =
+    QT_TRANSLATE_NOOP("PortRules", "Port2 and port3 are unavailable in this setting,\rplease select port1");
+const char* const kPort3Ir =
+    QT_TRANSLATE_NOOP("PortRules", "Port3 is unavailable in this setting,\rplease select port 1 or 2");
+const char* const kPort1Compare =
+    QT_TRANSLATE_NOOP("PortRules", "Port1 is unavailable in this setting,\rplease select other port.");
+const char* const kRelay =
+    QT_TRANSLATE_NOOP("PortRules", "the type of the machine only suppotr port 1 and 2,\rplease select port 1 or 2");
 
 // The refusal for each port 0..2 under one output-port choice; null: allowed.
 struct CChoiceRule
@@ -54,7 +61,8 @@ const CChoiceRule* RulesFor(PortRule rule)
 
 QStringList PortItems()
 {
-    return {QCoreApplication::translate("PortRules", "Port 1"), QCoreApplication::translate("PortRules", "Port 2"), QCoreApplication::translate("PortRules", "Port 3")};
+    return {QCoreApplication::translate("PortRules", "Port 1"), QCoreApplication::translate("PortRules", "Port 2"),
+            QCoreApplication::translate("PortRules", "Port 3")};
 }
 
 QString PortRefusal(PortRule rule, int machineType, int outputPort, int port)
@@ -69,5 +77,7 @@ QString PortRefusal(PortRule rule, int machineType, int outputPort, int port)
 
 QString IoRefusal(int machineType)
 {
-    return machineType == 0 || machineType == 1 ? QCoreApplication::translate("PortRules", "I/O is unavailable in this model.") : QString();
+    return machineType == 0 || machineType == 1
+               ? QCoreApplication::translate("PortRules", "I/O is unavailable in this model.")
+               : QString();
 }

@@ -51,7 +51,8 @@ inline constexpr std::array<CActionTypeInfo, kActionTypeCount> kActionTypeTable 
      QT_TRANSLATE_NOOP("ActionTypeTable", "Relay : Initialization failed"), 3, 19, false},
     {kActionDely, "DELY", QT_TRANSLATE_NOOP("ActionTypeTable", "Delay"), QT_TRANSLATE_NOOP("ActionTypeTable", "Delay"),
      QT_TRANSLATE_NOOP("ActionTypeTable", "Delay : not enougth"), 5, 25, false},
-    {kActionUcmp, "UCMP", QT_TRANSLATE_NOOP("ActionTypeTable", "Compare"), QT_TRANSLATE_NOOP("ActionTypeTable", "Compare"),
+    {kActionUcmp, "UCMP", QT_TRANSLATE_NOOP("ActionTypeTable", "Compare"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Compare"),
      QT_TRANSLATE_NOOP("ActionTypeTable", "Compare : Initialization failed"), 6, 50, true},
     {kActionLedp, "LEDP", QT_TRANSLATE_NOOP("ActionTypeTable", "LED"), QT_TRANSLATE_NOOP("ActionTypeTable", "Led"),
      QT_TRANSLATE_NOOP("ActionTypeTable", "LED : Initialization failed"), 3, 19, false},
@@ -59,7 +60,8 @@ inline constexpr std::array<CActionTypeInfo, kActionTypeCount> kActionTypeTable 
      QT_TRANSLATE_NOOP("ActionTypeTable", "Page : Initialization failed"), 4, 19, false},
     {kActionCasd, "CASD", QT_TRANSLATE_NOOP("ActionTypeTable", "Loop"), QT_TRANSLATE_NOOP("ActionTypeTable", "Loop"),
      QT_TRANSLATE_NOOP("ActionTypeTable", "Loop : Initialization failed"), 4, 19, false},
-    {kActionLtog, "LTOG", QT_TRANSLATE_NOOP("ActionTypeTable", "Toggle"), QT_TRANSLATE_NOOP("ActionTypeTable", "Toggle"),
+    {kActionLtog, "LTOG", QT_TRANSLATE_NOOP("ActionTypeTable", "Toggle"),
+     QT_TRANSLATE_NOOP("ActionTypeTable", "Toggle"),
      QT_TRANSLATE_NOOP("ActionTypeTable", "toggle : Initialization failed"), 4, 19, false},
 }};
 

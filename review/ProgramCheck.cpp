@@ -218,8 +218,9 @@ private:
         if (std::all_of(actions.begin(), actions.end(), IsBlankAction)) {
             Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1,
                 QCoreApplication::translate("ProgramCheck", "The event has no actions"),
-                data.IsEventEmpty(slot) ? QCoreApplication::translate("ProgramCheck", "it is not uploaded")
-                                        : QCoreApplication::translate("ProgramCheck", "it is uploaded without actions"));
+                data.IsEventEmpty(slot)
+                    ? QCoreApplication::translate("ProgramCheck", "it is not uploaded")
+                    : QCoreApplication::translate("ProgramCheck", "it is uploaded without actions"));
             return;
         }
         const qsizetype first = m_findings.size();
@@ -242,20 +243,22 @@ private:
                 QStringList positions;
                 for (int dropped : frame.droppedActions)
                     positions << QString::number(dropped + 1);
-                Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action,
-                    NoteText(note),
-                    (positions.size() == 1 ? QCoreApplication::translate("ProgramCheck", "the event frame is full: action %1 is not sent")
-                                           : QCoreApplication::translate("ProgramCheck", "the event frame is full: actions %1 are not sent"))
+                Add(CheckSeverity::Error, CheckKind::Overflow, frame.key, frame.slot, note.action, NoteText(note),
+                    (positions.size() == 1
+                         ? QCoreApplication::translate("ProgramCheck", "the event frame is full: action %1 is not sent")
+                         : QCoreApplication::translate("ProgramCheck",
+                                                       "the event frame is full: actions %1 are not sent"))
                         .arg(positions.join(QStringLiteral(", "))));
                 break;
             }
             case UploadProblem::CodeCut:
                 Add(CheckSeverity::Error, CheckKind::CodeCut, frame.key, frame.slot, note.action, NoteText(note),
-                    QCoreApplication::translate("ProgramCheck", "the IR code is longer than %1 digits and is cut").arg(kIrCodeDigits));
+                    QCoreApplication::translate("ProgramCheck", "the IR code is longer than %1 digits and is cut")
+                        .arg(kIrCodeDigits));
                 break;
             case UploadProblem::Unsplittable:
-                Add(CheckSeverity::Error, CheckKind::Unsplittable, frame.key, frame.slot, note.action,
-                    NoteText(note), QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
+                Add(CheckSeverity::Error, CheckKind::Unsplittable, frame.key, frame.slot, note.action, NoteText(note),
+                    QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
                 break;
             }
         }
@@ -270,14 +273,17 @@ private:
         if (action.Type() == kActionNone) {
             const QByteArray word = ActionTypeWord(text);
             Add(CheckSeverity::Error, CheckKind::UnknownType, key, slot, position,
-                word.isEmpty() ? QCoreApplication::translate("ProgramCheck", "The action has no type word")
-                               : QCoreApplication::translate("ProgramCheck", "Unknown action type \"%1\"").arg(FromCodePage(word)),
-                QCoreApplication::translate("ProgramCheck", "it is sent as type 00 without fields, which the keypad does not carry out"));
+                word.isEmpty()
+                    ? QCoreApplication::translate("ProgramCheck", "The action has no type word")
+                    : QCoreApplication::translate("ProgramCheck", "Unknown action type \"%1\"").arg(FromCodePage(word)),
+                QCoreApplication::translate(
+                    "ProgramCheck", "it is sent as type 00 without fields, which the keypad does not carry out"));
             return;
         }
         const qsizetype bad = FirstUnshowable(action.Text());
         if (bad >= 0)
-            warn(CheckKind::Unshowable, QCoreApplication::translate("ProgramCheck", "The action holds a character the keypad cannot show"),
+            warn(CheckKind::Unshowable,
+                 QCoreApplication::translate("ProgramCheck", "The action holds a character the keypad cannot show"),
                  QCoreApplication::translate("ProgramCheck", "byte 0x%1 at character %2")
                      .arg(uchar(action.Text()[bad]), 2, 16, QLatin1Char('0'))
                      .arg(bad + 1));
@@ -313,7 +319,8 @@ private:
         case kActionGpio: {
             const QString refusal = IoRefusal(type);
             if (!refusal.isEmpty())
-                warn(CheckKind::IoUnavailable, refusal, QCoreApplication::translate("ProgramCheck", "machine type %1 has no I/O lines").arg(type));
+                warn(CheckKind::IoUnavailable, refusal,
+                     QCoreApplication::translate("ProgramCheck", "machine type %1 has no I/O lines").arg(type));
             break;
         }
         default:
@@ -330,7 +337,8 @@ private:
         const CRS232LibSet* set = m_rs232.Find(lib);
         if (!set) {
             warn(CheckKind::LibraryMissing, QCoreApplication::translate("ProgramCheck", "No Such Lib"),
-                 QCoreApplication::translate("ProgramCheck", "the RS232 library \"%1\" is not in the Library folder or cannot be read")
+                 QCoreApplication::translate("ProgramCheck",
+                                             "the RS232 library \"%1\" is not in the Library folder or cannot be read")
                      .arg(FromCodePage(lib)));
             return;
         }
@@ -344,7 +352,8 @@ private:
         }
         const QStringList diffs = Rs232Differences(action, set->m_functions[position]);
         if (!diffs.isEmpty())
-            warn(CheckKind::CodeDiffers, QCoreApplication::translate("ProgramCheck", "The action differs from its library function"),
+            warn(CheckKind::CodeDiffers,
+                 QCoreApplication::translate("ProgramCheck", "The action differs from its library function"),
                  QCoreApplication::translate("ProgramCheck", "%1 of \"%2\" in \"%3\"")
                      .arg(diffs.join(QStringLiteral(", ")), FromCodePage(function), FromCodePage(lib)));
     }
@@ -358,7 +367,8 @@ private:
         const CIrLibSet* set = m_ir.Find(lib);
         if (!set) {
             warn(CheckKind::LibraryMissing, QCoreApplication::translate("ProgramCheck", "No Such Lib"),
-                 QCoreApplication::translate("ProgramCheck", "the IR library \"%1\" is not in the Library folder or cannot be read")
+                 QCoreApplication::translate("ProgramCheck",
+                                             "the IR library \"%1\" is not in the Library folder or cannot be read")
                      .arg(FromCodePage(lib)));
             return;
         }
@@ -371,8 +381,10 @@ private:
             return;
         }
         if (action.GetIrCode().toUpper() != set->FunctionData(position).toUpper())
-            warn(CheckKind::CodeDiffers, QCoreApplication::translate("ProgramCheck", "The action differs from its library function"),
-                 QCoreApplication::translate("ProgramCheck", "the IR code of \"%1\" in \"%2\"").arg(FromCodePage(function), FromCodePage(lib)));
+            warn(CheckKind::CodeDiffers,
+                 QCoreApplication::translate("ProgramCheck", "The action differs from its library function"),
+                 QCoreApplication::translate("ProgramCheck", "the IR code of \"%1\" in \"%2\"")
+                     .arg(FromCodePage(function), FromCodePage(lib)));
     }
 
     const CProject& m_project;

@@ -89,8 +89,9 @@ QJsonObject Decoded(const QByteArray& text)
     QJsonObject decoded;
     decoded.insert(QStringLiteral("type"), BytesToJson(ActionTypeWord(text)));
     if (action.Type() == kActionNone || !action.Messages().isEmpty()) {
-        decoded.insert(QStringLiteral("problem"),
-                       action.Type() == kActionNone ? QCoreApplication::translate("TextExchange", "unknown type") : action.Messages().first());
+        decoded.insert(QStringLiteral("problem"), action.Type() == kActionNone
+                                                      ? QCoreApplication::translate("TextExchange", "unknown type")
+                                                      : action.Messages().first());
         return decoded;
     }
     decoded.insert(QStringLiteral("description"), BytesToJson(action.DescribeType() + ": " + action.DescribeAction()));
@@ -179,7 +180,10 @@ public:
     void Fail(const QString& path, const QString& problem)
     {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("%1: %2").arg(path.isEmpty() ? QCoreApplication::translate("TextExchange", "(document)") : path, problem);
+            m_error =
+                QStringLiteral("%1: %2").arg(path.isEmpty() ? QCoreApplication::translate("TextExchange", "(document)")
+                                                            : path,
+                                             problem);
     }
 
     QJsonValue Member(const QJsonObject& object, const QString& path, const char* name)
@@ -200,7 +204,8 @@ public:
     {
         const double d = v.toDouble(std::nan(""));
         if (!v.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) {
-            Fail(path, QCoreApplication::translate("TextExchange", "not a whole number from -2147483648 to 2147483647"));
+            Fail(path,
+                 QCoreApplication::translate("TextExchange", "not a whole number from -2147483648 to 2147483647"));
             return 0;
         }
         return qint32(d);
@@ -231,7 +236,8 @@ public:
         }
         const QJsonArray a = v.toArray();
         if (size >= 0 && a.size() != size)
-            Fail(Join(path, name), QCoreApplication::translate("TextExchange", "must hold %1 entries, not %2").arg(size).arg(a.size()));
+            Fail(Join(path, name),
+                 QCoreApplication::translate("TextExchange", "must hold %1 entries, not %2").arg(size).arg(a.size()));
         return a;
     }
 
@@ -287,9 +293,11 @@ QByteArray ReadProject(CReader& r, const QJsonObject& doc, const QList<CArchiveF
             const QJsonObject event = r.Object(events[e], ePath);
             const qint32 slot = r.Int(event, ePath, "slot");
             if (r.Ok() && (slot < 0 || slot >= kSlotCount))
-                r.Fail(CReader::Join(ePath, "slot"), QCoreApplication::translate("TextExchange", "not a slot from 0 to %1").arg(kSlotCount - 1));
+                r.Fail(CReader::Join(ePath, "slot"),
+                       QCoreApplication::translate("TextExchange", "not a slot from 0 to %1").arg(kSlotCount - 1));
             else if (r.Ok() && !key.m_events[slot].isEmpty())
-                r.Fail(CReader::Join(ePath, "slot"), QCoreApplication::translate("TextExchange", "slot %1 appears twice").arg(slot));
+                r.Fail(CReader::Join(ePath, "slot"),
+                       QCoreApplication::translate("TextExchange", "slot %1 appears twice").arg(slot));
             const QString aPath = CReader::Join(ePath, "actions");
             const QJsonArray actions = r.Array(event, ePath, "actions");
             if (r.Ok() && actions.isEmpty())
@@ -377,7 +385,8 @@ QList<CArchiveForm> ReadForms(CReader& r, const QJsonObject& doc)
         const QByteArray bytes = r.Bytes(QJsonObject{{QStringLiteral("hex"), o.value(QStringLiteral("bytes"))}},
                                          CReader::Join(path, "bytes"));
         if (r.Ok() && (item < 0 || (!forms.isEmpty() && item <= forms.last().item)))
-            r.Fail(CReader::Join(path, "item"), QCoreApplication::translate("TextExchange", "items must increase from 0"));
+            r.Fail(CReader::Join(path, "item"),
+                   QCoreApplication::translate("TextExchange", "items must increase from 0"));
         forms.append({item, bytes});
     }
     return forms;
@@ -396,7 +405,8 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
             return false;
         }
         if (r.bytesRead != bytes.size()) {
-            *error = QCoreApplication::translate("TextExchange", "%1 bytes follow the last key").arg(bytes.size() - r.bytesRead);
+            *error = QCoreApplication::translate("TextExchange", "%1 bytes follow the last key")
+                         .arg(bytes.size() - r.bytesRead);
             return false;
         }
         // Loading adapts the output-port choice to the machine type; the
@@ -478,8 +488,9 @@ CExchangeResult ExportFileBytes(ExchangeKind kind, const QByteArray& fileBytes)
     const CExchangeResult back = ImportDocument(result.bytes);
     if (!back.ok || back.bytes != fileBytes) {
         result.bytes.clear();
-        result.error = QCoreApplication::translate("TextExchange", "the file would not come back the same from its text (%1)")
-                           .arg(back.ok ? QCoreApplication::translate("TextExchange", "different bytes") : back.error);
+        result.error =
+            QCoreApplication::translate("TextExchange", "the file would not come back the same from its text (%1)")
+                .arg(back.ok ? QCoreApplication::translate("TextExchange", "different bytes") : back.error);
         return result;
     }
     result.ok = true;
@@ -520,7 +531,9 @@ CExchangeResult ImportDocument(const QByteArray& json)
     const qint32 version = r.Int(doc, {}, "version");
     if (r.Ok() && version != kVersion)
         r.Fail(QStringLiteral("version"),
-               QCoreApplication::translate("TextExchange", "version %1 is not known (this program reads %2)").arg(version).arg(kVersion));
+               QCoreApplication::translate("TextExchange", "version %1 is not known (this program reads %2)")
+                   .arg(version)
+                   .arg(kVersion));
     const QList<CArchiveForm> forms = r.Ok() ? ReadForms(r, doc) : QList<CArchiveForm>();
     QByteArray bytes = r.Ok() ? BuildFile(result.kind, r, doc, {}) : QByteArray();
     if (!r.Ok()) {
@@ -536,7 +549,9 @@ CExchangeResult ImportDocument(const QByteArray& json)
         if (!ReadFile(result.kind, bytes, &plain, &ignored) || !ReadFile(result.kind, withForms, &stored, &ignored) ||
             stored.take(QStringLiteral("archiveForms")) != doc.value(QStringLiteral("archiveForms")) ||
             stored != plain) {
-            result.error = QCoreApplication::translate("TextExchange", "archiveForms: the stored forms do not hold the document's values");
+            result.error =
+                QCoreApplication::translate("TextExchange",
+                                            "archiveForms: the stored forms do not hold the document's values");
             return result;
         }
         bytes = withForms;

@@ -194,8 +194,7 @@ bool CLinkEngine::ClearDevice()
         ShowMessage(tr("Please connect with COM or USB first."));
         return false;
     }
-    if (Seam().Ask(tr("Clear all the parameters of the machine,\rare you sure ? ")) !=
-        CMessageSeam::Answer::Ok)
+    if (Seam().Ask(tr("Clear all the parameters of the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
         return false;
     m_nClearReplies = 0;
     SetLinkState(kLinkClearing);
@@ -355,8 +354,8 @@ void CLinkEngine::OnUploadFinished(CUploadResult result)
     result.stoppedByLink = m_sync->abort.load();
     if (result.portLost)
         ShowMessage(tr("The connection to the keypad was lost during the upload: %1 of %2 frames "
-                                   "were sent. The keypad's program is incomplete; connect it again and "
-                                   "upload again.")
+                       "were sent. The keypad's program is incomplete; connect it again and "
+                       "upload again.")
                         .arg(result.framesSent)
                         .arg(result.framesPlanned));
     emit UploadFinished(result);

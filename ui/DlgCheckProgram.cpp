@@ -78,8 +78,7 @@ void CDlgCheckProgram::ShowFindings(const CProject& project, const QList<CCheckF
             ++errors;
         // The severity word is marked for translation where it is defined.
         const QString texts[kColumnCount] = {QCoreApplication::translate("ProgramCheck", SeverityWord(f.severity)),
-                                             FindingLocation(project, f),
-                                             OneLine(f.message), OneLine(f.detail)};
+                                             FindingLocation(project, f), OneLine(f.message), OneLine(f.detail)};
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(OneLine(f.detail));

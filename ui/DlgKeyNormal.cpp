@@ -64,9 +64,7 @@ CDlgKeyNormal::CDlgKeyNormal(CKeyData& key, int machineType, QWidget* parent) : 
 {
     setWindowTitle(tr("Add key action"));
 
-    m_cbActionType = NewCombo(this, KeyNormalDlgId::ActionType,
-                              {tr("Press"), tr("Release"), tr("Page"),
-                               tr("Toggle")});
+    m_cbActionType = NewCombo(this, KeyNormalDlgId::ActionType, {tr("Press"), tr("Release"), tr("Page"), tr("Toggle")});
     m_cbPageClass = NewCombo(this, KeyNormalDlgId::PageClass, {QStringLiteral("1")});
     m_cbPageNum = NewCombo(this, KeyNormalDlgId::PageNum,
                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});

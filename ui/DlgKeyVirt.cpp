@@ -21,7 +21,7 @@ CDlgKeyVirt::CDlgKeyVirt(CKeyData& key, QWidget* parent) : QDialog(parent), m_ke
     auto* group = new QGroupBox(tr("Virtual Key"), this);
     auto* groupLayout = new QVBoxLayout(group);
     auto* text = new QLabel(DisplayLines(tr("Virtual key is custom, \rgenerally controlled by another "
-                                                        "looped KD.\rPress \"Add\" to add this key to action list.")),
+                                            "looped KD.\rPress \"Add\" to add this key to action list.")),
                             group);
     text->setTextFormat(Qt::PlainText);
     groupLayout->addWidget(text);

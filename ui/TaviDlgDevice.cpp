@@ -29,11 +29,12 @@ void CTaviDlg::CreateConnectionMenu()
     connect(AddMenuItem(connection, QT_TR_NOOP("&Disconnect"), TaviDlgId::MenuDisconnect), &QAction::triggered, this,
             &CTaviDlg::Disconnect);
     connection->addSeparator();
-    connect(AddMenuItem(connection, QT_TR_NOOP("Chec&k Program"), TaviDlgId::MenuCheckProgram), &QAction::triggered, this,
-            &CTaviDlg::CheckProgram);
+    connect(AddMenuItem(connection, QT_TR_NOOP("Chec&k Program"), TaviDlgId::MenuCheckProgram), &QAction::triggered,
+            this, &CTaviDlg::CheckProgram);
     connect(AddMenuItem(connection, QT_TR_NOOP("U&pload"), TaviDlgId::MenuUpload), &QAction::triggered, this,
             &CTaviDlg::StartUpload);
-    connect(AddMenuItem(connection, QT_TR_NOOP("&Clear"), TaviDlgId::MenuClear), &QAction::triggered, this, &CTaviDlg::ClearDevice);
+    connect(AddMenuItem(connection, QT_TR_NOOP("&Clear"), TaviDlgId::MenuClear), &QAction::triggered, this,
+            &CTaviDlg::ClearDevice);
     connect(AddMenuItem(connection, QT_TR_NOOP("U&nusual"), TaviDlgId::MenuUnusual), &QAction::triggered, this,
             &CTaviDlg::SendUnusual);
     connection->addSeparator();
@@ -144,7 +145,7 @@ void CTaviDlg::OnUploadFinished(const CUploadResult& result)
         return;
     if (result.cancelled) {
         ShowMessage(tr("The upload was cancelled: %1 of %2 frames were sent. The keypad's program is "
-                                   "incomplete; upload again.")
+                       "incomplete; upload again.")
                         .arg(result.framesSent)
                         .arg(result.framesPlanned));
         return;
@@ -152,13 +153,13 @@ void CTaviDlg::OnUploadFinished(const CUploadResult& result)
     if (!result.clearConfirmed)
         ShowMessage(
             tr("The upload has ended, but the keypad did not confirm the clear before it.\rIt "
-                           "may still hold parts of its old program: check the connection and upload "
-                           "again."));
+               "may still hold parts of its old program: check the connection and upload "
+               "again."));
     if (result.FramesNotAcknowledged() == 0)
         return;
     ShowMessage(tr("The upload has ended, but the keypad did not acknowledge %1 of the %2 frames "
-                               "sent.\rThe keypad may not hold the whole program: check the connection and "
-                               "upload again.")
+                   "sent.\rThe keypad may not hold the whole program: check the connection and "
+                   "upload again.")
                     .arg(result.FramesNotAcknowledged())
                     .arg(result.framesSent));
 }
@@ -178,11 +179,11 @@ void CTaviDlg::ClearDevice()
     if (lost)
         ShowMessage(
             tr("The connection to the keypad was lost while it was being cleared: it may still "
-                           "hold its program. Connect it again and clear it again."));
+               "hold its program. Connect it again and clear it again."));
     else if (!confirmed)
         ShowMessage(
             tr("The keypad did not confirm the clear: it may still hold its program. Check the "
-                           "connection and clear it again."));
+               "connection and clear it again."));
 }
 
 void CTaviDlg::SendUnusual()

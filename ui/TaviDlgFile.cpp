@@ -101,9 +101,8 @@ void CTaviDlg::OpenStartProject(const QString& path)
         m_strCurPath = file.absoluteFilePath();
         m_strCurFolder = file.absolutePath();
         ShowTitle(path);
-        m_strStartMessage = tr(
-                                "The project file %1 does not exist.\rA new project is started under "
-                                "that name; \"Save\" creates the file.")
+        m_strStartMessage = tr("The project file %1 does not exist.\rA new project is started under "
+                               "that name; \"Save\" creates the file.")
                                 .arg(QDir::toNativeSeparators(path));
         return;
     }
@@ -126,7 +125,7 @@ bool CTaviDlg::LoadProject(const QString& path, bool* complete)
     ShowLoadedProject();
     if (!result.complete)
         ShowMessage(tr("The project file %1 is damaged: %2.\rLoading stopped there; what follows in the "
-                                   "file is missing from the program shown.")
+                       "file is missing from the program shown.")
                         .arg(QDir::toNativeSeparators(path), result.error));
     return true;
 }
@@ -148,9 +147,8 @@ void CTaviDlg::ShowLoadedProject()
 
 bool CTaviDlg::ConfirmClose()
 {
-    const CMessageSeam::Answer answer =
-        Seam().Message(tr("Save the File in Editting?"), CMessageSeam::Buttons::YesNo,
-                       tr("Attention:"), CMessageSeam::Answer::No);
+    const CMessageSeam::Answer answer = Seam().Message(tr("Save the File in Editting?"), CMessageSeam::Buttons::YesNo,
+                                                       tr("Attention:"), CMessageSeam::Answer::No);
     if (answer != CMessageSeam::Answer::Yes)
         return true;
     // Cancelling the file dialog still closes; a failed write keeps the

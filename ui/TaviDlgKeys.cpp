@@ -21,8 +21,8 @@
 #include "ui/widgets/DialogUnits.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -119,11 +119,10 @@ void CTaviDlg::SelectModel(int port)
         return;
     // The key panel is built again without any events.
     const int events = m_project.EventCount();
-    if (events > 0 &&
-        !ConfirmDeletion(tr("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
-                             .arg(QString::fromLatin1(OutputPortItemText(port)),
-                                  EventsOfKeysText(events, m_project.KeysWithEvents())),
-                         events))
+    if (events > 0 && !ConfirmDeletion(tr("Setting up the keys for ORV-MK1,ORV-MK1B with \"%1\" deletes %2.")
+                                           .arg(QString::fromLatin1(OutputPortItemText(port)),
+                                                EventsOfKeysText(events, m_project.KeysWithEvents())),
+                                       events))
         return;
     ClearKeyPanel();
     BuildKeyPanel(1);

@@ -101,9 +101,9 @@ void CTaviDlg::OnRemoveEmptyEvents()
 void CTaviDlg::OnClearAllEvents()
 {
     const int events = m_project.EventCount();
-    if (events > 0 && !ConfirmDeletion(tr("\"Clear All\" deletes %1.")
-                                           .arg(EventsOfKeysText(events, m_project.KeysWithEvents())),
-                                       events))
+    if (events > 0 &&
+        !ConfirmDeletion(tr("\"Clear All\" deletes %1.").arg(EventsOfKeysText(events, m_project.KeysWithEvents())),
+                         events))
         return;
     m_project.ClearAllEvents();
     ClearLists();

@@ -69,12 +69,13 @@ void CTaviDlg::AddReviewItems(QMenu* file)
     file->addSeparator();
     connect(AddMenuItem(file, QT_TR_NOOP("&Export..."), TaviDlgId::MenuExport), &QAction::triggered, this,
             &CTaviDlg::ExportProjectText);
-    connect(AddMenuItem(file, QT_TR_NOOP("Export &Library..."), TaviDlgId::MenuExportLibrary), &QAction::triggered, this,
-            &CTaviDlg::ExportLibraryText);
-    connect(AddMenuItem(file, QT_TR_NOOP("&Import..."), TaviDlgId::MenuImport), &QAction::triggered, this, &CTaviDlg::ImportText);
+    connect(AddMenuItem(file, QT_TR_NOOP("Export &Library..."), TaviDlgId::MenuExportLibrary), &QAction::triggered,
+            this, &CTaviDlg::ExportLibraryText);
+    connect(AddMenuItem(file, QT_TR_NOOP("&Import..."), TaviDlgId::MenuImport), &QAction::triggered, this,
+            &CTaviDlg::ImportText);
     file->addSeparator();
-    connect(AddMenuItem(file, QT_TR_NOOP("Export Program S&heet..."), TaviDlgId::MenuExportProgramSheet), &QAction::triggered, this,
-            &CTaviDlg::ExportSheet);
+    connect(AddMenuItem(file, QT_TR_NOOP("Export Program S&heet..."), TaviDlgId::MenuExportProgramSheet),
+            &QAction::triggered, this, &CTaviDlg::ExportSheet);
     QAction* print = AddMenuItem(file, QT_TR_NOOP("&Print..."), TaviDlgId::MenuPrint);
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &CTaviDlg::PrintSheet);
@@ -157,17 +158,16 @@ bool CTaviDlg::ConfirmUploadDespiteErrors()
                           .arg(FindingLocation(m_project, f), OneLine(f.message), OneLine(f.detail));
     if (errors.isEmpty())
         return true;
-    QString text = tr(
-                       "The program check found %1 error(s): the keypad would receive something other "
-                       "than the lists show.\r")
+    QString text = tr("The program check found %1 error(s): the keypad would receive something other "
+                      "than the lists show.\r")
                        .arg(errors.size());
     text += errors.mid(0, kErrorsListed).join(QLatin1Char('\r'));
     if (errors.size() > kErrorsListed)
-        text += tr("\r... and %1 more; Connection > \"Check Program\" lists them all.")
-                    .arg(errors.size() - kErrorsListed);
+        text +=
+            tr("\r... and %1 more; Connection > \"Check Program\" lists them all.").arg(errors.size() - kErrorsListed);
     text += tr("\r\rUpload anyway?");
-    return Seam().Message(text, CMessageSeam::Buttons::YesNo, tr("Check Program"),
-                          CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
+    return Seam().Message(text, CMessageSeam::Buttons::YesNo, tr("Check Program"), CMessageSeam::Answer::No) ==
+           CMessageSeam::Answer::Yes;
 }
 
 // ---- The program sheet ----
@@ -181,7 +181,7 @@ void CTaviDlg::ExportSheet()
     const bool pdf = HasSuffix(path, {"pdf"});
     if (!pdf && !HasSuffix(path, {"html", "htm"})) {
         ShowMessage(tr("The program sheet is written as PDF (.pdf) or HTML (.html, .htm); %1 names "
-                                   "neither.")
+                       "neither.")
                         .arg(Native(path)));
         return;
     }
@@ -223,14 +223,13 @@ void CTaviDlg::ExportProjectText()
 
 void CTaviDlg::ExportLibraryText()
 {
-    const QString library = AskFile(CMessageSeam::FileRequest::Mode::Open, LibraryFolder(), {},
-                                    tr("Libraries (*.irr *.rss)"), {});
+    const QString library =
+        AskFile(CMessageSeam::FileRequest::Mode::Open, LibraryFolder(), {}, tr("Libraries (*.irr *.rss)"), {});
     if (library.isEmpty())
         return;
     const bool ir = HasSuffix(library, {"irr"});
     if (!ir && !HasSuffix(library, {"rss"})) {
-        ShowMessage(tr("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.")
-                        .arg(Native(library)));
+        ShowMessage(tr("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.").arg(Native(library)));
         return;
     }
     QByteArray bytes;
@@ -254,8 +253,7 @@ void CTaviDlg::ExportLibraryText()
 
 void CTaviDlg::ImportText()
 {
-    const QString path =
-        AskFile(CMessageSeam::FileRequest::Mode::Open, {}, {}, tr("JSON text (*.json)"), {});
+    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Open, {}, {}, tr("JSON text (*.json)"), {});
     if (path.isEmpty())
         return;
     QByteArray json;
@@ -266,8 +264,7 @@ void CTaviDlg::ImportText()
     }
     const CExchangeResult result = ImportDocument(json);
     if (!result.ok) {
-        ShowMessage(
-            tr("%1 cannot be imported:\r%2\rNothing has been changed.").arg(Native(path), result.error));
+        ShowMessage(tr("%1 cannot be imported:\r%2\rNothing has been changed.").arg(Native(path), result.error));
         return;
     }
     if (result.kind == ExchangeKind::Project)
@@ -282,8 +279,7 @@ void CTaviDlg::ShowImportedProject(const QByteArray& bytes)
     CProject imported = m_project;
     const CProjectLoadResult loaded = LoadProjectBytes(imported, bytes);
     if (!loaded.complete) {
-        ShowMessage(
-            tr("The imported program cannot be read: %1\rNothing has been changed.").arg(loaded.error));
+        ShowMessage(tr("The imported program cannot be read: %1\rNothing has been changed.").arg(loaded.error));
         return;
     }
     // The program it replaces may have unsaved changes.
@@ -313,7 +309,7 @@ void CTaviDlg::SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind)
     // Actions find a library by its file name, the suffix included.
     if (QFileInfo(path).suffix() != suffix) {
         ShowMessage(tr("The document is a library of .%1 files; %2 would not be found as one.\rNothing "
-                                   "has been written.")
+                       "has been written.")
                         .arg(suffix, Native(path)));
         return;
     }

@@ -33,10 +33,11 @@ public:
 
 }  // namespace
 
-CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent) : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "Key"), 50},
-                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Type"), 70},
-                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 280}},
-                                                                    parent)
+CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent)
+    : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "Key"), 50},
+                    {QT_TRANSLATE_NOOP("CZkrListCtrl", "Type"), 70},
+                    {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 280}},
+                   parent)
 {
     // A click on a column header sorts; a second click turns the order round.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {

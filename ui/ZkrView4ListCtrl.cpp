@@ -30,10 +30,11 @@ std::pair<QString, QString> Columns(const QByteArray& text)
 
 }  // namespace
 
-CZkrView4ListCtrl::CZkrView4ListCtrl(QWidget* parent) : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "Num"), 30},
-                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Type"), 60},
-                                                                     {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 300}},
-                                                                    parent)
+CZkrView4ListCtrl::CZkrView4ListCtrl(QWidget* parent)
+    : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "Num"), 30},
+                    {QT_TRANSLATE_NOOP("CZkrListCtrl", "Type"), 60},
+                    {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 300}},
+                   parent)
 {
     horizontalHeader()->setSectionsClickable(false);
 }

@@ -382,15 +382,18 @@ void TestLists::listButtons_data()
     QTest::newRow("1017") << TaviDlgId::DeleteEvent << "Del" << int(P::Delete) << "Delect selected action!"
                           << "Delete event";
     QTest::newRow("1018") << TaviDlgId::RemoveEmptyEvents << "refre" << int(P::Refresh)
-                          << "if there is a action without event, it will be delected" << "Remove empty events";
-    QTest::newRow("1019") << TaviDlgId::ClearAllEvents << "Clear All" << int(P::None) << "" << "Clear all events";
+                          << "if there is a action without event, it will be delected"
+                          << "Remove empty events";
+    QTest::newRow("1019") << TaviDlgId::ClearAllEvents << "Clear All" << int(P::None) << ""
+                          << "Clear all events";
     QTest::newRow("1020") << TaviDlgId::DeleteAction << "Del" << int(P::Delete) << "Delect selected event!"
                           << "Delete action";
     QTest::newRow("1021") << TaviDlgId::ActionUp << "up" << int(P::Up) << "Higher priority for selected event!"
                           << "Move action up";
     QTest::newRow("1022") << TaviDlgId::ActionDown << "Down" << int(P::Down) << "Lower priority for selected event!"
                           << "Move action down";
-    QTest::newRow("1023") << TaviDlgId::ClearActions << "Clear All" << int(P::None) << "" << "Clear all actions";
+    QTest::newRow("1023") << TaviDlgId::ClearActions << "Clear All" << int(P::None) << ""
+                          << "Clear all actions";
 }
 
 void TestLists::listButtons()

@@ -51,8 +51,9 @@ QStringList ControlsOutside(const QWidget& window)
             continue;
         const QWidget* parent = w->parentWidget();
         if (!parent->rect().contains(w->geometry()))
-            outside << QStringLiteral("%1 (%2) in %3").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
-                                                         parent->objectName());
+            outside << QStringLiteral("%1 (%2) in %3")
+                           .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                parent->objectName());
     }
     return outside;
 }
@@ -239,9 +240,9 @@ void TestResize::minimumFitsSmallScreen()
     ShrinkOnSmallScreen(w);
     const QSize screen = w.screen()->availableGeometry().size();
     const QSize needed = w.size() + kFrameAllowance;
-    qInfo("%d px: minimum %dx%d (controls %dx%d) at a pixel ratio of %.2f, %dx%d with the frame on %dx%d",
-          fontPixels, w.width(), w.height(), content.width(), content.height(), w.devicePixelRatioF(),
-          needed.width(), needed.height(), screen.width(), screen.height());
+    qInfo("%d px: minimum %dx%d (controls %dx%d) at a pixel ratio of %.2f, %dx%d with the frame on %dx%d", fontPixels,
+          w.width(), w.height(), content.width(), content.height(), w.devicePixelRatioF(), needed.width(),
+          needed.height(), screen.width(), screen.height());
     QVERIFY(needed.width() <= screen.width());
     QVERIFY(needed.height() <= screen.height());
     QCOMPARE(Scrolls(w), scrolls);

@@ -36,10 +36,8 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     p.Place(m_lstFunctions, IrEditLibDlgId::Functions, {7, 26, 280, 162});
     m_lstFunctions->setAccessibleName(tr("Functions"));
     auto* newFunction = p.Button(IrEditLibDlgId::NewFunction, tr("New Function"), {294, 26, 76, 14});
-    auto* deleteFunction =
-        p.Button(IrEditLibDlgId::DeleteFunction, tr("Delete Function"), {294, 44, 76, 14});
-    auto* renameFunction =
-        p.Button(IrEditLibDlgId::RenameFunction, tr("Rename For Function"), {294, 62, 76, 14});
+    auto* deleteFunction = p.Button(IrEditLibDlgId::DeleteFunction, tr("Delete Function"), {294, 44, 76, 14});
+    auto* renameFunction = p.Button(IrEditLibDlgId::RenameFunction, tr("Rename For Function"), {294, 62, 76, 14});
     m_btLearn = p.Button(IrEditLibDlgId::Learn, tr("Learn"), {294, 88, 76, 14});
     auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, tr("Save Edit"), {294, 114, 76, 14});
     auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, tr("Save Name as"), {294, 132, 76, 14});

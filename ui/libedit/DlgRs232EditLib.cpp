@@ -38,16 +38,14 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     m_cbFunction = p.DropDown(Rs232EditLibDlgId::Function, {68, 26, 98, 12});
     p.Label(tr("Function:"), {7, 28, 57, 8}, m_cbFunction);
     auto* newFunction = p.Button(Rs232EditLibDlgId::NewFunction, tr("New Function"), {172, 25, 54, 14});
-    auto* deleteFunction =
-        p.Button(Rs232EditLibDlgId::DeleteFunction, tr("Delete Function"), {230, 25, 64, 14});
+    auto* deleteFunction = p.Button(Rs232EditLibDlgId::DeleteFunction, tr("Delete Function"), {230, 25, 64, 14});
 
     p.Group(0, tr("Data Format"), {7, 43, 70, 24});
     auto* ascii = p.Radio(Rs232EditLibDlgId::Ascii, tr("ASCII"), {12, 53, 32, 10});
     auto* hex = p.Radio(Rs232EditLibDlgId::Hex, tr("Hex"), {45, 53, 28, 10});
     m_gbEnd = p.Group(Rs232EditLibDlgId::EndGroup, tr("End Char For ASCII Format"), {82, 43, 212, 24});
     auto* none = p.Radio(Rs232EditLibDlgId::EndNone, tr("None"), {88, 53, 34, 10});
-    auto* carriageReturn =
-        p.Radio(Rs232EditLibDlgId::EndCarriageReturn, tr("Carriage return"), {126, 53, 70, 10});
+    auto* carriageReturn = p.Radio(Rs232EditLibDlgId::EndCarriageReturn, tr("Carriage return"), {126, 53, 70, 10});
     auto* enter = p.Radio(Rs232EditLibDlgId::EndEnter, tr("Enter"), {200, 53, 40, 10});
     m_format = new CRadioGroup(this);
     m_format->AddButtons({ascii, hex});

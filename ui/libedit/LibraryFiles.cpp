@@ -52,14 +52,16 @@ QString LibrarySavePath(const QString& name, const QString& suffix)
 
 void ReportLibraryNotSaved(const QString& path, const QString& error)
 {
-    ShowMessage(
-        QCoreApplication::translate("LibraryFiles", "The library could not be saved to %1.\r%2\rThe file there is unchanged.").arg(path, error));
+    ShowMessage(QCoreApplication::translate("LibraryFiles",
+                                            "The library could not be saved to %1.\r%2\rThe file there is unchanged.")
+                    .arg(path, error));
 }
 
 CMessageSeam::Answer AskSaveLibraryChanges()
 {
-    return Seam().Message(QCoreApplication::translate("LibraryFiles", "Save the File in Editting?"), CMessageSeam::Buttons::YesNoCancel,
-                          QCoreApplication::translate("LibraryFiles", "Attention:"), CMessageSeam::Answer::Yes);
+    return Seam().Message(QCoreApplication::translate("LibraryFiles", "Save the File in Editting?"),
+                          CMessageSeam::Buttons::YesNoCancel, QCoreApplication::translate("LibraryFiles", "Attention:"),
+                          CMessageSeam::Answer::Yes);
 }
 
 bool MayReplaceLibraryFile(const QString& target, const QString& ownFile)
@@ -69,8 +71,10 @@ bool MayReplaceLibraryFile(const QString& target, const QString& ownFile)
         return true;
     if (!ownFile.isEmpty() && file.canonicalFilePath() == QFileInfo(ownFile).canonicalFilePath())
         return true;
-    const QString question = QCoreApplication::translate("LibraryFiles", "\"%1\" in the library folder holds another library.\rReplace it?");
-    return Seam().Message(question.arg(file.fileName()), CMessageSeam::Buttons::YesNo, QCoreApplication::translate("LibraryFiles", "Attention:"),
+    const QString question =
+        QCoreApplication::translate("LibraryFiles", "\"%1\" in the library folder holds another library.\rReplace it?");
+    return Seam().Message(question.arg(file.fileName()), CMessageSeam::Buttons::YesNo,
+                          QCoreApplication::translate("LibraryFiles", "Attention:"),
                           CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
 }
 

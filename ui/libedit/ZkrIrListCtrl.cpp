@@ -12,10 +12,11 @@ enum { kColNo = 0, kColName = 1, kColData = 2 };
 
 }  // namespace
 
-CZkrIrListCtrl::CZkrIrListCtrl(QWidget* parent) : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "No."), 40},
-                                                               {QT_TRANSLATE_NOOP("CZkrListCtrl", "Name"), 100},
-                                                               {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 400}},
-                                                              parent)
+CZkrIrListCtrl::CZkrIrListCtrl(QWidget* parent)
+    : CZkrListCtrl({{QT_TRANSLATE_NOOP("CZkrListCtrl", "No."), 40},
+                    {QT_TRANSLATE_NOOP("CZkrListCtrl", "Name"), 100},
+                    {QT_TRANSLATE_NOOP("CZkrListCtrl", "Data"), 400}},
+                   parent)
 {
     // A click on a column header does not sort the table.
     horizontalHeader()->setSectionsClickable(false);

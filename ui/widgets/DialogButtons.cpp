@@ -17,7 +17,8 @@ QDialogButtonBox* MakeDialogButtons(QDialog* dialog, const QString& acceptText, 
     ok->setObjectName(QString::number(DialogButtonId::Ok));
     ok->setDefault(true);
     if (withCancel) {
-        QPushButton* cancel = box->addButton(QCoreApplication::translate("DialogButtons", "Cancel"), QDialogButtonBox::RejectRole);
+        QPushButton* cancel =
+            box->addButton(QCoreApplication::translate("DialogButtons", "Cancel"), QDialogButtonBox::RejectRole);
         cancel->setObjectName(QString::number(DialogButtonId::Cancel));
     }
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

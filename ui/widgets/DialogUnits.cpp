@@ -25,7 +25,6 @@ QFont DialogFont()
     return QApplication::font();
 }
 
-
 CDialogUnits::CDialogUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);

@@ -25,7 +25,8 @@ QString CodePageRefusal(const QString& text)
     const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
     const char32_t code = pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
     const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QCoreApplication::translate("TypedText", "The character \"%1\" (U+%2) cannot be stored: only Latin-1 characters can.")
+    return QCoreApplication::translate("TypedText",
+                                       "The character \"%1\" (U+%2) cannot be stored: only Latin-1 characters can.")
         .arg(text.mid(at, pair ? 2 : 1), hex);
 }
 
