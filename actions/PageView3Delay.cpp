@@ -35,7 +35,8 @@ CPageView3Delay::CPageView3Delay(CActionHost& host, QWidget* parent) : CPageView
         connect(m_sliders[i], &QSlider::valueChanged, value, [value](int v) { value->setText(QString::number(v)); });
     }
     m_cbHalf = p.DropDown(DelayPageId::HalfSecond, {50, 68, 40, 12}, {QStringLiteral("0"), tr("0.5S")});
-    p.Label(tr("Half Second"), {8, 70, 40, 8}, m_cbHalf);
+    // Up to the list, so that the whole text shows.
+    p.Label(tr("Half Second"), {8, 70, 42, 8}, m_cbHalf);
     PlaceAddEdit(p, DelayPageId::Add, DelayPageId::Edit);
 }
 

@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Hex</source>
-        <translation>十六进制</translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>End Char For ASCII Format</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Parity:</source>
-        <translation>校验位：</translation>
+        <translation>校验:</translation>
     </message>
     <message>
         <source>Save Edit</source>
@@ -760,11 +760,11 @@ Yes or No ?</source>
     </message>
     <message>
         <source>Ascii</source>
-        <translation>ASCII</translation>
+        <translation>Ascii</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation>十六进制</translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>End Char For ASCII Format</source>
@@ -981,7 +981,7 @@ Yes or No ?</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation>端口：</translation>
+        <translation>端口:</translation>
     </message>
     <message>
         <source>Send RS232 Once</source>
@@ -997,7 +997,7 @@ Yes or No ?</source>
     </message>
     <message>
         <source>Parity:</source>
-        <translation>校验位：</translation>
+        <translation>校验:</translation>
     </message>
     <message>
         <source>Baud Rate:</source>
@@ -1025,11 +1025,11 @@ Yes or No ?</source>
     </message>
     <message>
         <source>ascii</source>
-        <translation>ASCII</translation>
+        <translation>ascii</translation>
     </message>
     <message>
         <source>hex</source>
-        <translation>十六进制</translation>
+        <translation>hex</translation>
     </message>
     <message>
         <source>End Char For Ascii Format</source>

@@ -13,14 +13,19 @@
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -110,6 +115,21 @@ QStringList MenuTitles(const CTaviDlg& window)
     for (const QAction* action : window.menuBar()->actions())
         titles << action->text();
     return titles;
+}
+
+// The width a button's text needs: the text, and a radio's or check box's
+// indicator beside it, or a push button's frame around it.
+int TextRoom(const QAbstractButton* button)
+{
+    const QStyle* style = button->style();
+    const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+    if (qobject_cast<const QRadioButton*>(button))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + text;
+    if (qobject_cast<const QCheckBox*>(button))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) + text;
+    return text + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
 }
 
 }  // namespace
@@ -258,6 +278,44 @@ private slots:
         p->LoadAction(action);
         QCOMPARE(p->BuildAction(), action);
         QVERIFY(f.seam.Texts().isEmpty());
+    }
+
+    // The controls are placed in units of the font, sized for the English
+    // texts: a longer translation must still show whole.
+    void textsFitTheirControls_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Chinese") << true;
+    }
+    void textsFitTheirControls()
+    {
+        QFETCH(bool, chinese);
+        if (chinese)
+            QVERIFY(InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)).program);
+        CPageFixture f;
+        f.W().BuildActionPages();
+        QStringList clipped;
+        for (int page = -1; page < kActionPageCount; ++page) {
+            QWidget* root = page < 0 ? static_cast<QWidget*>(&f.W()) : f.Page(page);
+            for (QWidget* w : root->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(root) || (page < 0 && qobject_cast<CActionPage*>(w->parentWidget())))
+                    continue;
+                if (const auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+                    if (label->text().isEmpty())
+                        continue;
+                    const QString shown = label->text().remove(QLatin1Char('&'));
+                    // The ink, not the advance: a colon's trailing bearing may go.
+                    if (label->fontMetrics().boundingRect(shown).width() > label->contentsRect().width())
+                        clipped << shown;
+                } else if (const auto* button = qobject_cast<QAbstractButton*>(w);
+                           button && !button->text().isEmpty()) {
+                    if (TextRoom(button) > button->width())
+                        clipped << button->text();
+                }
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 
     // lrelease drops unfinished texts, which would then show in English.
