@@ -10,8 +10,11 @@
 
 #include "app/Translations.h"
 #include "model/PortRules.h"
+#include "serial/LinkEngine.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/libedit/DlgIREditLib.h"
+#include "ui/libedit/DlgRs232EditLib.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -130,6 +133,27 @@ int TextRoom(const QAbstractButton* button)
         return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) + text;
     return text + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+// The texts of `root`'s visible labels and buttons that do not fit them;
+// `skipPages`: leave out the action pages' controls (checked page by page).
+QStringList ClippedTexts(QWidget* root, bool skipPages = false)
+{
+    QStringList clipped;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || (skipPages && qobject_cast<CActionPage*>(w->parentWidget())))
+            continue;
+        if (const auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty()) {
+            const QString shown = label->text().remove(QLatin1Char('&'));
+            // The ink, not the advance: a colon's trailing bearing may go.
+            if (label->fontMetrics().boundingRect(shown).width() > label->contentsRect().width())
+                clipped << shown;
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+            if (TextRoom(button) > button->width())
+                clipped << button->text();
+        }
+    }
+    return clipped;
 }
 
 }  // namespace
@@ -295,26 +319,22 @@ private slots:
             QVERIFY(InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)).program);
         CPageFixture f;
         f.W().BuildActionPages();
-        QStringList clipped;
-        for (int page = -1; page < kActionPageCount; ++page) {
-            QWidget* root = page < 0 ? static_cast<QWidget*>(&f.W()) : f.Page(page);
-            for (QWidget* w : root->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(root) || (page < 0 && qobject_cast<CActionPage*>(w->parentWidget())))
-                    continue;
-                if (const auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
-                    if (label->text().isEmpty())
-                        continue;
-                    const QString shown = label->text().remove(QLatin1Char('&'));
-                    // The ink, not the advance: a colon's trailing bearing may go.
-                    if (label->fontMetrics().boundingRect(shown).width() > label->contentsRect().width())
-                        clipped << shown;
-                } else if (const auto* button = qobject_cast<QAbstractButton*>(w);
-                           button && !button->text().isEmpty()) {
-                    if (TextRoom(button) > button->width())
-                        clipped << button->text();
-                }
-            }
-        }
+        QStringList clipped = ClippedTexts(&f.W(), true);
+        for (int page = 0; page < kActionPageCount; ++page)
+            clipped << ClippedTexts(f.Page(page));
+        // The key dialogs: a normal, a virtual and a system key.
+        for (int key : {0, 8, 34})
+            QVERIFY(f.ClickKey(key, [&clipped](QDialog* d) {
+                clipped << ClippedTexts(d);
+                d->reject();
+            }));
+        CLinkEngine link;
+        CDlgIREditLib irEditor(link, {}, {});
+        irEditor.show();
+        clipped << ClippedTexts(&irEditor);
+        CDlgRs232EditLib rs232Editor({}, {});
+        rs232Editor.show();
+        clipped << ClippedTexts(&rs232Editor);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 
