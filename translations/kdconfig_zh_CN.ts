@@ -231,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>CDlgEditLib</name>
+    <message>
+        <source>Open Lib</source>
+        <translation>打开库</translation>
+    </message>
+    <message>
+        <source>New Lib</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Save Edit</source>
+        <translation>保存编辑</translation>
+    </message>
+    <message>
+        <source>Save Name as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please Create a new lib name</source>
+        <translation>请新建一个库名称</translation>
+    </message>
+    <message>
+        <source>Can Not Open The File</source>
+        <translation>无法打开该文件</translation>
+    </message>
+</context>
+<context>
     <name>CDlgIREditLib</name>
     <message>
         <source>IR Edit</source>
@@ -239,14 +274,6 @@
     <message>
         <source>IR Lib Name:</source>
         <translation>红外库名称：</translation>
-    </message>
-    <message>
-        <source>Open Lib</source>
-        <translation>打开库</translation>
-    </message>
-    <message>
-        <source>New Lib</source>
-        <translation>新建库</translation>
     </message>
     <message>
         <source>Functions</source>
@@ -267,30 +294,6 @@
     <message>
         <source>Learn</source>
         <translation>学习</translation>
-    </message>
-    <message>
-        <source>Save Edit</source>
-        <translation>保存编辑</translation>
-    </message>
-    <message>
-        <source>Save Name as</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Can Not Open The File</source>
-        <translation>无法打开该文件</translation>
-    </message>
-    <message>
-        <source>Please Create a new lib name</source>
-        <translation>请新建一个库名称</translation>
     </message>
     <message>
         <source>Please Create a new function</source>
@@ -506,14 +509,6 @@
         <translation>RS232 库名称：</translation>
     </message>
     <message>
-        <source>Open Lib</source>
-        <translation>打开库</translation>
-    </message>
-    <message>
-        <source>New Lib</source>
-        <translation>新建库</translation>
-    </message>
-    <message>
         <source>Function:</source>
         <translation>功能：</translation>
     </message>
@@ -576,30 +571,6 @@
     <message>
         <source>Parity:</source>
         <translation>校验:</translation>
-    </message>
-    <message>
-        <source>Save Edit</source>
-        <translation>保存编辑</translation>
-    </message>
-    <message>
-        <source>Save Name as</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Can Not Open The File</source>
-        <translation>无法打开该文件</translation>
-    </message>
-    <message>
-        <source>Please Create a new lib name</source>
-        <translation>请新建一个库名称</translation>
     </message>
     <message>
         <source>Please Create a new function name</source>

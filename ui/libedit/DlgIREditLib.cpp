@@ -6,13 +6,11 @@
 #include "model/TextUtil.h"
 #include "serial/LinkEngine.h"
 #include "ui/libedit/DlgNewName.h"
-#include "ui/libedit/LibraryFiles.h"
 #include "ui/libedit/ZkrIrListCtrl.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/TypedText.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -23,15 +21,12 @@ const QString kUnlearned(100, QLatin1Char('F'));
 }  // namespace
 
 CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName, QWidget* parent)
-    : QDialog(parent), m_link(link)
+    : CDlgEditLib(QStringLiteral("irr"), CDlgNewName::kNewIrLib, parent), m_link(link)
 {
     setWindowTitle(tr("IR Edit"));
     setFont(DialogFont());
     CControlPlacer p(this);
-    m_edLibName = p.Edit(IrEditLibDlgId::LibName, {55, 7, 110, 12}, true);
-    p.Label(tr("IR Lib Name:"), {7, 9, 47, 8}, m_edLibName);
-    auto* openLib = p.Button(IrEditLibDlgId::OpenLib, tr("Open Lib"), {172, 6, 50, 14});
-    auto* newLib = p.Button(IrEditLibDlgId::NewLib, tr("New Lib"), {226, 6, 50, 14});
+    PlaceLibraryRow(p, tr("IR Lib Name:"), {55, 7, 110, 12}, {7, 9, 47, 8}, {172, 6, 50, 14}, {226, 6, 50, 14});
     m_lstFunctions = new CZkrIrListCtrl(this);
     p.Place(m_lstFunctions, IrEditLibDlgId::Functions, {7, 26, 280, 162});
     m_lstFunctions->setAccessibleName(tr("Functions"));
@@ -39,23 +34,13 @@ CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QS
     auto* deleteFunction = p.Button(IrEditLibDlgId::DeleteFunction, tr("Delete Function"), {294, 44, 76, 14});
     auto* renameFunction = p.Button(IrEditLibDlgId::RenameFunction, tr("Rename For Function"), {294, 62, 76, 14});
     m_btLearn = p.Button(IrEditLibDlgId::Learn, tr("Learn"), {294, 88, 76, 14});
-    auto* saveEdit = p.Button(IrEditLibDlgId::SaveEdit, tr("Save Edit"), {294, 114, 76, 14});
-    auto* saveAs = p.Button(IrEditLibDlgId::SaveNameAs, tr("Save Name as"), {294, 132, 76, 14});
-    auto* ok = p.Button(DialogButtonId::Ok, tr("OK"), {294, 156, 76, 14});
-    ok->setDefault(true);
-    auto* cancel = p.Button(DialogButtonId::Cancel, tr("Cancel"), {294, 174, 76, 14});
+    PlaceSaveButtons(p, {294, 114, 76, 14}, {294, 132, 76, 14}, {294, 156, 76, 14}, {294, 174, 76, 14});
     setFixedSize(p.Size(377, 195));
 
-    connect(openLib, &QPushButton::clicked, this, &CDlgIREditLib::OnOpenLib);
-    connect(newLib, &QPushButton::clicked, this, &CDlgIREditLib::OnNewLib);
     connect(newFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnNewFunction);
     connect(deleteFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnDeleteFunction);
     connect(renameFunction, &QPushButton::clicked, this, &CDlgIREditLib::OnRenameFunction);
     connect(m_btLearn, &QPushButton::clicked, this, &CDlgIREditLib::OnLearn);
-    connect(saveEdit, &QPushButton::clicked, this, &CDlgIREditLib::SaveEdit);
-    connect(saveAs, &QPushButton::clicked, this, &CDlgIREditLib::OnSaveAs);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_link, &CLinkEngine::LearnedCode, this, &CDlgIREditLib::OnLearnedCode);
     m_learnDelay.setSingleShot(true);
     connect(&m_learnDelay, &QTimer::timeout, m_btLearn, [this] { m_btLearn->setEnabled(true); });
@@ -69,22 +54,11 @@ CDlgIREditLib::~CDlgIREditLib()
     m_link.StopLearn();
 }
 
-void CDlgIREditLib::done(int result)
-{
-    if (ConfirmSetAside())
-        QDialog::done(result);
-}
-
 void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionName)
 {
-    if (libName.isEmpty())
-        return;
-    // A missing library leaves the dialog empty, without a message.
     CIrLibSet lib;
-    if (!LoadLibraryNamed(lib, libName, QStringLiteral("irr")))
+    if (!OpenNamedLibrary(lib, libName))
         return;
-    m_edLibName->setText(FromCodePage(lib.m_strName));
-    m_strFile = LibraryFilePath(libName + QStringLiteral(".irr"));
     m_lstFunctions->FillFromLibrary(lib.m_functions);
     m_lstFunctions->ClearSelection();
     m_lstFunctions->SelectRow(int(m_lstFunctions->RowNames().indexOf(functionName)));
@@ -92,41 +66,21 @@ void CDlgIREditLib::OpenByName(const QString& libName, const QString& functionNa
 
 void CDlgIREditLib::OnOpenLib()
 {
-    if (!ConfirmSetAside())
-        return;
     CIrLibSet lib;
-    QString path;
-    const LibraryChoice choice = ChooseLibraryFile(lib, QStringLiteral("irr"), &path);
-    if (choice == LibraryChoice::Cancelled)
+    if (!OpenChosenLibrary(lib))
         return;
-    m_edLibName->clear();
-    m_strFile.clear();
-    if (choice == LibraryChoice::Unreadable) {
-        MarkSaved();
-        ShowMessage(tr("Can Not Open The File"));
-        return;
-    }
-    m_strFile = path;
-    // The library keeps the name it was created under, whatever the file
-    // is called.
-    m_edLibName->setText(FromCodePage(lib.m_strName));
     m_lstFunctions->FillFromLibrary(lib.m_functions);
     MarkSaved();
 }
 
-void CDlgIREditLib::OnNewLib()
+void CDlgIREditLib::StartNewLibrary(const QString&)
 {
-    if (!ConfirmSetAside())
-        return;
-    CDlgNewName dialog(this);
-    dialog.m_nMode = CDlgNewName::kNewIrLib;
-    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
-        return;
     m_lstFunctions->setRowCount(0);
-    m_edLibName->setText(dialog.m_strNewName);
-    m_strFile.clear();
-    // An empty library is nothing to save yet.
-    MarkSaved();
+}
+
+void CDlgIREditLib::ForgetShownLibrary()
+{
+    // The rows stay until a library read from a file replaces them.
 }
 
 void CDlgIREditLib::OnNewFunction()
@@ -187,21 +141,19 @@ void CDlgIREditLib::OnLearnedCode(const QByteArray& hex)
 
 bool CDlgIREditLib::BuildLibrary(CIrLibSet& lib) const
 {
-    if (TrimmedText(m_edLibName->text()).isEmpty()) {
-        ShowMessage(tr("Please Create a new lib name"));
+    if (!CheckLibName())
         return false;
-    }
     if (m_lstFunctions->rowCount() == 0) {
         ShowMessage(tr("Please Create a new function"));
         return false;
     }
     // The stored name of a library opened from a file may hold a colon.
-    const QString refusal = ActionLibraryNameRefusal(m_edLibName->text());
+    const QString refusal = ActionLibraryNameRefusal(LibName());
     if (!refusal.isEmpty()) {
         ShowMessage(refusal);
         return false;
     }
-    lib.m_strName = ToCodePage(m_edLibName->text());
+    lib.m_strName = ToCodePage(LibName());
     for (int row = 0; row < m_lstFunctions->rowCount(); ++row)
         lib.m_functions.append(m_lstFunctions->RowEntry(row));
     return true;
@@ -210,54 +162,22 @@ bool CDlgIREditLib::BuildLibrary(CIrLibSet& lib) const
 bool CDlgIREditLib::SaveEdit()
 {
     CIrLibSet lib;
-    if (!BuildLibrary(lib))
-        return false;
-    const QString path = LibrarySavePath(m_edLibName->text(), QStringLiteral("irr"));
-    if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Save(lib, path))
-        return false;
-    m_strFile = path;
-    MarkSaved();
-    return true;
+    return BuildLibrary(lib) && SaveInLibraryFolder(lib, LibName());
 }
 
 void CDlgIREditLib::OnSaveAs()
 {
     CIrLibSet lib;
-    if (!BuildLibrary(lib))
-        return;
-    const QString path = AskSaveLibrary(QStringLiteral("irr"));
-    if (!path.isEmpty() && Save(lib, path))
-        MarkSaved();
-}
-
-bool CDlgIREditLib::Save(const CIrLibSet& lib, const QString& path)
-{
-    if (lib.SaveObject(path))
-        return true;
-    ReportLibraryNotSaved(path, lib.LastError());
-    return false;
+    if (BuildLibrary(lib))
+        SaveInChosenFile(lib);
 }
 
 QByteArrayList CDlgIREditLib::State() const
 {
-    QByteArrayList state{ToCodePage(m_edLibName->text())};
+    QByteArrayList state{ToCodePage(LibName())};
     for (int row = 0; row < m_lstFunctions->rowCount(); ++row)
         state.append(m_lstFunctions->RowEntry(row));
     return state;
-}
-
-bool CDlgIREditLib::ConfirmSetAside()
-{
-    if (State() == m_savedState)
-        return true;
-    switch (AskSaveLibraryChanges()) {
-    case CMessageSeam::Answer::Yes:
-        return SaveEdit();
-    case CMessageSeam::Answer::No:
-        return true;
-    default:
-        return false;
-    }
 }
 
 int CDlgIREditLib::SelectedRow() const

@@ -26,15 +26,12 @@ constexpr int kDataTextLimit = 96;
 }  // namespace
 
 CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functionName, QWidget* parent)
-    : QDialog(parent)
+    : CDlgEditLib(QStringLiteral("rss"), CDlgNewName::kNewRs232Lib, parent)
 {
     setWindowTitle(tr("EditRs232Lib"));
     setFont(DialogFont());
     CControlPlacer p(this);
-    m_edLibName = p.Edit(Rs232EditLibDlgId::LibName, {68, 7, 98, 12}, true);
-    p.Label(tr("RS232 Lib Name:"), {7, 9, 60, 8}, m_edLibName);
-    auto* openLib = p.Button(Rs232EditLibDlgId::OpenLib, tr("Open Lib"), {172, 6, 54, 14});
-    auto* newLib = p.Button(Rs232EditLibDlgId::NewLib, tr("New Lib"), {230, 6, 64, 14});
+    PlaceLibraryRow(p, tr("RS232 Lib Name:"), {68, 7, 98, 12}, {7, 9, 60, 8}, {172, 6, 54, 14}, {230, 6, 64, 14});
     m_cbFunction = p.DropDown(Rs232EditLibDlgId::Function, {68, 26, 98, 12});
     p.Label(tr("Function:"), {7, 28, 57, 8}, m_cbFunction);
     auto* newFunction = p.Button(Rs232EditLibDlgId::NewFunction, tr("New Function"), {172, 25, 54, 14});
@@ -67,26 +64,16 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(tr("Parity:"), {110, 112, 38, 8}, m_cbParity);
 
-    auto* saveEdit = p.Button(Rs232EditLibDlgId::SaveEdit, tr("Save Edit"), {7, 132, 54, 14});
-    auto* saveAs = p.Button(Rs232EditLibDlgId::SaveNameAs, tr("Save Name as"), {65, 132, 60, 14});
-    auto* ok = p.Button(DialogButtonId::Ok, tr("OK"), {186, 132, 52, 14});
-    ok->setDefault(true);
-    auto* cancel = p.Button(DialogButtonId::Cancel, tr("Cancel"), {242, 132, 52, 14});
+    PlaceSaveButtons(p, {7, 132, 54, 14}, {65, 132, 60, 14}, {186, 132, 52, 14}, {242, 132, 52, 14});
     setFixedSize(p.Size(301, 153));
 
     SetFormat(0);
     m_end->SetValue(0);
-    connect(openLib, &QPushButton::clicked, this, &CDlgRs232EditLib::OnOpenLib);
-    connect(newLib, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewLib);
     connect(newFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewFunction);
     connect(deleteFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnDeleteFunction);
     connect(m_format, &CRadioGroup::ValueChosen, this,
             [this](int format) { format == 1 ? OnHexChosen() : OnAsciiChosen(); });
     connect(clear, &QPushButton::clicked, m_edData, &QLineEdit::clear);
-    connect(saveEdit, &QPushButton::clicked, this, &CDlgRs232EditLib::SaveEdit);
-    connect(saveAs, &QPushButton::clicked, this, &CDlgRs232EditLib::OnSaveAs);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cbFunction, &QComboBox::activated, this, &CDlgRs232EditLib::OnFunctionChosen);
     connect(m_cbDataBits, &QComboBox::activated, this, &CDlgRs232EditLib::FillParity);
 
@@ -94,22 +81,9 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     MarkSaved();
 }
 
-void CDlgRs232EditLib::done(int result)
-{
-    if (ConfirmSetAside())
-        QDialog::done(result);
-}
-
 void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functionName)
 {
-    if (libName.isEmpty())
-        return;
-    // A missing library leaves the dialog empty, without a message.
-    if (!LoadLibraryNamed(m_lib, libName, QStringLiteral("rss")))
-        return;
-    m_edLibName->setText(FromCodePage(m_lib.m_strName));
-    m_strFile = LibraryFilePath(libName + QStringLiteral(".rss"));
-    if (m_lib.m_functions.isEmpty())
+    if (!OpenNamedLibrary(m_lib, libName) || m_lib.m_functions.isEmpty())
         return;
     // Only the function chosen is shown: showing the first one before it
     // would leave that one's end character behind a hex function.
@@ -121,45 +95,24 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
 
 void CDlgRs232EditLib::OnOpenLib()
 {
-    if (!ConfirmSetAside())
+    if (!OpenChosenLibrary(m_lib))
         return;
-    QString path;
-    const LibraryChoice choice = ChooseLibraryFile(m_lib, QStringLiteral("rss"), &path);
-    if (choice == LibraryChoice::Cancelled)
-        return;
-    m_edLibName->clear();
-    m_cbFunction->clear();
-    m_shownFunction.clear();
-    m_strFile.clear();
-    if (choice == LibraryChoice::Unreadable) {
-        MarkSaved();
-        ShowMessage(tr("Can Not Open The File"));
-        return;
-    }
-    m_strFile = path;
-    // The library keeps the name it was created under, whatever the file
-    // is called.
-    m_edLibName->setText(FromCodePage(m_lib.m_strName));
     FillFunctions();
     MarkSaved();
 }
 
-void CDlgRs232EditLib::OnNewLib()
+void CDlgRs232EditLib::StartNewLibrary(const QString& name)
 {
-    if (!ConfirmSetAside())
-        return;
-    CDlgNewName dialog(this);
-    dialog.m_nMode = CDlgNewName::kNewRs232Lib;
-    if (dialog.exec() != QDialog::Accepted || !dialog.m_bAccepted)
-        return;
-    m_edLibName->setText(dialog.m_strNewName);
     m_cbFunction->clear();
     m_lib = CRS232LibSet();
-    m_lib.m_strName = ToCodePage(dialog.m_strNewName);
+    m_lib.m_strName = ToCodePage(name);
     m_shownFunction.clear();
-    m_strFile.clear();
-    // An empty library is nothing to save yet.
-    MarkSaved();
+}
+
+void CDlgRs232EditLib::ForgetShownLibrary()
+{
+    m_cbFunction->clear();
+    m_shownFunction.clear();
 }
 
 void CDlgRs232EditLib::OnNewFunction()
@@ -227,16 +180,8 @@ void CDlgRs232EditLib::OnFunctionChosen()
         // The question is about the function shown: the list shows it again
         // while it is asked, and stays on it unless the user goes on.
         SelectText(m_cbFunction, FromCodePage(m_shownFunction));
-        switch (AskSaveLibraryChanges()) {
-        case CMessageSeam::Answer::Yes:
-            if (!SaveEdit())
-                return;
-            break;
-        case CMessageSeam::Answer::No:
-            break;
-        default:
+        if (!AskSaveChanges())
             return;
-        }
         SelectText(m_cbFunction, chosen);
     }
     ShowFunction(chosen);
@@ -244,22 +189,14 @@ void CDlgRs232EditLib::OnFunctionChosen()
 
 bool CDlgRs232EditLib::SaveEdit()
 {
-    if (!UpdateChosenFunction())
-        return false;
-    const QString path = LibrarySavePath(FromCodePage(m_lib.m_strName), QStringLiteral("rss"));
-    if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Save(path))
-        return false;
-    m_strFile = path;
-    return true;
+    // Saved under the library's stored name, which the field only shows.
+    return UpdateChosenFunction() && SaveInLibraryFolder(m_lib, FromCodePage(m_lib.m_strName));
 }
 
 void CDlgRs232EditLib::OnSaveAs()
 {
-    if (!UpdateChosenFunction())
-        return;
-    const QString path = AskSaveLibrary(QStringLiteral("rss"));
-    if (!path.isEmpty())
-        Save(path);
+    if (UpdateChosenFunction())
+        SaveInChosenFile(m_lib);
 }
 
 void CDlgRs232EditLib::FillFunctions()
@@ -316,10 +253,8 @@ CRS232LibFun CDlgRs232EditLib::FunctionFromFields(const QByteArray& name) const
 
 bool CDlgRs232EditLib::UpdateChosenFunction()
 {
-    if (TrimmedText(m_edLibName->text()).isEmpty()) {
-        ShowMessage(tr("Please Create a new lib name"));
+    if (!CheckLibName())
         return false;
-    }
     if (m_cbFunction->count() == 0) {
         ShowMessage(tr("Please Create a new function name"));
         return false;
@@ -334,7 +269,7 @@ bool CDlgRs232EditLib::UpdateChosenFunction()
     }
     // Names read from a file may hold a colon, which would garble the
     // actions that use them.
-    QString refusal = FirstRefusal({CodePageRefusal(m_edData->text()), ActionLibraryNameRefusal(m_edLibName->text())});
+    QString refusal = FirstRefusal({CodePageRefusal(m_edData->text()), ActionLibraryNameRefusal(LibName())});
     for (const CRS232LibFun& f : m_lib.m_functions) {
         if (refusal.isEmpty() && f.m_strName.contains(':'))
             refusal = tr("The function \"%1\" cannot be saved: a function name cannot contain \":\".")
@@ -345,16 +280,6 @@ bool CDlgRs232EditLib::UpdateChosenFunction()
         return false;
     }
     m_lib.m_functions[position] = FunctionFromFields(name);
-    return true;
-}
-
-bool CDlgRs232EditLib::Save(const QString& path)
-{
-    if (!m_lib.SaveObject(path)) {
-        ReportLibraryNotSaved(path, m_lib.LastError());
-        return false;
-    }
-    MarkSaved();
     return true;
 }
 
@@ -370,18 +295,7 @@ bool CDlgRs232EditLib::FieldsChanged() const
     return !m_shownFunction.isEmpty() && FunctionFromFields(m_shownFunction) != m_shownAsBuilt;
 }
 
-bool CDlgRs232EditLib::ConfirmSetAside()
+bool CDlgRs232EditLib::HasUnsavedChanges() const
 {
-    const bool changed =
-        FieldsChanged() || m_lib.m_strName != m_savedLib.m_strName || m_lib.m_functions != m_savedLib.m_functions;
-    if (!changed)
-        return true;
-    switch (AskSaveLibraryChanges()) {
-    case CMessageSeam::Answer::Yes:
-        return SaveEdit();
-    case CMessageSeam::Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    return FieldsChanged() || m_lib.m_strName != m_savedLib.m_strName || m_lib.m_functions != m_savedLib.m_functions;
 }

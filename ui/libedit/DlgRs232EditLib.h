@@ -6,17 +6,15 @@
 // object is the master copy; the function list shows its names.
 
 #include "library/RS232LibSet.h"
+#include "ui/libedit/DlgEditLib.h"
 #include "ui/widgets/RadioGroup.h"
-
-#include <QDialog>
 
 class CRS232Edit;
 class CRadioGroup;
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 
-class CDlgRs232EditLib : public QDialog
+class CDlgRs232EditLib : public CDlgEditLib
 {
     Q_OBJECT
 
@@ -25,13 +23,11 @@ public:
     // showing `functionName` when the library has it.
     CDlgRs232EditLib(const QString& libName, const QString& functionName, QWidget* parent = nullptr);
 
-    // OK, Cancel and closing first ask about unsaved changes.
-    void done(int result) override;
-
 private:
     void OpenByName(const QString& libName, const QString& functionName);
-    void OnOpenLib();
-    void OnNewLib();
+    void OnOpenLib() override;
+    void StartNewLibrary(const QString& name) override;
+    void ForgetShownLibrary() override;
     void OnNewFunction();
     void OnDeleteFunction();
     void OnAsciiChosen();
@@ -39,9 +35,8 @@ private:
     // Choosing a function in the list first asks about unsaved changes of
     // the one shown.
     void OnFunctionChosen();
-    // "Save Edit"; false when nothing was saved.
-    bool SaveEdit();
-    void OnSaveAs();
+    bool SaveEdit() override;
+    void OnSaveAs() override;
     // Lists the library's function names and shows the first.
     void FillFunctions();
     // Shows the function of that name in the fields; nothing happens when
@@ -54,22 +49,17 @@ private:
     // Puts the fields into the chosen function before a save; false, after
     // a message where one is due, when there is nothing to save.
     bool UpdateChosenFunction();
-    bool Save(const QString& path);
     // The library and the shown fields now count as saved.
-    void MarkSaved();
+    void MarkSaved() override;
     // True when the fields differ from the function they show.
     bool FieldsChanged() const;
-    // True when nothing unsaved would be lost: there is none, the user
-    // saved it, or chose not to.
-    bool ConfirmSetAside();
+    bool HasUnsavedChanges() const override;
 
     CRS232LibSet m_lib;
     CRS232LibSet m_savedLib;      // the library as last opened or saved
     QByteArray m_shownFunction;   // the function the fields show, if any
     CRS232LibFun m_shownAsBuilt;  // what the fields gave when it was shown
-    QString m_strFile;            // where the library was opened from or "Save Edit" wrote it
     int m_nFormat = 0;            // the format before the click being handled
-    QLineEdit* m_edLibName;
     QComboBox* m_cbFunction;
     CRadioGroup* m_format;
     CRadioGroup* m_end;
