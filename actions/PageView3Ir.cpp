@@ -1,30 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "actions/PageView3Ir.h"
 
+#include "actions/LibraryChooser.h"
 #include "actions/RepeatControls.h"
+#include "library/IrLibSet.h"
 #include "model/TextUtil.h"
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/libedit/DlgIREditLib.h"
-#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/TypedText.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_edLibName = p.Edit(IrPageId::LibName, {38, 3, 70, 12}, true);
-    p.Label(tr("Lib Name:"), {2, 5, 35, 8}, m_edLibName);
-    auto* changeLib = p.Button(IrPageId::ChangeLib, tr("Change Lib"), {112, 2, 44, 14});
-    auto* editLib = p.Button(IrPageId::EditLib, tr("Edit Lib"), {160, 2, 40, 14});
-    m_cbFunction = p.DropDown(IrPageId::Function, {38, 18, 110, 12});
-    p.Label(tr("Function:"), {2, 20, 35, 8}, m_cbFunction);
+    using Chooser = CLibraryChooser<CIrLibSet>;
+    const Chooser::Ids ids{IrPageId::LibName, IrPageId::ChangeLib, IrPageId::EditLib, IrPageId::Function};
+    const Chooser::Places places{.libName = {38, 3, 70, 12},
+                                 .libNameLabel = {2, 5, 35, 8},
+                                 .changeLib = {112, 2, 44, 14},
+                                 .editLib = {160, 2, 40, 14},
+                                 .function = {38, 18, 110, 12},
+                                 .functionLabel = {2, 20, 35, 8}};
+    m_library = std::make_unique<Chooser>(p, this, ids, places, tr("Function:"), QStringLiteral("irr"),
+                                          [this](const QString& lib, const QString& function) {
+                                              CDlgIREditLib editor(Host().Link(), TrimmedText(lib),
+                                                                   TrimmedText(function), this);
+                                              editor.exec();
+                                          });
 
     m_cbMode = p.DropDown(IrPageId::Mode, {38, 33, 70, 12}, {tr("Send Ir Once"), tr("More Time")});
     p.Label(tr("Active:"), {2, 35, 35, 8}, m_cbMode);
@@ -40,8 +47,6 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
                                                  2, 66, QStringLiteral("1"));
 
     PlaceAddEdit(p, IrPageId::Add, IrPageId::Edit);
-    connect(changeLib, &QPushButton::clicked, this, &CPageView3Ir::OnChangeLib);
-    connect(editLib, &QPushButton::clicked, this, &CPageView3Ir::OnEditLib);
     connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });
 }
 
@@ -51,7 +56,7 @@ QByteArray CPageView3Ir::BuildAction()
 {
     const int colon = m_strEntry.indexOf(':');
     const QByteArray code = colon < 0 ? QByteArray() : TrimLeft(m_strEntry.mid(colon + 1));
-    return ActionText::Compose(ActionText::Ir{.library = m_set.m_strName,
+    return ActionText::Compose(ActionText::Ir{.library = m_library->Library().m_strName,
                                               .function = CIrLibSet::EntryName(m_strEntry),
                                               .port = m_cbPort->currentIndex(),
                                               .carrier = m_cbCarrier->currentIndex(),
@@ -64,7 +69,7 @@ QByteArray CPageView3Ir::BuildAction()
 void CPageView3Ir::LoadFields(const CZkrEventStr& action)
 {
     m_strEntry.clear();
-    ShowActionLibrary(m_set, QStringLiteral("irr"), m_edLibName, m_cbFunction, action.GetIrLib(), action.GetIrFunc());
+    m_library->ShowAction(action.GetIrLib(), action.GetIrFunc());
     const int mode = ToInt(action.GetIrMode());
     SelectIndex(m_cbMode, mode);
     SelectIndex(m_cbPort, ToInt(action.GetIrPort()));
@@ -76,32 +81,19 @@ void CPageView3Ir::LoadFields(const CZkrEventStr& action)
 QString CPageView3Ir::TypedTextRefusal() const
 {
     // The library's stored name may hold a colon.
-    return ActionLibraryNameRefusal(m_edLibName->text());
+    return ActionLibraryNameRefusal(m_library->LibName());
 }
 
 bool CPageView3Ir::CheckBeforeEvent()
 {
-    const int position =
-        FindLibraryFunction(m_set, m_edLibName->text(), m_cbFunction->currentText(), QStringLiteral("irr"));
+    const int position = m_library->FindChosenFunction();
     if (position < 0)
         return false;
-    m_strEntry = m_set.FunctionEntry(position);
+    m_strEntry = m_library->Library().FunctionEntry(position);
     return true;
 }
 
 bool CPageView3Ir::CheckAfterEvent()
 {
     return CheckPort(PortRule::Ir, m_cbPort->currentIndex());
-}
-
-void CPageView3Ir::OnChangeLib()
-{
-    ChangeLibrary(m_set, QStringLiteral("irr"), m_edLibName, m_cbFunction);
-}
-
-void CPageView3Ir::OnEditLib()
-{
-    const QString lib = TrimmedText(m_edLibName->text());
-    CDlgIREditLib editor(Host().Link(), lib, TrimmedText(m_cbFunction->currentText()), this);
-    editor.exec();
 }

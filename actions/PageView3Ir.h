@@ -6,13 +6,14 @@
 // the code as the library holds it at that moment.
 
 #include "actions/PageView3.h"
-#include "library/IrLibSet.h"
 
 #include <memory>
 
+class CIrLibSet;
+template <typename Set>
+class CLibraryChooser;
 class CRepeatControls;
 class QComboBox;
-class QLineEdit;
 
 class CPageView3Ir : public CPageView3
 {
@@ -35,15 +36,10 @@ protected:
     bool CheckAfterEvent() override;
 
 private:
-    void OnChangeLib();
-    void OnEditLib();
-
-    QLineEdit* m_edLibName;
-    QComboBox* m_cbFunction;
+    std::unique_ptr<CLibraryChooser<CIrLibSet>> m_library;
     QComboBox* m_cbMode;
     QComboBox* m_cbCarrier;
     QComboBox* m_cbPort;
     std::unique_ptr<CRepeatControls> m_repeat;
-    CIrLibSet m_set;
     QByteArray m_strEntry;  // the library entry of the function last validated
 };

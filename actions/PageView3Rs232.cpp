@@ -2,14 +2,15 @@
 #include "actions/PageView3Rs232.h"
 
 #include "actions/AsciiHexField.h"
+#include "actions/LibraryChooser.h"
 #include "actions/RepeatControls.h"
+#include "library/RS232LibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Rs232LineLists.h"
 #include "model/TextUtil.h"
 #include "protocol/ActionText.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/libedit/DlgRs232EditLib.h"
-#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -35,12 +36,21 @@ void SelectCode(QComboBox* combo, const QByteArray& code, const QStringList& cod
 CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView3(host, parent)
 {
     CControlPlacer p(this);
-    m_edLibName = p.Edit(Rs232PageId::LibName, {40, 3, 76, 12}, true);
-    p.Label(tr("Lib Name:"), {2, 5, 37, 8}, m_edLibName);
-    auto* changeLib = p.Button(Rs232PageId::ChangeLib, tr("Change Lib"), {120, 2, 46, 14});
-    auto* editLib = p.Button(Rs232PageId::EditLib, tr("Edit Lib"), {170, 2, 40, 14});
-    m_cbFunction = p.DropDown(Rs232PageId::Function, {50, 18, 100, 12});
-    p.Label(tr("Lib Function:"), {2, 20, 47, 8}, m_cbFunction);
+    using Chooser = CLibraryChooser<CRS232LibSet>;
+    const Chooser::Ids ids{Rs232PageId::LibName, Rs232PageId::ChangeLib, Rs232PageId::EditLib, Rs232PageId::Function};
+    const Chooser::Places places{.libName = {40, 3, 76, 12},
+                                 .libNameLabel = {2, 5, 37, 8},
+                                 .changeLib = {120, 2, 46, 14},
+                                 .editLib = {170, 2, 40, 14},
+                                 .function = {50, 18, 100, 12},
+                                 .functionLabel = {2, 20, 47, 8}};
+    m_library = std::make_unique<Chooser>(
+        p, this, ids, places, tr("Lib Function:"), QStringLiteral("rss"),
+        [this](const QString& lib, const QString& function) {
+            CDlgRs232EditLib editor(lib, function, this);
+            editor.exec();
+        },
+        [this] { ChooseFunction(); });
     m_cbPort = p.DropDown(Rs232PageId::Port, {176, 18, 50, 12}, PortItems());
     p.Label(tr("Port:"), {156, 20, 19, 8}, m_cbPort);
 
@@ -79,9 +89,6 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     m_edName = PlaceNameField(p, Rs232PageId::Name, tr("Event Name"));
     PlaceAddEdit(p, Rs232PageId::Add, Rs232PageId::Edit);
 
-    connect(changeLib, &QPushButton::clicked, this, &CPageView3Rs232::OnChangeLib);
-    connect(editLib, &QPushButton::clicked, this, &CPageView3Rs232::OnEditLib);
-    connect(m_cbFunction, &QComboBox::activated, this, &CPageView3Rs232::ChooseFunction);
     connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });
     connect(m_cbDataBits, &QComboBox::activated, this, &CPageView3Rs232::FillParity);
 }
@@ -101,8 +108,8 @@ QByteArray CPageView3Rs232::BuildAction()
         mode = 0;
     }
     return ActionText::Compose(ActionText::Uart{.name = ToCodePage(m_edName->text()),
-                                                .library = ToCodePage(m_edLibName->text()),
-                                                .function = ToCodePage(m_cbFunction->currentText()),
+                                                .library = ToCodePage(m_library->LibName()),
+                                                .function = ToCodePage(m_library->FunctionName()),
                                                 .baud = ToCodePage(m_cbBaud->currentText()),
                                                 .dataBits = ToCodePage(m_cbDataBits->currentText()),
                                                 .stopBits = ToCodePage(m_cbStopBits->currentText()),
@@ -118,8 +125,7 @@ QByteArray CPageView3Rs232::BuildAction()
 
 void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
 {
-    ShowActionLibrary(m_set, QStringLiteral("rss"), m_edLibName, m_cbFunction, action.GetUartLib(),
-                      action.GetUartFunc());
+    m_library->ShowAction(action.GetUartLib(), action.GetUartFunc());
     SelectText(m_cbBaud, FromCodePage(action.GetUartBaud()));
     SelectCode(m_cbDataBits, action.GetUartDataBits(), Rs232Items(kRs232DataBits));
     FillParity();
@@ -140,8 +146,8 @@ QString CPageView3Rs232::TypedTextRefusal() const
 {
     // The library and function names come from a library file, where they
     // may hold a colon.
-    return FirstRefusal({CPageView3::TypedTextRefusal(), ActionLibraryNameRefusal(m_edLibName->text()),
-                         FunctionNameRefusal(m_cbFunction->currentText()), m_data->DataRefusal()});
+    return FirstRefusal({CPageView3::TypedTextRefusal(), ActionLibraryNameRefusal(m_library->LibName()),
+                         FunctionNameRefusal(m_library->FunctionName()), m_data->DataRefusal()});
 }
 
 bool CPageView3Rs232::CheckBeforeEvent()
@@ -158,25 +164,12 @@ bool CPageView3Rs232::CheckAfterEvent()
     return CheckPort(PortRule::Rs232, m_cbPort->currentIndex());
 }
 
-void CPageView3Rs232::OnChangeLib()
-{
-    if (ChangeLibrary(m_set, QStringLiteral("rss"), m_edLibName, m_cbFunction))
-        ChooseFunction();
-}
-
-void CPageView3Rs232::OnEditLib()
-{
-    CDlgRs232EditLib editor(m_edLibName->text(), m_cbFunction->currentText(), this);
-    editor.exec();
-}
-
 void CPageView3Rs232::ChooseFunction()
 {
-    const int position =
-        FindLibraryFunction(m_set, m_edLibName->text(), m_cbFunction->currentText(), QStringLiteral("rss"));
+    const int position = m_library->FindChosenFunction();
     if (position < 0)
         return;
-    const CRS232LibFun f = m_set.m_functions[position];
+    const CRS232LibFun f = m_library->Library().m_functions[position];
     SelectText(m_cbBaud, FromCodePage(f.m_strBaud));
     SelectText(m_cbDataBits, FromCodePage(f.m_strDataBits));
     SelectText(m_cbStopBits, FromCodePage(f.m_strStopBits));

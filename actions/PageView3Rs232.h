@@ -6,12 +6,14 @@
 // an RS232 library, which brings its line settings along.
 
 #include "actions/PageView3.h"
-#include "library/RS232LibSet.h"
 
 #include <memory>
 
 class CAsciiHexField;
+template <typename Set>
+class CLibraryChooser;
 class CRepeatControls;
+class CRS232LibSet;
 class QComboBox;
 class QLineEdit;
 
@@ -33,15 +35,13 @@ protected:
     bool CheckAfterEvent() override;
 
 private:
-    void OnChangeLib();
-    void OnEditLib();
     // Copies the chosen library function into the page, after checking
     // that its library and the function can be found.
     void ChooseFunction();
     void FillParity();
 
-    QLineEdit* m_edLibName;
-    QComboBox* m_cbFunction;
+    // The library named in "Lib Name:" and its functions.
+    std::unique_ptr<CLibraryChooser<CRS232LibSet>> m_library;
     QComboBox* m_cbMode;
     QComboBox* m_cbPort;
     QComboBox* m_cbBaud;
@@ -51,5 +51,4 @@ private:
     std::unique_ptr<CRepeatControls> m_repeat;
     CAsciiHexField* m_data;
     QLineEdit* m_edName;
-    CRS232LibSet m_set;  // the library named in "Lib Name:"
 };

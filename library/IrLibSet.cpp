@@ -1,37 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "library/IrLibSet.h"
 
-#include "library/LibraryFile.h"
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
-void CIrLibSet::Write(CArchiveWriter& ar) const
+void CIrLibSet::WriteFunctions(CArchiveWriter& ar) const
 {
-    ar.WriteString(m_strName);
     ar.WriteStringList(m_functions);
 }
 
-void CIrLibSet::Read(CArchiveReader& ar)
+void CIrLibSet::ReadFunctions(CArchiveReader& ar)
 {
-    m_strName.clear();
-    m_functions.clear();
-    ar.SetContext(QStringLiteral("the library name"));
-    QByteArray name = ar.ReadString();
-    if (!ar.Ok())
-        return;
-    m_strName = name;
     ar.SetContext(QStringLiteral("the function list"));
     m_functions = ar.ReadStringList();
-}
-
-bool CIrLibSet::LoadObject(const QString& path)
-{
-    return LoadLibraryFile(*this, path, &m_lastError);
-}
-
-bool CIrLibSet::SaveObject(const QString& path) const
-{
-    return SaveLibraryFile(*this, path, &m_lastError);
 }
 
 int CIrLibSet::FindFunction(const QByteArray& name) const

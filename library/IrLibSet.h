@@ -3,30 +3,15 @@
 // An IR library: a name and a list of functions, each stored as the text
 // "name : data". A learned code is 198 lower-case hex digits (99 bytes).
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
+#include "library/LibrarySet.h"
 
-class CArchiveWriter;
-class CArchiveReader;
+#include <QByteArray>
 
 constexpr int kIrCodeDigits = 198;
 
-class CIrLibSet
+class CIrLibSet : public CLibrarySet<CIrLibSet, QByteArray>
 {
 public:
-    QByteArray m_strName;
-    QList<QByteArray> m_functions;
-
-    void Write(CArchiveWriter& ar) const;
-    void Read(CArchiveReader& ar);
-
-    // False when the path is empty, the file cannot be read, or it is
-    // damaged (then what was read so far stays and LastError says why).
-    bool LoadObject(const QString& path);
-    bool SaveObject(const QString& path) const;
-    const QString& LastError() const { return m_lastError; }
-
     int FindFunction(const QByteArray& name) const;
     QByteArray FunctionName(int position) const;
     QByteArray FunctionData(int position) const;
@@ -39,5 +24,8 @@ public:
     static QByteArray MakeEntry(const QByteArray& name, const QByteArray& data);
 
 private:
-    mutable QString m_lastError;
+    friend class CLibrarySet<CIrLibSet, QByteArray>;
+    // The file holds the entries as a string list after the name.
+    void WriteFunctions(CArchiveWriter& ar) const;
+    void ReadFunctions(CArchiveReader& ar);
 };

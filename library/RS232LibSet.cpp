@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "library/RS232LibSet.h"
 
-#include "library/LibraryFile.h"
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
@@ -11,23 +10,15 @@ namespace {
 constexpr qsizetype kMinFunctionRecord = 5 + 12 + kRs232DataSize;
 }  // namespace
 
-void CRS232LibSet::Write(CArchiveWriter& ar) const
+void CRS232LibSet::WriteFunctions(CArchiveWriter& ar) const
 {
-    ar.WriteString(m_strName);
     ar.WriteInt32(qint32(m_functions.size()));
     for (const CRS232LibFun& f : m_functions)
         f.Write(ar);
 }
 
-void CRS232LibSet::Read(CArchiveReader& ar)
+void CRS232LibSet::ReadFunctions(CArchiveReader& ar)
 {
-    m_strName.clear();
-    m_functions.clear();
-    ar.SetContext(QStringLiteral("the library name"));
-    QByteArray name = ar.ReadString();
-    if (!ar.Ok())
-        return;
-    m_strName = name;
     ar.SetContext(QStringLiteral("the function count"));
     const qint32 count = ar.ReadInt32();
     if (!ar.Ok())
@@ -46,16 +37,6 @@ void CRS232LibSet::Read(CArchiveReader& ar)
             return;
         m_functions.append(f);
     }
-}
-
-bool CRS232LibSet::LoadObject(const QString& path)
-{
-    return LoadLibraryFile(*this, path, &m_lastError);
-}
-
-bool CRS232LibSet::SaveObject(const QString& path) const
-{
-    return SaveLibraryFile(*this, path, &m_lastError);
 }
 
 int CRS232LibSet::FindFunction(const QByteArray& name) const

@@ -617,6 +617,21 @@
     </message>
 </context>
 <context>
+    <name>CLibraryChooser</name>
+    <message>
+        <source>Lib Name:</source>
+        <translation>库名称：</translation>
+    </message>
+    <message>
+        <source>Change Lib</source>
+        <translation>更换库</translation>
+    </message>
+    <message>
+        <source>Edit Lib</source>
+        <translation>编辑库</translation>
+    </message>
+</context>
+<context>
     <name>CLinkEngine</name>
     <message>
         <source>can&apos;t not Find USB</source>
@@ -819,18 +834,6 @@ Yes or No ?</source>
 <context>
     <name>CPageView3Ir</name>
     <message>
-        <source>Lib Name:</source>
-        <translation>库名称：</translation>
-    </message>
-    <message>
-        <source>Change Lib</source>
-        <translation>更换库</translation>
-    </message>
-    <message>
-        <source>Edit Lib</source>
-        <translation>编辑库</translation>
-    </message>
-    <message>
         <source>Function:</source>
         <translation>功能：</translation>
     </message>
@@ -934,18 +937,6 @@ Yes or No ?</source>
 </context>
 <context>
     <name>CPageView3Rs232</name>
-    <message>
-        <source>Lib Name:</source>
-        <translation>库名称：</translation>
-    </message>
-    <message>
-        <source>Change Lib</source>
-        <translation>更换库</translation>
-    </message>
-    <message>
-        <source>Edit Lib</source>
-        <translation>编辑库</translation>
-    </message>
     <message>
         <source>Lib Function:</source>
         <translation>库功能：</translation>
