@@ -112,6 +112,7 @@ void TestDemoMode::windowOnTheSimulatedKeypad()
     QVERIFY2(sim.Start(&error, QStringLiteral(KDSIM_PATH)), qPrintable(error));
     const QString device = sim.DevicePath();
     QVERIFY(QFileInfo::exists(device));
+    const QDateTime deviceMade = QFileInfo(device).metadataChangeTime();
 
     CWindowFixture f;
     f.W().SetKeypadPort(device);
@@ -125,7 +126,11 @@ void TestDemoMode::windowOnTheSimulatedKeypad()
     sim.Stop();
     QVERIFY(!sim.IsRunning());
     QTRY_COMPARE(VisibleStatus(f.W()), QStringLiteral("USB unconnect!"));
-    QVERIFY(!QFileInfo::exists(device));
+    // The device went with the simulator. A test running beside this one
+    // may already have been given the same pseudo-terminal number: that is
+    // a new device, made later.
+    const QFileInfo after(device);
+    QVERIFY(!after.exists() || after.metadataChangeTime() != deviceMade);
     QVERIFY(f.seam.Texts().isEmpty());
 }
 

@@ -660,7 +660,9 @@ void TestDevice::portVanishesDuringUpload()
     CDeviceWindow f;
     QVERIFY(f.W().LoadProject(SamplePath(1)));
     QVERIFY(f.Connect(sim.DevicePath()));
-    QVERIFY(f.Upload({}, 5000));
+    // Well before the 30 s clear wait even on a loaded machine; the message
+    // below tells the loss from a reply that timed out.
+    QVERIFY(f.Upload({}, 15000));
     const QStringList texts = f.seam.Texts();
     QCOMPARE(texts.size(), 2);  // the question, and one message about the loss
     QCOMPARE(texts.first(), kUploadQuestion);
