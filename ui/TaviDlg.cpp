@@ -357,6 +357,23 @@ void CTaviDlg::ResizeToStartSize(const CDialogUnits& du)
     resize(size.expandedTo(minimumSizeHint()));
 }
 
+void CTaviDlg::WidenForLists()
+{
+    // The window opens at its size in units; where that leaves the lists
+    // narrower than their columns, it opens wider, as far as the screen
+    // allows. The lists are laid out by now: the window is being shown.
+    int missing = 0;
+    for (const CZkrListCtrl* list : std::initializer_list<const CZkrListCtrl*>{m_lstEvents, m_lstActions})
+        missing = qMax(missing, list->WidthForColumns() - list->width());
+    if (missing <= 0 || isMaximized() || isFullScreen())
+        return;
+    int wider = width() + missing;
+    if (const QScreen* s = screen())
+        wider = qMin(wider, s->availableGeometry().width() - kFrameAllowance.width());
+    if (wider > width())
+        resize(wider, height());
+}
+
 void CTaviDlg::FitMinimumToScreen()
 {
     // The window's minimum is the client's, unless that leaves no room for
@@ -546,6 +563,8 @@ void CTaviDlg::ShowLinkStatus(LinkStatus status)
 void CTaviDlg::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!std::exchange(m_bShownOnce, true))
+        WidenForLists();
     // The minimum follows the screen the window is on.
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &CTaviDlg::FollowScreen, Qt::UniqueConnection);

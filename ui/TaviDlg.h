@@ -175,6 +175,8 @@ private:
     void ResizeToStartSize(const CDialogUnits& du);
     // The minimum size: the client's, within what the screen offers.
     void FitMinimumToScreen();
+    // On the first show: room for the lists' columns, as the screen allows.
+    void WidenForLists();
     // Fits the minimum to `screen` and again whenever its area changes.
     void FollowScreen(QScreen* screen);
     // Delete in `list` clicks `del`.
@@ -275,6 +277,7 @@ private:
     bool m_bCurPathDamaged = false;
     // Shown once the window is first up.
     QString m_strStartMessage;
+    bool m_bShownOnce = false;
     QStringList m_recentProjects;
     QMenu* m_menuRecent = nullptr;
 

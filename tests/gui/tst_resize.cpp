@@ -11,6 +11,7 @@
 
 #include "model/MachineType.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/ZkrListCtrl.h"
 
 #include <QAbstractItemView>
 #include <QScreen>
@@ -148,12 +149,19 @@ void TestResize::opensAtSizeInUnits_data()
 void TestResize::opensAtSizeInUnits()
 {
     // On a large screen the window opens with its client area at its size
-    // in units, which is above its minimum.
+    // in units, which is above its minimum, and wider where the lists need
+    // the room to show their columns whole.
     QFETCH(int, fontPixels);
     const CAppFont font(fontPixels);
     CWindowFixture f(1);
     const CDialogUnits du(f.W().font());
-    QCOMPARE(SizeOf(f.W(), TaviDlgId::Client), QSize(du.X(610), du.Y(369)));
+    const QSize client = SizeOf(f.W(), TaviDlgId::Client);
+    QCOMPARE(client.height(), du.Y(369));
+    QVERIFY(client.width() >= du.X(610));
+    for (int id : {TaviDlgId::EventsList, TaviDlgId::ActionsList}) {
+        const auto* list = FindById<CZkrListCtrl>(&f.W(), id);
+        QVERIFY2(list->width() >= list->WidthForColumns(), qPrintable(QString::number(id)));
+    }
     const QSize opened = f.W().size();
     ShrinkToMinimum(f.W());
     QVERIFY(f.W().width() < opened.width());

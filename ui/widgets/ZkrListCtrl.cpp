@@ -4,6 +4,7 @@
 #include "ui/widgets/CurrentFollowsSelection.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> columns, QWidget* parent)
     : QTableWidget(0, int(columns.size()), parent)
@@ -11,6 +12,7 @@ CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> co
     QStringList titles;
     for (const auto& [title, width] : columns) {
         setColumnWidth(int(titles.size()), width);
+        m_nColumnsWidth += width;
         titles << tr(title);
     }
     setHorizontalHeaderLabels(titles);
@@ -29,6 +31,11 @@ CZkrListCtrl::CZkrListCtrl(std::initializer_list<std::pair<const char*, int>> co
     // to cell.
     setTabKeyNavigation(false);
     MakeCurrentFollowSelection(this);
+}
+
+int CZkrListCtrl::WidthForColumns() const
+{
+    return m_nColumnsWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 int CZkrListCtrl::FirstSelectedRow() const
