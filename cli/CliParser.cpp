@@ -21,8 +21,8 @@ const CCliCommand kCommands[] = {
     {"frames", "frames FILE.kdp      the frames an upload of the project sends, one per line in hex", {}},
     {"ports",
      "ports [--port DEV] [--json]\n"
-     "                       the keypad ports to try, one per line: KDCONFIG_PORT when it\n"
-     "                       is set, else the USB keypads found (--port DEV names one); after\n"
+     "                       the keypad ports to try, one per line: the port --port DEV names,\n"
+     "                       else KDCONFIG_PORT when it is set, else the USB keypads found; after\n"
      "                       a tab, what the system knows of each (vendor and product id,\n"
      "                       serial number, description)",
      {kPort, kJson}},

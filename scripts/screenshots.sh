@@ -130,7 +130,6 @@ done
 device=$(head -n 1 "$work/kdsim.out")
 start_kdconfig "$root/samples/demo-type1.kdp" connected --port "$device"
 xdotool windowfocus --sync "$id"
-# Alt opens the menu bar at "File"; "Connection" is the third menu.
 xdotool key --delay 150 alt+c u  # Connection > "&USB"
 for _ in $(seq 50); do
   [ -s "$work/received.txt" ] && break  # the handshake has reached kdsim
