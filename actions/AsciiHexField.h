@@ -5,7 +5,6 @@
 // Carriage Return 2) in a group box shown only for ascii, the data field
 // whose hex filter follows the format, and a button that empties it.
 
-#include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/RadioGroup.h"
 
 #include <QByteArray>

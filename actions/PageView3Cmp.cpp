@@ -23,11 +23,12 @@ CPageView3Cmp::CPageView3Cmp(CActionHost& host, QWidget* parent) : CPageView3(ho
     m_cbPort = p.DropDown(ComparePageId::Port, {40, 8, 50, 12}, PortItems());
     p.Label(tr("Port"), {8, 10, 30, 8}, m_cbPort);
     p.Group(0, tr("Compaer Mode:"), {100, 2, 100, 22});
-    m_rbInclude = p.Radio(ComparePageId::Include, tr("Include"), {106, 11, 40, 10});
-    m_rbEqual = p.Radio(ComparePageId::Equal, tr("Equal"), {150, 11, 40, 10});
-    auto* mode = new CRadioGroup(this);
-    mode->AddButtons({m_rbEqual, m_rbInclude});
-    mode->SetValue(0);
+    QRadioButton* include = p.Radio(ComparePageId::Include, tr("Include"), {106, 11, 40, 10});
+    QRadioButton* equal = p.Radio(ComparePageId::Equal, tr("Equal"), {150, 11, 40, 10});
+    // The mode as the action stores it: 0 equal, 1 include.
+    m_mode = new CRadioGroup(this);
+    m_mode->AddButtons({equal, include});
+    m_mode->SetValue(0);
 
     p.Group(0, tr("Format"), {8, 30, 62, 22});
     auto* ascii = p.Radio(ComparePageId::Ascii, tr("Ascii"), {13, 39, 28, 10});
@@ -52,7 +53,7 @@ QByteArray CPageView3Cmp::BuildAction()
                                                    .port = m_cbPort->currentIndex(),
                                                    .format = m_data->Format(),
                                                    .endChar = m_data->EndChar(),
-                                                   .mode = m_rbEqual->isChecked() ? 0 : 1,
+                                                   .mode = m_mode->Value() == 0 ? 0 : 1,
                                                    .data = m_data->Data()});
 }
 
@@ -63,9 +64,7 @@ void CPageView3Cmp::LoadFields(const CZkrEventStr& action)
     m_data->SetEndChar(ToInt(action.GetCmpEnd()));
     m_data->SetData(action.GetCmpData());
     ShowTrimmedName(m_edName, action.GetCmpName());
-    const bool include = action.GetCmpMode().trimmed() == "1";
-    m_rbInclude->setChecked(include);
-    m_rbEqual->setChecked(!include);
+    m_mode->SetValue(action.GetCmpMode().trimmed() == "1" ? 1 : 0);
 }
 
 QString CPageView3Cmp::TypedTextRefusal() const

@@ -8,7 +8,7 @@
 class CAsciiHexField;
 class QLineEdit;
 class QComboBox;
-class QRadioButton;
+class CRadioGroup;
 
 class CPageView3Cmp : public CPageView3
 {
@@ -27,8 +27,7 @@ protected:
 
 private:
     QComboBox* m_cbPort;
-    QRadioButton* m_rbInclude;
-    QRadioButton* m_rbEqual;
+    CRadioGroup* m_mode;
     CAsciiHexField* m_data;
     QLineEdit* m_edName;
 };

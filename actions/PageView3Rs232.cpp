@@ -90,7 +90,7 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     PlaceAddEdit(p, Rs232PageId::Add, Rs232PageId::Edit);
 
     connect(m_cbMode, &QComboBox::activated, this, [this](int mode) { m_repeat->OnSendMode(mode); });
-    connect(m_cbDataBits, &QComboBox::activated, this, &CPageView3Rs232::FillParity);
+    connect(m_cbDataBits, &QComboBox::activated, this, [this] { FillParity(m_cbParity, m_cbDataBits); });
 }
 
 CPageView3Rs232::~CPageView3Rs232() = default;
@@ -128,7 +128,7 @@ void CPageView3Rs232::LoadFields(const CZkrEventStr& action)
     m_library->ShowAction(action.GetUartLib(), action.GetUartFunc());
     SelectText(m_cbBaud, FromCodePage(action.GetUartBaud()));
     SelectCode(m_cbDataBits, action.GetUartDataBits(), Rs232Items(kRs232DataBits));
-    FillParity();
+    FillParity(m_cbParity, m_cbDataBits);
     SelectCode(m_cbStopBits, action.GetUartStopBits(), Rs232Items(kRs232StopBits));
     SelectCode(m_cbParity, action.GetUartParity(), Rs232Items(kRs232Parities));
     m_data->SetFormat(ToInt(action.GetUartFormat()) != 0 ? 1 : 0);
@@ -173,18 +173,11 @@ void CPageView3Rs232::ChooseFunction()
     SelectText(m_cbBaud, FromCodePage(f.m_strBaud));
     SelectText(m_cbDataBits, FromCodePage(f.m_strDataBits));
     SelectText(m_cbStopBits, FromCodePage(f.m_strStopBits));
-    FillParity();
+    FillParity(m_cbParity, m_cbDataBits);
     SelectText(m_cbParity, FromCodePage(f.m_strParity));
     m_data->SetFormat(f.m_nFormat != 0 ? 1 : 0);
     // The library's end character 1 is one carriage return, which this
     // page calls "Enter"; 2 is carriage return and line feed.
     m_data->SetEndChar(f.m_nEndChar);
     m_data->SetData(DataText(f));
-}
-
-void CPageView3Rs232::FillParity()
-{
-    m_cbParity->clear();
-    m_cbParity->addItems(Rs232ParityItems(m_cbDataBits->currentText()));
-    m_cbParity->setCurrentIndex(0);
 }

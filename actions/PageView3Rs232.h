@@ -38,7 +38,6 @@ private:
     // Copies the chosen library function into the page, after checking
     // that its library and the function can be found.
     void ChooseFunction();
-    void FillParity();
 
     // The library named in "Lib Name:" and its functions.
     std::unique_ptr<CLibraryChooser<CRS232LibSet>> m_library;

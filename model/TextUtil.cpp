@@ -114,3 +114,8 @@ QString TrimmedText(const QString& text)
 {
     return FromCodePage(ToCodePage(text).trimmed());
 }
+
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+}

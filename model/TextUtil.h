@@ -88,3 +88,6 @@ QByteArray Dec(int value, int minDigits = 1);  // "%0<minDigits>d"
 QByteArray Digits(int value, int count);
 // Writes exactly those `count` characters at `out` (1 <= count <= 32).
 void PutDigits(char* out, int value, int count);
+// `text` on one line: the carriage returns with which messages break their
+// lines become spaces (a list cell or a message list shows one line).
+QString OneLine(QString text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/DlgCheckProgram.h"
 
+#include "model/TextUtil.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,12 +14,6 @@
 namespace {
 
 enum Column { kSeverity, kLocation, kMessage, kDetail, kColumnCount };
-
-// Messages may break their line with a carriage return; a cell shows one line.
-QString OneLine(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-}
 
 }  // namespace
 

@@ -260,7 +260,7 @@ QGroupBox* CTaviDlg::CreateEventSet(const CDialogUnits& du)
     m_lbActionType->setObjectName(QString::number(TaviDlgId::ActionTypeList));
     m_lbActionType->setAccessibleName(tr("Action type"));
     m_lbActionType->setFixedWidth(du.X(62));
-    CreateActionArea(box, du);
+    CreateActionArea(box);
 
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(du.X(2), du.Y(2), du.X(2), du.Y(2));
@@ -453,7 +453,7 @@ void CTaviDlg::CreateMenus()
             [this] { ShowAbout(this); });
 }
 
-void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
+void CTaviDlg::CreateActionArea(QWidget* parent)
 {
     for (int i = 0; i < kActionPageCount; ++i)
         m_lbActionType->addItem(ChooserText(i));
@@ -468,11 +468,10 @@ void CTaviDlg::CreateActionArea(QWidget* parent, const CDialogUnits& du)
     m_tabPages->setTabPosition(QTabWidget::North);
     // Only the page shown is built with the window; until the others are
     // first needed (ActionPage), their tabs hold an empty widget.
-    m_pages[0] = CreateActionPage(0, *this, m_tabPages);
-    KeepPageContents(m_pages[0], du);
     for (int i = 0; i < kActionPageCount; ++i)
-        m_tabPages->addTab(i == 0 ? m_pages[0] : new QWidget, ChooserText(i));
+        m_tabPages->addTab(new QWidget, ChooserText(i));
     m_tabPages->setCurrentIndex(0);
+    PutActionPage(0, CreateActionPage(0, *this, m_tabPages));
 
     // The chooser and the tabs follow each other, also when the chooser's
     // row is selected through accessibility. A tab chosen on the tab bar
@@ -494,6 +493,12 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
 {
     if (index < 0 || index >= kActionPageCount || !page)
         return;
+    PutActionPage(index, page);
+    UpdateTabOrder();
+}
+
+void CTaviDlg::PutActionPage(int index, CActionPage* page)
+{
     const bool current = m_tabPages->currentIndex() == index;
     KeepPageContents(page, CDialogUnits(font()));
     QWidget* old = m_tabPages->widget(index);
@@ -508,7 +513,6 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
     m_pages[index] = page;
     if (current)
         m_tabPages->setCurrentIndex(index);
-    UpdateTabOrder();
 }
 
 CActionPage* CTaviDlg::ActionPage(int index)
@@ -522,17 +526,18 @@ CActionPage* CTaviDlg::ActionPage(int index)
 
 void CTaviDlg::BuildActionPages()
 {
+    // The tab order is set once, for all the pages built here.
     for (int i = 0; i < kActionPageCount; ++i)
-        ActionPage(i);
+        if (!m_pages[i])
+            PutActionPage(i, CreateActionPage(i, *this, m_tabPages));
+    UpdateTabOrder();
 }
 
 void CTaviDlg::SelectActionType(int index)
 {
-    if (index < 0 || index >= kActionPageCount)
-        return;
-    ActionPage(index);
-    m_lbActionType->setCurrentRow(index);
-    m_tabPages->setCurrentIndex(index);
+    // The chooser builds the page and shows its tab.
+    if (index >= 0 && index < kActionPageCount)
+        m_lbActionType->setCurrentRow(index);
 }
 
 void CTaviDlg::FillCombos()
@@ -563,12 +568,13 @@ void CTaviDlg::ShowLinkStatus(LinkStatus status)
 void CTaviDlg::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!std::exchange(m_bShownOnce, true))
+    if (!std::exchange(m_bShownOnce, true)) {
         WidenForLists();
-    // The minimum follows the screen the window is on.
-    if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, &CTaviDlg::FollowScreen, Qt::UniqueConnection);
-        FollowScreen(window->screen());
+        // The minimum follows the screen the window is on.
+        if (QWindow* window = windowHandle()) {
+            connect(window, &QWindow::screenChanged, this, &CTaviDlg::FollowScreen);
+            FollowScreen(window->screen());
+        }
     }
     if (m_strStartMessage.isEmpty())
         return;

@@ -201,7 +201,9 @@ private:
     // The window title, with the mark of unsaved changes.
     void ShowTitle(const QString& title);
     void InitDevice();
-    void CreateActionArea(QWidget* parent, const CDialogUnits& du);
+    void CreateActionArea(QWidget* parent);
+    // Puts `page` into its tab without renewing the tab order.
+    void PutActionPage(int index, CActionPage* page);
     void FillCombos();
     void UpdateControls();
 

@@ -35,11 +35,6 @@ namespace {
 // lists them all.
 constexpr int kErrorsListed = 10;
 
-QString OneLine(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-}
-
 QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);

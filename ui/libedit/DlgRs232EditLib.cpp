@@ -75,7 +75,7 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
             [this](int format) { format == 1 ? OnHexChosen() : OnAsciiChosen(); });
     connect(clear, &QPushButton::clicked, m_edData, &QLineEdit::clear);
     connect(m_cbFunction, &QComboBox::activated, this, &CDlgRs232EditLib::OnFunctionChosen);
-    connect(m_cbDataBits, &QComboBox::activated, this, &CDlgRs232EditLib::FillParity);
+    connect(m_cbDataBits, &QComboBox::activated, this, [this] { FillParity(m_cbParity, m_cbDataBits); });
 
     OpenByName(TrimmedText(libName), TrimmedText(functionName));
     MarkSaved();
@@ -222,17 +222,10 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
     SelectPrefix(m_cbDataBits, FromCodePage(f.m_strDataBits));
     SelectPrefix(m_cbStopBits, FromCodePage(f.m_strStopBits));
     // The parity list depends on the data bits.
-    FillParity();
+    FillParity(m_cbParity, m_cbDataBits);
     SelectPrefix(m_cbParity, FromCodePage(f.m_strParity));
     m_shownFunction = f.m_strName;
     m_shownAsBuilt = FunctionFromFields(m_shownFunction);
-}
-
-void CDlgRs232EditLib::FillParity()
-{
-    m_cbParity->clear();
-    m_cbParity->addItems(Rs232ParityItems(m_cbDataBits->currentText()));
-    m_cbParity->setCurrentIndex(0);
 }
 
 void CDlgRs232EditLib::SetFormat(int format)

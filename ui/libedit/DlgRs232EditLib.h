@@ -42,7 +42,6 @@ private:
     // Shows the function of that name in the fields; nothing happens when
     // the library has none of that name.
     void ShowFunction(const QString& name);
-    void FillParity();
     void SetFormat(int format);
     // A function of that name built from the fields.
     CRS232LibFun FunctionFromFields(const QByteArray& name) const;

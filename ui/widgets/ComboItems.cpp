@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/ComboItems.h"
 
+#include "model/Rs232LineLists.h"
+
 #include <QComboBox>
 
 #include <algorithm>
@@ -61,4 +63,11 @@ int InsertSorted(QComboBox* combo, const QString& name)
         ++index;
     combo->insertItem(index, name);
     return index;
+}
+
+void FillParity(QComboBox* parity, const QComboBox* dataBits)
+{
+    parity->clear();
+    parity->addItems(Rs232ParityItems(dataBits->currentText()));
+    parity->setCurrentIndex(0);
 }

@@ -24,3 +24,6 @@ bool SelectPrefix(QComboBox* combo, const QString& text);
 void FillSorted(QComboBox* combo, const QStringList& names);
 // Inserts one item where a sorted list puts it and returns its index.
 int InsertSorted(QComboBox* combo, const QString& name);
+// Refills `parity` with the RS232 parities the data bits chosen in
+// `dataBits` allow, the first one selected.
+void FillParity(QComboBox* parity, const QComboBox* dataBits);
