@@ -17,9 +17,12 @@ QString KeyOf(int index)
 
 QStringList ReadRecentProjects(const QString& settingsPath)
 {
+    QStringList keys;
+    for (int i = 0; i < kRecentProjectCount; ++i)
+        keys << KeyOf(i);
     QStringList paths;
-    for (int i = 0; i < kRecentProjectCount; ++i) {
-        const QByteArray hex = Ini::ReadString(settingsPath, kSection, KeyOf(i)).toLatin1();
+    for (const QString& value : Ini::ReadStrings(settingsPath, kSection, keys)) {
+        const QByteArray hex = value.toLatin1();
         const QByteArray decoded = QByteArray::fromHex(hex);
         // fromHex skips what is not a digit: a value must be digits only.
         if (hex.isEmpty() || decoded.toHex() != hex.toLower())
@@ -33,12 +36,10 @@ QStringList ReadRecentProjects(const QString& settingsPath)
 
 bool WriteRecentProjects(const QString& settingsPath, const QStringList& paths)
 {
-    bool written = true;
-    for (int i = 0; i < kRecentProjectCount; ++i) {
-        const QString value = i < paths.size() ? QString::fromLatin1(LocalFileName(paths[i]).toHex()) : QString();
-        written = Ini::WriteString(settingsPath, kSection, KeyOf(i), value) && written;
-    }
-    return written;
+    QList<std::pair<QString, QString>> entries;
+    for (int i = 0; i < kRecentProjectCount; ++i)
+        entries.append({KeyOf(i), i < paths.size() ? QString::fromLatin1(LocalFileName(paths[i]).toHex()) : QString()});
+    return Ini::WriteStrings(settingsPath, kSection, entries);
 }
 
 QStringList WithRecentProject(const QStringList& paths, const QString& path)

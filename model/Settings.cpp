@@ -72,26 +72,14 @@ int FindInt(const QList<QByteArray>& lines, const QString& section, const QStrin
     return value ? ToInt(*value) : fallback;
 }
 
-}  // namespace
-
-int Ini::ReadInt(const QString& path, const QString& section, const QString& key, int fallback)
+// Sets one key in the lines of a file: its own line changes, or it is added
+// at the end of its section, or with its section at the end of the file.
+void SetValue(QList<QByteArray>& lines, const QString& section, const QString& key, const QString& value)
 {
-    return FindInt(ReadLines(path).value_or(QList<QByteArray>()), section, key, fallback);
-}
-
-QString Ini::ReadString(const QString& path, const QString& section, const QString& key)
-{
-    return FromCodePage(FindValue(ReadLines(path).value_or(QList<QByteArray>()), section, key).value_or(QByteArray()));
-}
-
-bool Ini::WriteString(const QString& path, const QString& section, const QString& key, const QString& value)
-{
-    QList<QByteArray> lines = ReadLines(path).value_or(QList<QByteArray>());
     const QByteArray entry = ToCodePage(key) + '=' + ToCodePage(value);
     qsizetype sectionAt = -1;
     qsizetype insertAt = -1;
-    bool written = false;
-    for (qsizetype i = 0; i < lines.size() && !written; ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         if (const std::optional<QString> name = SectionName(lines[i])) {
             if (sectionAt >= 0)
                 break;
@@ -105,19 +93,40 @@ bool Ini::WriteString(const QString& path, const QString& section, const QString
             continue;
         if (KeyName(lines[i]).compare(key, Qt::CaseInsensitive) == 0) {
             lines[i] = entry;
-            written = true;
-        } else if (!lines[i].trimmed().isEmpty()) {
+            return;
+        }
+        if (!lines[i].trimmed().isEmpty())
             insertAt = i + 1;
-        }
     }
-    if (!written) {
-        if (sectionAt < 0) {
-            lines.append('[' + ToCodePage(section) + ']');
-            lines.append(entry);
-        } else {
-            lines.insert(insertAt, entry);
-        }
+    if (sectionAt < 0) {
+        lines.append('[' + ToCodePage(section) + ']');
+        lines.append(entry);
+    } else {
+        lines.insert(insertAt, entry);
     }
+}
+
+}  // namespace
+
+int Ini::ReadInt(const QString& path, const QString& section, const QString& key, int fallback)
+{
+    return FindInt(ReadLines(path).value_or(QList<QByteArray>()), section, key, fallback);
+}
+
+QStringList Ini::ReadStrings(const QString& path, const QString& section, const QStringList& keys)
+{
+    const QList<QByteArray> lines = ReadLines(path).value_or(QList<QByteArray>());
+    QStringList values;
+    for (const QString& key : keys)
+        values << FromCodePage(FindValue(lines, section, key).value_or(QByteArray()));
+    return values;
+}
+
+bool Ini::WriteStrings(const QString& path, const QString& section, const QList<std::pair<QString, QString>>& entries)
+{
+    QList<QByteArray> lines = ReadLines(path).value_or(QList<QByteArray>());
+    for (const auto& [key, value] : entries)
+        SetValue(lines, section, key, value);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray bytes;
     for (const QByteArray& l : lines)
@@ -146,6 +155,7 @@ CSettings ReadSettings(const QString& path)
 
 bool WriteSettings(const QString& path, int outputPort)
 {
-    return Ini::WriteString(path, kSection, QStringLiteral("MACHINE_TYPE"), QStringLiteral("1")) &&
-           Ini::WriteString(path, kSection, QStringLiteral("MACHINE_PORT"), QString::number(outputPort));
+    return Ini::WriteStrings(path, kSection,
+                             {{QStringLiteral("MACHINE_TYPE"), QStringLiteral("1")},
+                              {QStringLiteral("MACHINE_PORT"), QString::number(outputPort)}});
 }

@@ -5,17 +5,22 @@
 // and keys match without regard to letter case, and writing a key changes
 // only its own line.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 namespace Ini {
 // The integer value of a key; `fallback` when the file, section or key is
 // missing. The value is read like atoi (leading digits).
 int ReadInt(const QString& path, const QString& section, const QString& key, int fallback);
-// The text of a key, trimmed at both ends; empty when the file, section or
-// key is missing.
-QString ReadString(const QString& path, const QString& section, const QString& key);
-// Writes one key, creating the file, the section or the key as needed.
-bool WriteString(const QString& path, const QString& section, const QString& key, const QString& value);
+// The texts of `keys`, in their order, each trimmed at both ends; empty
+// when the file, section or key is missing. The file is read once.
+QStringList ReadStrings(const QString& path, const QString& section, const QStringList& keys);
+// Writes the keys (key, value) in one go, creating the file, the section
+// or a key as needed.
+bool WriteStrings(const QString& path, const QString& section, const QList<std::pair<QString, QString>>& entries);
 }  // namespace Ini
 
 struct CSettings

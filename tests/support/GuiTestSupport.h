@@ -143,10 +143,9 @@ inline void ChooseItem(const QObject* parent, int id, int index)
 // Writes the settings file the window reads at start.
 inline void WriteSetup(int machineType, int port)
 {
-    Ini::WriteString(SettingsFilePath(), QStringLiteral("SYSTEM"), QStringLiteral("MACHINE_TYPE"),
-                     QString::number(machineType));
-    Ini::WriteString(SettingsFilePath(), QStringLiteral("SYSTEM"), QStringLiteral("MACHINE_PORT"),
-                     QString::number(port));
+    Ini::WriteStrings(SettingsFilePath(), QStringLiteral("SYSTEM"),
+                      {{QStringLiteral("MACHINE_TYPE"), QString::number(machineType)},
+                       {QStringLiteral("MACHINE_PORT"), QString::number(port)}});
 }
 
 // A shown main window for a machine type, in a private KDCONFIG_HOME with
