@@ -3,6 +3,7 @@
 
 #include "cli/InterruptWatch.h"
 #include "cli/ProgressDisplay.h"
+#include "cli/ProjectArgument.h"
 #include "model/LocalFile.h"
 #include "model/Project.h"
 #include "review/JsonBytes.h"
@@ -126,22 +127,6 @@ private:
     CTrafficFile m_trace;  // outlives the engine's port
     CLinkEngine m_engine;
 };
-
-bool LoadProjectFor(const QString& path, CProject* project)
-{
-    QByteArray bytes;
-    QString error;
-    if (!ReadWholeFile(path, &bytes, &error)) {
-        PrintError(QStringLiteral("%1: cannot open: %2").arg(path, error));
-        return false;
-    }
-    const CProjectLoadResult r = LoadProjectBytes(*project, bytes);
-    if (!r.complete) {
-        PrintError(QStringLiteral("%1: damaged project: %2").arg(path, r.error));
-        return false;
-    }
-    return true;
-}
 
 // Runs `job` on a connected keypad; a failed handshake is a failure.
 template <typename Job>
@@ -407,7 +392,7 @@ int RunUpload(const CCliArgs& args)
     if (args.positional.size() != 1)
         return -1;
     CProject project;
-    if (!LoadProjectFor(args.positional.first(), &project))
+    if (!LoadProjectArgument(args.positional.first(), &project))
         return kExitFailure;
     return WithKeypad(args, [&project, &args](CLinkEngine& engine, CInterruptWatch& interrupts) {
         return UploadProject(engine, interrupts, project, args.json);
