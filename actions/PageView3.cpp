@@ -4,12 +4,12 @@
 #include "model/MessageSeam.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionTypeTable.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/NoColonFilter.h"
 #include "ui/widgets/TypedText.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +42,7 @@ void CPageView3::LoadAction(const QByteArray& text)
     // The parser's messages are texts of the action type table, marked for
     // translation there.
     for (const QString& message : action.Messages())
-        ShowMessage(QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData()));
+        ShowMessage(TranslatedActionMessage(message));
     LoadFields(action);
 }
 

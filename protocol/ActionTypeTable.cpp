@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/ActionTypeTable.h"
 
+#include <QCoreApplication>
+
 const CActionTypeInfo* ActionTypeInfoOf(int type)
 {
     for (const CActionTypeInfo& t : kActionTypeTable)
@@ -32,4 +34,9 @@ int ActionPageIndex(int type)
 const char* ActionChooserItem(int index)
 {
     return index >= 0 && index < kActionTypeCount ? kActionTypeTable[size_t(index)].itemText : "";
+}
+
+QString TranslatedActionMessage(const QString& message)
+{
+    return QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData());
 }

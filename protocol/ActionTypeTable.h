@@ -6,6 +6,7 @@
 // of the action type chooser, so a type's row number is its page index.
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
 
@@ -77,3 +78,7 @@ int ActionPageIndex(int type);
 // The chooser's item of page `index`: "RS232", "IR", "I/O", "Relay",
 // "Delay", "Compare", "LED", "Page", "Loop", "Toggle"; "" outside 0..9.
 const char* ActionChooserItem(int index);
+// A message of an action string or the upload plan ("rs232 data over",
+// "too more events"), which the core keeps in English, in the language
+// of the translation installed.
+QString TranslatedActionMessage(const QString& message);

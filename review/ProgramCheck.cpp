@@ -8,6 +8,7 @@
 #include "model/PortRules.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionTypeTable.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrEventStr.h"
 
@@ -146,7 +147,7 @@ bool KeyCanHold(int machineType, int keyIndex, int slot)
 // texts of the action type table and the plan, marked there.
 QString NoteText(const CUploadNote& note)
 {
-    return QCoreApplication::translate("ActionTypeTable", note.messages.first().toLatin1().constData());
+    return TranslatedActionMessage(note.messages.first());
 }
 
 QString KindOfKey(int machineType, int keyIndex)

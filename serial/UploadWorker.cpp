@@ -2,11 +2,11 @@
 #include "serial/UploadWorker.h"
 
 #include "model/Paths.h"
+#include "protocol/ActionTypeTable.h"
 #include "protocol/UploadPlan.h"
 #include "serial/LinkState.h"
 #include "serial/RsCom.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <utility>
@@ -58,7 +58,7 @@ void CUploadWorker::Run()
         // The plan's messages are texts of the action type table and the
         // plan, marked for translation there.
         for (const QString& message : frame.Messages())
-            Show(QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData()));
+            Show(TranslatedActionMessage(message));
         if (Stopping())
             break;
         if (frame.isEvent && logOpen)
