@@ -62,13 +62,6 @@ int main(int argc, char** argv)
         return 1;
     }
     QObject::connect(&keypad, &CSimKeypad::Vanished, &app, &QCoreApplication::quit);
-    QFile portLink(options.port);
-    if (!options.port.isEmpty() && !QFile::link(keypad.DevicePath(), options.port)) {
-        Print(stderr, QStringLiteral("kdsim: cannot make %1 a link to %2 (does it exist already?)\n")
-                          .arg(options.port, keypad.DevicePath()));
-        return 1;
-    }
-
     // Signals arrive through a pipe, so that they are handled in the loop.
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
         Print(stderr, QStringLiteral("kdsim: cannot set up signal handling\n"));
@@ -87,10 +80,16 @@ int main(int argc, char** argv)
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGUSR1})
         std::signal(s, OnSignal);
 
+    // Made once the signals are handled, so that every way out removes it.
+    if (!options.port.isEmpty() && !QFile::link(keypad.DevicePath(), options.port)) {
+        Print(stderr, QStringLiteral("kdsim: cannot make %1 a link to %2 (does it exist already?)\n")
+                          .arg(options.port, keypad.DevicePath()));
+        return 1;
+    }
     Print(stdout, keypad.DevicePath() + QLatin1Char('\n'));
     app.exec();
     if (!options.port.isEmpty())
-        portLink.remove();
+        QFile::remove(options.port);
     Print(stderr, keypad.Summary() + QLatin1Char('\n'));
     return 0;
 }
