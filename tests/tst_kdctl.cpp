@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // kdctl through its real command line: exit statuses, stdout and stderr.
 
+#include "support/RunProgram.h"
 #include "support/TestSupport.h"
 
 #include "library/IrLibSet.h"
@@ -24,29 +25,12 @@
 
 namespace {
 
-struct CRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using CRun = CProgramRun;
 
-// `setup` prepares the process before it starts (output, working folder).
-CRun Kdctl(const QStringList& args, const std::function<void(QProcess&)>& setup = {})
+// `prepare` sets the process up before it starts (its output, say).
+CRun Kdctl(const QStringList& args, const std::function<void(QProcess&)>& prepare = {})
 {
-    QProcess p;
-    if (setup)
-        setup(p);
-    p.start(QStringLiteral(KDCTL_PATH), args);
-    CRun r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return RunProgram(QStringLiteral(KDCTL_PATH), args, {}, prepare);
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
@@ -545,18 +529,14 @@ void TestKdctl::nonUtf8FileNames()
     // and the shell instead, byte for byte.
     const QString nameFile = m_home.File(QStringLiteral("name.txt"));
     WriteBytes(nameFile, name);
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$(cat \"$2\")\""),
-                                        QStringLiteral(KDCTL_PATH), command, nameFile});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), status);
-    const QByteArray out = p.readAllStandardOutput();
-    const QByteArray err = p.readAllStandardError();
-    QVERIFY2(out.startsWith(stdoutStart), out.constData());
-    QVERIFY2(err.startsWith(stderrStart), err.constData());
-    QCOMPARE(err.isEmpty(), stderrStart.isEmpty());
+    const CRun r = RunProgram(QStringLiteral("/bin/sh"),
+                              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$(cat \"$2\")\""),
+                               QStringLiteral(KDCTL_PATH), command, nameFile},
+                              {}, [&folder](QProcess& p) { p.setWorkingDirectory(folder); });
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.out.startsWith(stdoutStart), r.out.constData());
+    QVERIFY2(r.err.startsWith(stderrStart), r.err.constData());
+    QCOMPARE(r.err.isEmpty(), stderrStart.isEmpty());
 }
 
 void TestKdctl::checkExitStatus_data()

@@ -220,7 +220,7 @@ void TestKdctlDevice::progressBarOnATerminal()
     CKdsimProcess sim;
     QVERIFY(sim.Start());
     const CRun r = RunProgram(QStringLiteral(KDCTL_PATH), {"clear", "--port", sim.DevicePath(), "--yes"}, {},
-                              terminal.DevicePath());
+                              [&terminal](QProcess& p) { p.setStandardErrorFile(terminal.DevicePath()); });
     QCOMPARE(r.status, 0);
     QByteArray shown;
     char buffer[4096];
