@@ -288,10 +288,17 @@ int LearnCode(CLinkEngine& engine, CInterruptWatch& interrupts)
 // (a pseudo-terminal, a port that is not a USB device).
 struct CPortFacts
 {
-    QString vendorProduct;  // "2341:0043"
+    // Four lower-case hex digits each ("2341", "0043"); both or neither.
+    QString vendorId;
+    QString productId;
     QString serialNumber;
     QString description;
 };
+
+QString UsbId(quint16 id)
+{
+    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
+}
 
 CPortFacts FactsOf(const QString& device)
 {
@@ -299,10 +306,11 @@ CPortFacts FactsOf(const QString& device)
     CPortFacts facts;
     if (info.isNull())
         return facts;
-    if (info.hasVendorIdentifier() && info.hasProductIdentifier())
-        facts.vendorProduct = QStringLiteral("%1:%2")
-                                  .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                                  .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+    // A vendor without its product names no device.
+    if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
+        facts.vendorId = UsbId(info.vendorIdentifier());
+        facts.productId = UsbId(info.productIdentifier());
+    }
     facts.serialNumber = info.serialNumber();
     facts.description = info.description();
     return facts;
@@ -321,8 +329,9 @@ QByteArray PortListText(const QStringList& ports)
     QByteArray text;
     for (const QString& device : ports) {
         const CPortFacts facts = FactsOf(device);
-        text += Field(device) + '\t' + Field(facts.vendorProduct) + '\t' + Field(facts.serialNumber) + '\t' +
-                Field(facts.description) + '\n';
+        const QString ids = facts.vendorId.isEmpty() ? QString() : facts.vendorId + QLatin1Char(':') + facts.productId;
+        text += Field(device) + '\t' + Field(ids) + '\t' + Field(facts.serialNumber) + '\t' + Field(facts.description) +
+                '\n';
     }
     return text;
 }
@@ -337,11 +346,10 @@ QByteArray PortListJson(const QStringList& ports)
     QJsonArray list;
     for (const QString& device : ports) {
         const CPortFacts facts = FactsOf(device);
-        const QStringList ids = facts.vendorProduct.split(QLatin1Char(':'));
         list.append(QJsonObject{
             {QStringLiteral("device"), BytesToJson(LocalFileName(device))},
-            {QStringLiteral("vendorId"), OrNull(facts.vendorProduct.isEmpty() ? QString() : ids.first())},
-            {QStringLiteral("productId"), OrNull(facts.vendorProduct.isEmpty() ? QString() : ids.last())},
+            {QStringLiteral("vendorId"), OrNull(facts.vendorId)},
+            {QStringLiteral("productId"), OrNull(facts.productId)},
             {QStringLiteral("serialNumber"), OrNull(facts.serialNumber)},
             {QStringLiteral("description"), OrNull(facts.description)},
         });

@@ -91,6 +91,28 @@ void TestKdctlDevice::ports_data()
                                    << QByteArray("/dev/null\t\t\t\n") << QByteArray();
     QTest::newRow("--port before it") << QStringList{"ports", "--port", "/dev/zero"} << QByteArray("/dev/null") << 0
                                       << QByteArray("/dev/zero\t\t\t\n") << QByteArray();
+    // Tabs and line ends in a name would break the columns.
+    const QString oddName = m_home.File(QStringLiteral("a\tport\nname"));
+    QFile odd(oddName);
+    QVERIFY(odd.open(QIODevice::WriteOnly));
+    QTest::newRow("a tab and a line end in the name")
+        << QStringList{"ports", "--port", oddName} << QByteArray() << 0
+        << QFile::encodeName(m_home.File(QStringLiteral("a port name"))) + "\t\t\t\n"
+        << QByteArray();
+    QTest::newRow("--json, nothing known") << QStringList{"ports", "--json"} << QByteArray("/dev/null") << 0
+                                           << QByteArray(
+                                                  "{\n"
+                                                  "    \"ports\": [\n"
+                                                  "        {\n"
+                                                  "            \"description\": null,\n"
+                                                  "            \"device\": \"/dev/null\",\n"
+                                                  "            \"productId\": null,\n"
+                                                  "            \"serialNumber\": null,\n"
+                                                  "            \"vendorId\": null\n"
+                                                  "        }\n"
+                                                  "    ]\n"
+                                                  "}\n")
+                                           << QByteArray();
     QTest::newRow("KDCONFIG_PORT missing")
         << QStringList{"ports"} << QByteArray("/dev/kdconfig-none") << 1 << QByteArray()
         << QByteArray("kdctl: /dev/kdconfig-none (named by KDCONFIG_PORT): no such device\n");
