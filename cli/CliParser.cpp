@@ -27,7 +27,7 @@ const CCliCommand kCommands[] = {
      "                       serial number, description)",
      {kPort, kJson}},
     {"connect",
-     "connect [--port DEV] [--trace FILE]\n"
+     "connect [--port DEV] [--yes] [--trace FILE]\n"
      "                       connect to the keypad and check that it answers",
      {kPort, kYes, kTrace}},
     {"clear",
@@ -44,7 +44,7 @@ const CCliCommand kCommands[] = {
      "                       summary as one JSON document)",
      {kPort, kYes, kJson, kTrace}},
     {"learn",
-     "learn [--port DEV] [--trace FILE]\n"
+     "learn [--port DEV] [--yes] [--trace FILE]\n"
      "                       learn an IR code through the keypad; prints its 198 hex digits",
      {kPort, kYes, kTrace}},
     {"check",
@@ -86,9 +86,11 @@ QByteArray CliUsageText()
         "  --port DEV, --port=DEV\n"
         "                       the keypad's serial port, instead of searching for it\n"
         "  --yes, -y            do not ask before the keypad's program is cleared (every\n"
-        "                       command that talks to the keypad takes it)\n"
+        "                       command that connects to the keypad takes it)\n"
         "  --trace FILE         write every frame sent and every burst received to FILE\n"
-        "  --help               show this text\n"
+        "  -o FILE, --output FILE\n"
+        "                       the file export or import writes\n"
+        "  --help, -h           show this text\n"
         "  --version            show the version\n";
     return text;
 }

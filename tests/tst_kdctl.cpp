@@ -21,11 +21,16 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 using CRun = CProgramRun;
+
+// kdctl's exit statuses.
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
 
 // `prepare` sets the process up before it starts (its output, say).
 CRun Kdctl(const QStringList& args, const std::function<void(QProcess&)>& prepare = {})
@@ -40,6 +45,102 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// kdctl's --help read back: each command's synopsis, and the spellings of
+// every option it names.
+struct CHelpText
+{
+    QStringList synopses;                     // "connect [--port DEV] [--yes] [--trace FILE]"
+    QStringList spellings;                    // "--port", "-y", ...
+    QSet<QString> takingValues;               // the spellings a value follows: "--port DEV", "-o FILE"
+    QHash<QString, QStringList> sameOptions;  // "-y": {"--yes", "-y"}, from the options list
+
+    QStringList SameOption(const QString& spelling) const { return sameOptions.value(spelling, {spelling}); }
+    bool TakesValue(const QString& spelling) const
+    {
+        const QStringList same = SameOption(spelling);
+        return std::any_of(same.begin(), same.end(), [this](const QString& s) { return takingValues.contains(s); });
+    }
+};
+
+// The options `text` names ("--port", "-o"), each as often as it appears,
+// and whether an upper-case placeholder (DEV, FILE, OUT.json) follows it.
+QList<std::pair<QString, bool>> OptionsNamed(const QString& text)
+{
+    static const QRegularExpression option(QStringLiteral(R"((?<![\w-])(--?[a-z][a-z-]*)([ =][A-Z])?)"));
+    QList<std::pair<QString, bool>> named;
+    for (const QRegularExpressionMatch& m : option.globalMatch(text))
+        named.append({m.captured(1), m.hasCaptured(2)});
+    return named;
+}
+
+// The synopses a document gives, as --help writes them: the lines of the
+// README's kdctl block, or the entries of the manual page's COMMANDS.
+QStringList DocumentedSynopses(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(cannot read %1)").arg(path)};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QStringList synopses;
+    if (path.endsWith(QLatin1String(".1"))) {
+        // An entry's first line follows .TP or .TQ; its font changes and
+        // the quotes of its macro go, "\-" is a hyphen.
+        static const QRegularExpression fonts(QStringLiteral("\\\\f[BIRP]|\"|^\\.B[IR]? "));
+        bool inCommands = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            if (lines[i].startsWith(QLatin1String(".SH")))
+                inCommands = lines[i] == QLatin1String(".SH COMMANDS");
+            if (inCommands && (lines[i - 1] == QLatin1String(".TP") || lines[i - 1] == QLatin1String(".TQ")))
+                synopses.append(
+                    QString(lines[i]).remove(fonts).replace(QLatin1String("\\-"), QLatin1String("-")).simplified());
+        }
+        return synopses;
+    }
+    // The first block of the "kdctl" section.
+    qsizetype i = lines.indexOf(QStringLiteral("## kdctl"));
+    if (i < 0)
+        return {};
+    i = lines.indexOf(QStringLiteral("```"), i);
+    for (++i; i > 0 && i < lines.size() && lines[i] != QLatin1String("```"); ++i)
+        if (lines[i].startsWith(QLatin1String("kdctl ")) && !lines[i].startsWith(QLatin1String("kdctl --")))
+            synopses.append(lines[i].mid(6).section(QLatin1String("  "), 0, 0));
+    return synopses;
+}
+
+CHelpText ReadHelp(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    CHelpText help;
+    // An entry's first line, two blanks in, up to the gap before its description.
+    static const QRegularExpression entry(QStringLiteral("^  (\\S.*?)(?:  |$)"));
+    QString section;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char(' ')))
+            section = line;  // "commands:", "options:"
+        const QRegularExpressionMatch m = entry.match(line);
+        if (!m.hasMatch())
+            continue;
+        if (section == QLatin1String("commands:"))
+            help.synopses.append(m.captured(1));
+        if (section != QLatin1String("options:"))
+            continue;
+        // "--yes, -y": two spellings of one option.
+        QStringList same;
+        for (const auto& [spelling, value] : OptionsNamed(m.captured(1)))
+            if (!same.contains(spelling))
+                same.append(spelling);
+        for (const QString& spelling : same)
+            help.sameOptions.insert(spelling, same);
+    }
+    for (const auto& [spelling, value] : OptionsNamed(text)) {
+        if (!help.spellings.contains(spelling))
+            help.spellings.append(spelling);
+        if (value)
+            help.takingValues.insert(spelling);
+    }
+    return help;
+}
+
 }  // namespace
 
 class TestKdctl : public QObject
@@ -50,6 +151,10 @@ private slots:
     void initTestCase();
     void usage_data();
     void usage();
+    void synopsesNameTheOptionsTaken_data();
+    void synopsesNameTheOptionsTaken();
+    void documentsGiveTheHelpsSynopses_data();
+    void documentsGiveTheHelpsSynopses();
     void dumpProject();
     void dumpByContent();
     void machineTypeTwoHasNoOutputPort();
@@ -76,11 +181,16 @@ private slots:
 
 private:
     CTestHome m_home;
+    CHelpText m_help;
 };
 
 void TestKdctl::initTestCase()
 {
     QVERIFY(QFileInfo(QStringLiteral(KDCTL_PATH)).isExecutable());
+    const CRun help = Kdctl({QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    m_help = ReadHelp(help.out);
+    QVERIFY2(!m_help.synopses.isEmpty() && !m_help.spellings.isEmpty(), help.out.constData());
     QVERIFY(SaveProjectFile(SampleProject(), m_home.File(QStringLiteral("sample.kdp"))));
     // Names and action strings in a single-byte code page, not UTF-8.
     CProject latin = SampleProject();
@@ -141,6 +251,100 @@ void TestKdctl::usage()
     QCOMPARE(r.status, status);
     QVERIFY2(r.out.contains(stdoutPart), r.out.constData());
     QVERIFY2(r.err.contains(stderrPart), r.err.constData());
+}
+
+void TestKdctl::synopsesNameTheOptionsTaken_data()
+{
+    QTest::addColumn<QString>("synopsis");
+    for (const QString& synopsis : m_help.synopses)
+        QTest::newRow(qPrintable(synopsis.section(QLatin1Char(' '), 0, 0))) << synopsis;
+}
+
+void TestKdctl::synopsesNameTheOptionsTaken()
+{
+    QFETCH(QString, synopsis);
+    const QString command = synopsis.section(QLatin1Char(' '), 0, 0);
+    // No file or port named exists, KDCONFIG_PORT included: a line kdctl
+    // takes fails with 1, one it refuses gets 2 and a line with the
+    // synopsis again (after any warning of Qt's).
+    const QString nowhere = m_home.File(QStringLiteral("nowhere/x"));
+    const QByteArray usage = "\nusage: kdctl " + synopsis.toUtf8();
+    QStringList faults;
+    const auto expect = [&](const QStringList& args, bool taken) {
+        const CRun r = RunProgram(QStringLiteral(KDCTL_PATH), args, QFile::encodeName(nowhere));
+        if (taken ? r.status != kFailed : (r.status != kRefused || !('\n' + r.err).contains(usage)))
+            faults.append(QStringLiteral("kdctl %1 (%2): exit status %3, %4")
+                              .arg(args.join(QLatin1Char(' ')).replace(nowhere, QStringLiteral("X")),
+                                   QLatin1String(taken ? "taken" : "refused"))
+                              .arg(r.status)
+                              .arg(QString::fromUtf8(r.err.left(r.err.indexOf('\n')))));
+    };
+    // What the brackets leave is required: each file, and each option with
+    // its value.
+    QString required = synopsis;
+    required.remove(QRegularExpression(QStringLiteral(R"(\[[^]]*\])")));
+    QList<QStringList> parts;
+    const QStringList words = required.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (!words[i].startsWith(QLatin1Char('-'))) {
+            parts.append({nowhere});
+        } else if (m_help.TakesValue(words[i])) {
+            parts.append({words[i], nowhere});
+            ++i;  // past its placeholder
+        } else {
+            parts.append({words[i]});
+        }
+    }
+    QStringList line{command};
+    for (const QStringList& part : parts)
+        line += part;
+    expect(line, true);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QStringList without{command};
+        for (qsizetype j = 0; j < parts.size(); ++j)
+            if (j != i)
+                without += parts[j];
+        expect(without, false);
+    }
+    // Every other option the help names: taken when the synopsis names it
+    // (in any of its spellings), else refused. --help and --version stand
+    // alone before any command.
+    QStringList inSynopsis;
+    for (const auto& [spelling, value] : OptionsNamed(synopsis))
+        inSynopsis += m_help.SameOption(spelling);
+    for (const QString& spelling : m_help.spellings) {
+        const QStringList same = m_help.SameOption(spelling);
+        if (same.contains(QStringLiteral("--help")) || same.contains(QStringLiteral("--version")) ||
+            line.contains(spelling))
+            continue;
+        QStringList args = line;
+        args.append(spelling);
+        if (m_help.TakesValue(spelling))
+            args.append(nowhere);
+        expect(args, inSynopsis.contains(spelling));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestKdctl::documentsGiveTheHelpsSynopses_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("README") << QStringLiteral(KD_SOURCE_DIR "/README.md");
+    QTest::newRow("manual page") << QStringLiteral(KD_SOURCE_DIR "/packaging/kdctl.1");
+}
+
+void TestKdctl::documentsGiveTheHelpsSynopses()
+{
+    QFETCH(QString, path);
+    const QStringList documented = DocumentedSynopses(path);
+    QStringList faults;
+    for (const QString& synopsis : m_help.synopses)
+        if (!documented.contains(synopsis))
+            faults.append(QStringLiteral("missing: ") + synopsis);
+    for (const QString& synopsis : documented)
+        if (!m_help.synopses.contains(synopsis))
+            faults.append(QStringLiteral("not in --help: ") + synopsis);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestKdctl::dumpProject()
