@@ -103,8 +103,10 @@ protected:
     // "New Lib" named the new library `name`: the editor empties its
     // functions.
     virtual void StartNewLibrary(const QString& name) = 0;
-    // "Open Lib" chose a file, readable or not: the editor may drop what it
-    // still shows of the library set aside.
+    // "Open Lib" chose a file, readable or not: the editor shows no
+    // functions of the library set aside any more. A readable file's are
+    // shown next; an unreadable one leaves the editor empty, and that empty
+    // state is what counts as saved.
     virtual void ForgetShownLibrary() = 0;
     // The state now counts as saved (or as nothing to save).
     virtual void MarkSaved() = 0;

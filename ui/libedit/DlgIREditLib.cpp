@@ -80,7 +80,7 @@ void CDlgIREditLib::StartNewLibrary(const QString&)
 
 void CDlgIREditLib::ForgetShownLibrary()
 {
-    // The rows stay until a library read from a file replaces them.
+    m_lstFunctions->setRowCount(0);
 }
 
 void CDlgIREditLib::OnNewFunction()
