@@ -10,6 +10,7 @@
 #include "model/Archive.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -32,7 +33,7 @@ public:
     {
         m_strName.clear();
         m_functions.clear();
-        ar.SetContext(QStringLiteral("the library name"));
+        ar.SetContext(QCoreApplication::translate("Archive", "the library name"));
         QByteArray name = ar.ReadString();
         if (!ar.Ok())
             return;
