@@ -4,7 +4,8 @@
 // kept in a file that starts with the name, and loading and saving that
 // file. `Library` (the class derived from this one) writes and reads the
 // functions that follow the name, through its WriteFunctions and
-// ReadFunctions; the two kinds differ only there.
+// ReadFunctions; the two kinds differ only there. Each kind also names the
+// suffix of its files, `Library::kFileSuffix`.
 
 #include "library/LibraryFile.h"
 #include "model/Archive.h"
