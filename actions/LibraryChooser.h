@@ -4,8 +4,8 @@
 // (read-only: it comes from "Change Lib" or from a loaded action), "Change
 // Lib", "Edit Lib" and the list of the library's functions, with the
 // library they show. The two pages find, show and change their library the
-// same way; they differ in the library kind (`Set`) and its file suffix,
-// the editor "Edit Lib" opens, and what choosing a function does.
+// same way; they differ in the library kind (`Set`, which names its file
+// suffix), the editor "Edit Lib" opens, and what choosing a function does.
 
 #include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -42,9 +42,8 @@ public:
     // Makes the controls in the order of `Places`: the window's tab order
     // follows the order in which a page's controls were made.
     CLibraryChooser(CControlPlacer& p, QWidget* page, const Ids& ids, const Places& places,
-                    const QString& functionLabel, const QString& suffix, EditLib editLib,
-                    FunctionChosen functionChosen = {})
-        : m_suffix(suffix), m_editLib(std::move(editLib)), m_functionChosen(std::move(functionChosen))
+                    const QString& functionLabel, EditLib editLib, FunctionChosen functionChosen = {})
+        : m_editLib(std::move(editLib)), m_functionChosen(std::move(functionChosen))
     {
         m_edLibName = p.Edit(ids.libName, places.libName, true);
         p.Label(QCoreApplication::translate("CLibraryChooser", "Lib Name:"), places.libNameLabel, m_edLibName);
@@ -56,7 +55,7 @@ public:
         p.Label(functionLabel, places.functionLabel, m_cbFunction);
 
         QObject::connect(changeButton, &QPushButton::clicked, page, [this] {
-            if (ChangeLibrary(m_set, m_suffix, m_edLibName, m_cbFunction) && m_functionChosen)
+            if (ChangeLibrary(m_set, m_edLibName, m_cbFunction) && m_functionChosen)
                 m_functionChosen();
         });
         QObject::connect(editButton, &QPushButton::clicked, page,
@@ -78,15 +77,14 @@ public:
     // functions listed when it is in the library folder.
     void ShowAction(const QByteArray& lib, const QByteArray& function)
     {
-        ShowActionLibrary(m_set, m_suffix, m_edLibName, m_cbFunction, lib, function);
+        ShowActionLibrary(m_set, m_edLibName, m_cbFunction, lib, function);
     }
     // The position of the function shown, with the library loaded again
     // from the library folder; -1 after the message that says what is
     // missing.
-    int FindChosenFunction() { return FindLibraryFunction(m_set, LibName(), FunctionName(), m_suffix); }
+    int FindChosenFunction() { return FindLibraryFunction(m_set, LibName(), FunctionName()); }
 
 private:
-    QString m_suffix;
     EditLib m_editLib;
     FunctionChosen m_functionChosen;
     QLineEdit* m_edLibName;

@@ -26,7 +26,7 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
                                  .editLib = {160, 2, 40, 14},
                                  .function = {38, 18, 110, 12},
                                  .functionLabel = {2, 20, 35, 8}};
-    m_library = std::make_unique<Chooser>(p, this, ids, places, tr("Function:"), QStringLiteral("irr"),
+    m_library = std::make_unique<Chooser>(p, this, ids, places, tr("Function:"),
                                           [this](const QString& lib, const QString& function) {
                                               CDlgIREditLib editor(Host().Link(), TrimmedText(lib),
                                                                    TrimmedText(function), this);

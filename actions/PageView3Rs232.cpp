@@ -45,7 +45,7 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
                                  .function = {50, 18, 100, 12},
                                  .functionLabel = {2, 20, 47, 8}};
     m_library = std::make_unique<Chooser>(
-        p, this, ids, places, tr("Lib Function:"), QStringLiteral("rss"),
+        p, this, ids, places, tr("Lib Function:"),
         [this](const QString& lib, const QString& function) {
             CDlgRs232EditLib editor(lib, function, this);
             editor.exec();

@@ -4,6 +4,8 @@
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
+#include <QCoreApplication>
+
 void CIrLibSet::WriteFunctions(CArchiveWriter& ar) const
 {
     ar.WriteStringList(m_functions);
@@ -11,7 +13,7 @@ void CIrLibSet::WriteFunctions(CArchiveWriter& ar) const
 
 void CIrLibSet::ReadFunctions(CArchiveReader& ar)
 {
-    ar.SetContext(QStringLiteral("the function list"));
+    ar.SetContext(QCoreApplication::translate("Archive", "the function list"));
     m_functions = ar.ReadStringList();
 }
 

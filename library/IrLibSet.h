@@ -6,12 +6,15 @@
 #include "library/LibrarySet.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 
 constexpr int kIrCodeDigits = 198;
 
 class CIrLibSet : public CLibrarySet<CIrLibSet, QByteArray>
 {
 public:
+    static constexpr QLatin1String kFileSuffix{"irr"};
+
     int FindFunction(const QByteArray& name) const;
     QByteArray FunctionName(int position) const;
     QByteArray FunctionData(int position) const;

@@ -4,12 +4,14 @@
 // kept in a file that starts with the name, and loading and saving that
 // file. `Library` (the class derived from this one) writes and reads the
 // functions that follow the name, through its WriteFunctions and
-// ReadFunctions; the two kinds differ only there.
+// ReadFunctions; the two kinds differ only there. Each kind also names the
+// suffix of its files, `Library::kFileSuffix`.
 
 #include "library/LibraryFile.h"
 #include "model/Archive.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     {
         m_strName.clear();
         m_functions.clear();
-        ar.SetContext(QStringLiteral("the library name"));
+        ar.SetContext(QCoreApplication::translate("Archive", "the library name"));
         QByteArray name = ar.ReadString();
         if (!ar.Ok())
             return;

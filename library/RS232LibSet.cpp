@@ -4,6 +4,8 @@
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Name, baud, data bits, stop bits and parity (one length byte each at
 // least), three integers and the data block.
@@ -19,18 +21,19 @@ void CRS232LibSet::WriteFunctions(CArchiveWriter& ar) const
 
 void CRS232LibSet::ReadFunctions(CArchiveReader& ar)
 {
-    ar.SetContext(QStringLiteral("the function count"));
+    ar.SetContext(QCoreApplication::translate("Archive", "the function count"));
     const qint32 count = ar.ReadInt32();
     if (!ar.Ok())
         return;
     if (count < 0 || count > ar.Remaining() / kMinFunctionRecord) {
-        ar.Fail(QStringLiteral("the library claims %1 functions, more than the %2 bytes left can hold")
+        ar.Fail(QCoreApplication::translate("Archive",
+                                            "the library claims %1 functions, more than the %2 bytes left can hold")
                     .arg(count)
                     .arg(ar.Remaining()));
         return;
     }
     for (qint32 i = 0; i < count; ++i) {
-        ar.SetContext(QStringLiteral("function %1").arg(i + 1));
+        ar.SetContext(QCoreApplication::translate("Archive", "function %1").arg(i + 1));
         CRS232LibFun f;
         f.Read(ar);
         if (!ar.Ok())

@@ -7,10 +7,13 @@
 #include "library/RS232LibFun.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 
 class CRS232LibSet : public CLibrarySet<CRS232LibSet, CRS232LibFun>
 {
 public:
+    static constexpr QLatin1String kFileSuffix{"rss"};
+
     int FindFunction(const QByteArray& name) const;
     // A copy of the first function of that name, or an empty function.
     CRS232LibFun GetFunction(const QByteArray& name) const;

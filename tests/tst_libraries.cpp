@@ -7,6 +7,7 @@
 #include "model/LocalFile.h"
 #include "model/Paths.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 #include <unistd.h>
@@ -16,6 +17,22 @@ CRS232LibFun Ascii(const QByteArray& name, const QByteArray& text, int end)
 {
     return BuildRs232Function(name, "9600", "8", "1", "NONE", 0, end, text);
 }
+
+// Installed while it lives: "translates" every text of the reader's
+// messages by putting it in brackets, so a message shows which of its parts
+// went through the translation system.
+class CBracketingTranslator : public QTranslator
+{
+public:
+    CBracketingTranslator() { QCoreApplication::installTranslator(this); }
+    ~CBracketingTranslator() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "Archive") == 0 ? QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']')
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 }  // namespace
 
 class TestLibraries : public QObject
@@ -36,6 +53,8 @@ private slots:
     void rs232GetFunction();
     void rs232Damaged_data();
     void rs232Damaged();
+    void damageMessages_data();
+    void damageMessages();
     void loadObjectFailures();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
@@ -223,6 +242,66 @@ void TestLibraries::rs232Damaged()
     set.Read(r);
     QVERIFY(!r.Ok());
     QCOMPARE(set.m_functions.size(), functionsKept);
+}
+
+void TestLibraries::damageMessages_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("english");
+    // The library's own parts of the message, as translated texts.
+    QTest::addColumn<QStringList>("translatedParts");
+    QTest::newRow("IR name cut") << true << QByteArray("\x05TV")
+                                 << "the string at byte 0 claims 5 bytes, but the data ends at byte 3 "
+                                    "(reading the library name)"
+                                 << QStringList{"the library name"};
+    QTest::newRow("IR list beyond data")
+        << true << QByteArray("\x02TV\xff\x7f", 5)
+        << "the list at byte 3 claims 32767 entries, but the data ends at byte 5 (reading the function list)"
+        << QStringList{"the function list"};
+    QTest::newRow("RS232 count cut")
+        << false << QByteArray("\x01P\x02\x00", 4)
+        << "the data ends at byte 4, in the middle of a 32-bit number (2 more bytes needed) "
+           "(reading the function count)"
+        << QStringList{"the function count"};
+    QTest::newRow("RS232 count beyond data")
+        << false << QByteArray("\x01P\x7f\x00\x00\x00", 6)
+        << "the library claims 127 functions, more than the 0 bytes left can hold (reading the function count)"
+        << QStringList{"the library claims 127 functions, more than the 0 bytes left can hold", "the function count"};
+    CRS232LibSet set;
+    set.m_strName = "P";
+    set.m_functions = {Ascii("A", "1", 0), Ascii("B", "2", 0)};
+    CArchiveWriter w;
+    set.Write(w);
+    const QByteArray cut = w.Data().chopped(5);
+    QTest::newRow("RS232 second function cut")
+        << false << cut
+        << QStringLiteral(
+               "the data ends at byte %1, in the middle of a block of bytes (5 more bytes needed) "
+               "(reading function 2)")
+               .arg(cut.size())
+        << QStringList{"function 2"};
+}
+
+void TestLibraries::damageMessages()
+{
+    QFETCH(bool, ir);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, english);
+    QFETCH(QStringList, translatedParts);
+    const auto error = [&] {
+        CArchiveReader ar(bytes);
+        if (ir)
+            CIrLibSet().Read(ar);
+        else
+            CRS232LibSet().Read(ar);
+        return ar.Error();
+    };
+    QCOMPARE(error(), english);
+    const CBracketingTranslator translator;
+    const QString translated = error();
+    for (const QString& part : translatedParts)
+        QVERIFY2(translated.contains(QLatin1Char('[') + part + QLatin1Char(']')), qPrintable(translated));
 }
 
 void TestLibraries::loadObjectFailures()

@@ -142,6 +142,26 @@
         <source>key %1</source>
         <translation>按键 %1</translation>
     </message>
+    <message>
+        <source>the function list</source>
+        <translation>功能列表</translation>
+    </message>
+    <message>
+        <source>the library name</source>
+        <translation>库名称</translation>
+    </message>
+    <message>
+        <source>the function count</source>
+        <translation>功能数量</translation>
+    </message>
+    <message>
+        <source>the library claims %1 functions, more than the %2 bytes left can hold</source>
+        <translation>库声明有 %1 个功能，超出剩余 %2 字节所能容纳的数量</translation>
+    </message>
+    <message>
+        <source>function %1</source>
+        <translation>功能 %1</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

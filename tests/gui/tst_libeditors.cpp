@@ -154,6 +154,8 @@ private slots:
     void rs232DeleteAndSaveEdit();
     void rs232SaveAsKeepsTheStoredName();
     void rs232OpenLibFailure();
+    void unreadableOpenLibShowsNoLibrary_data();
+    void unreadableOpenLibShowsNoLibrary();
     void namesRefuseColons_data();
     void namesRefuseColons();
     void colonNamesFromAFileAreNotSaved_data();
@@ -770,6 +772,48 @@ void TestLibEditors::rs232OpenLibFailure()
     QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
     QCOMPARE(f.Text(Rs232EditLibDlgId::LibName), QString());
     QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
+}
+
+// A library was open when "Open Lib" chose a damaged file: the editor
+// shows no library afterwards, and the emptied editor counts as saved, so
+// nothing of the library set aside is kept or written.
+void TestLibEditors::unreadableOpenLibShowsNoLibrary_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::newRow("IR") << true;
+    QTest::newRow("RS232") << false;
+}
+
+void TestLibEditors::unreadableOpenLibShowsNoLibrary()
+{
+    QFETCH(bool, ir);
+    CIrEditorFixture f;
+    const QString file = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    WriteLibrary(ir, file, "TV");
+    const QByteArray before = ReadFile(file);
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
+    const auto shownFunctions = [&] {
+        return ir ? FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions)->rowCount()
+                  : FindById<QComboBox>(editor.get(), Rs232EditLibDlgId::Function)->count();
+    };
+    QVERIFY(shownFunctions() > 0);
+    const QString bad = f.home.File(ir ? QStringLiteral("bad.irr") : QStringLiteral("bad.rss"));
+    QVERIFY(WriteFileAtomically(bad, QByteArray("\x04Pro", 4)));
+    f.seam.QueueFile(bad);
+    ClickId(editor.get(), LibEditDlgId::OpenLib);
+    QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
+    QCOMPARE(FindById<QLineEdit>(editor.get(), LibEditDlgId::LibName)->text(), QString());
+    QCOMPARE(shownFunctions(), 0);
+    // Nothing to save: "Save Edit" has no library to write, and closing
+    // asks nothing.
+    f.seam.Clear();
+    ClickId(editor.get(), LibEditDlgId::SaveEdit);
+    QCOMPARE(f.seam.Texts(), QStringList{"Please Create a new lib name"});
+    f.seam.Clear();
+    editor->close();
+    QVERIFY(f.seam.Texts().isEmpty());
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(ReadFile(file), before);
 }
 
 void TestLibEditors::namesRefuseColons_data()

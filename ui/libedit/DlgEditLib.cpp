@@ -10,10 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CDlgEditLib::CDlgEditLib(const QString& suffix, CDlgNewName::Mode newLibMode, QWidget* parent)
-    : QDialog(parent), m_suffix(suffix), m_newLibMode(newLibMode)
-{
-}
+CDlgEditLib::CDlgEditLib(CDlgNewName::Mode newLibMode, QWidget* parent) : QDialog(parent), m_newLibMode(newLibMode) {}
 
 void CDlgEditLib::done(int result)
 {
@@ -59,10 +56,10 @@ bool CDlgEditLib::CheckLibName() const
     return false;
 }
 
-void CDlgEditLib::ShowNamedLibrary(const QString& libName, const QByteArray& storedName)
+void CDlgEditLib::ShowNamedLibrary(const QString& path, const QByteArray& storedName)
 {
     m_edLibName->setText(FromCodePage(storedName));
-    m_strFile = LibraryFilePath(libName + QLatin1Char('.') + m_suffix);
+    m_strFile = path;
 }
 
 bool CDlgEditLib::ShowChosenFile(LibraryChoice choice, const QString& path, const QByteArray& storedName)

@@ -24,9 +24,8 @@ public:
     void done(int result) override;
 
 protected:
-    // `suffix` is the library file's ("irr" or "rss"); `newLibMode` the
-    // new-name dialog's mode for "New Lib".
-    CDlgEditLib(const QString& suffix, CDlgNewName::Mode newLibMode, QWidget* parent);
+    // `newLibMode` is the new-name dialog's mode for "New Lib".
+    CDlgEditLib(CDlgNewName::Mode newLibMode, QWidget* parent);
 
     // The library name field, its label, "Open Lib" and "New Lib", in this
     // order, the buttons wired to their flows.
@@ -48,9 +47,9 @@ protected:
     template <typename Set>
     bool OpenNamedLibrary(Set& set, const QString& libName)
     {
-        if (libName.isEmpty() || !LoadLibraryNamed(set, libName, m_suffix))
+        if (libName.isEmpty() || !LoadLibraryNamed(set, libName))
             return false;
-        ShowNamedLibrary(libName, set.m_strName);
+        ShowNamedLibrary(LibraryFilePath(LibraryFileName<Set>(libName)), set.m_strName);
         return true;
     }
     // "Open Lib": after the question about unsaved changes, a chosen file
@@ -63,7 +62,7 @@ protected:
         if (!ConfirmSetAside())
             return false;
         QString path;
-        const LibraryChoice choice = ChooseLibraryFile(set, m_suffix, &path);
+        const LibraryChoice choice = ChooseLibraryFile(set, &path);
         return ShowChosenFile(choice, path, set.m_strName);
     }
     // The end of "Save Edit": writes `lib` to the library folder under
@@ -71,7 +70,7 @@ protected:
     template <typename Set>
     bool SaveInLibraryFolder(const Set& lib, const QString& name)
     {
-        const QString path = LibrarySavePath(name, m_suffix);
+        const QString path = LibrarySavePath(name, Set::kFileSuffix);
         if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Write(lib, path))
             return false;
         m_strFile = path;
@@ -82,7 +81,7 @@ protected:
     template <typename Set>
     void SaveInChosenFile(const Set& lib)
     {
-        const QString path = AskSaveLibrary(m_suffix);
+        const QString path = AskSaveLibrary(Set::kFileSuffix);
         if (!path.isEmpty() && Write(lib, path))
             MarkSaved();
     }
@@ -103,8 +102,10 @@ protected:
     // "New Lib" named the new library `name`: the editor empties its
     // functions.
     virtual void StartNewLibrary(const QString& name) = 0;
-    // "Open Lib" chose a file, readable or not: the editor may drop what it
-    // still shows of the library set aside.
+    // "Open Lib" chose a file, readable or not: the editor shows no
+    // functions of the library set aside any more. A readable file's are
+    // shown next; an unreadable one leaves the editor empty, and that empty
+    // state is what counts as saved.
     virtual void ForgetShownLibrary() = 0;
     // The state now counts as saved (or as nothing to save).
     virtual void MarkSaved() = 0;
@@ -112,7 +113,8 @@ protected:
 
 private:
     void OnNewLib();
-    void ShowNamedLibrary(const QString& libName, const QByteArray& storedName);
+    // Shows the stored name of the library read from `path`.
+    void ShowNamedLibrary(const QString& path, const QByteArray& storedName);
     bool ShowChosenFile(LibraryChoice choice, const QString& path, const QByteArray& storedName);
     // Writes `lib` to `path`; false after saying why it failed.
     template <typename Set>
@@ -124,7 +126,6 @@ private:
         return false;
     }
 
-    const QString m_suffix;
     const CDlgNewName::Mode m_newLibMode;
     QLineEdit* m_edLibName = nullptr;
     QString m_strFile;  // where the library was opened from or "Save Edit" wrote it

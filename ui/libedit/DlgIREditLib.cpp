@@ -21,7 +21,7 @@ const QString kUnlearned(100, QLatin1Char('F'));
 }  // namespace
 
 CDlgIREditLib::CDlgIREditLib(CLinkEngine& link, const QString& libName, const QString& functionName, QWidget* parent)
-    : CDlgEditLib(QStringLiteral("irr"), CDlgNewName::kNewIrLib, parent), m_link(link)
+    : CDlgEditLib(CDlgNewName::kNewIrLib, parent), m_link(link)
 {
     setWindowTitle(tr("IR Edit"));
     setFont(DialogFont());
@@ -80,7 +80,7 @@ void CDlgIREditLib::StartNewLibrary(const QString&)
 
 void CDlgIREditLib::ForgetShownLibrary()
 {
-    // The rows stay until a library read from a file replaces them.
+    m_lstFunctions->setRowCount(0);
 }
 
 void CDlgIREditLib::OnNewFunction()

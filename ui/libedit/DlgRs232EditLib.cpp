@@ -26,7 +26,7 @@ constexpr int kDataTextLimit = 96;
 }  // namespace
 
 CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functionName, QWidget* parent)
-    : CDlgEditLib(QStringLiteral("rss"), CDlgNewName::kNewRs232Lib, parent)
+    : CDlgEditLib(CDlgNewName::kNewRs232Lib, parent)
 {
     setWindowTitle(tr("EditRs232Lib"));
     setFont(DialogFont());

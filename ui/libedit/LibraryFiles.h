@@ -37,13 +37,20 @@ CMessageSeam::Answer AskSaveLibraryChanges();
 // user agreed to replace the other library in it.
 bool MayReplaceLibraryFile(const QString& target, const QString& ownFile);
 
-// Loads the library `name` + "." + `suffix` of the library folder into
-// `set`; false, with `set` emptied, when there is no such file or it cannot
-// be read.
+// The file name of the library `name` of the kind `Set`: `name` with the
+// kind's suffix.
 template <typename Set>
-bool LoadLibraryNamed(Set& set, const QString& name, const QString& suffix)
+QString LibraryFileName(const QString& name)
 {
-    const QString file = name + QLatin1Char('.') + suffix;
+    return name + QLatin1Char('.') + Set::kFileSuffix;
+}
+
+// Loads the library `name` of the library folder into `set`; false, with
+// `set` emptied, when there is no such file or it cannot be read.
+template <typename Set>
+bool LoadLibraryNamed(Set& set, const QString& name)
+{
+    const QString file = LibraryFileName<Set>(name);
     set = Set();
     if (LibraryFileExists(file) && set.LoadObject(LibraryFilePath(file)))
         return true;
@@ -56,9 +63,9 @@ enum class LibraryChoice { Cancelled, Unreadable, Loaded };
 // Asks for a library file and loads it into `set`; `set` is emptied unless
 // the user cancelled. The chosen file goes into `chosen` when given.
 template <typename Set>
-LibraryChoice ChooseLibraryFile(Set& set, const QString& suffix, QString* chosen = nullptr)
+LibraryChoice ChooseLibraryFile(Set& set, QString* chosen = nullptr)
 {
-    const QString path = AskOpenLibrary(suffix);
+    const QString path = AskOpenLibrary(Set::kFileSuffix);
     if (chosen)
         *chosen = path;
     if (path.isEmpty())
@@ -74,7 +81,7 @@ LibraryChoice ChooseLibraryFile(Set& set, const QString& suffix, QString* chosen
 // function named `function` (both trimmed), with `set` loaded from that
 // library; -1 after the message that says what is missing.
 template <typename Set>
-int FindLibraryFunction(Set& set, const QString& lib, const QString& function, const QString& suffix)
+int FindLibraryFunction(Set& set, const QString& lib, const QString& function)
 {
     const QString name = TrimmedText(lib);
     const QString functionName = TrimmedText(function);
@@ -86,11 +93,11 @@ int FindLibraryFunction(Set& set, const QString& lib, const QString& function, c
         ShowMessage(QStringLiteral("Funciton name is empty"));
         return -1;
     }
-    if (!LibraryFileExists(name + QLatin1Char('.') + suffix)) {
+    if (!LibraryFileExists(LibraryFileName<Set>(name))) {
         ShowMessage(QStringLiteral("No Such Lib"));
         return -1;
     }
-    if (!LoadLibraryNamed(set, name, suffix)) {
+    if (!LoadLibraryNamed(set, name)) {
         ShowMessage(QStringLiteral("the lib is destroyed"));
         return -1;
     }
@@ -110,9 +117,9 @@ QStringList FunctionNames(const CRS232LibSet& set);
 // loaded: cancelled (nothing changed), or unreadable (said so, and the
 // page's library emptied).
 template <typename Set>
-bool ChangeLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBox* functions)
+bool ChangeLibrary(Set& set, QLineEdit* libName, QComboBox* functions)
 {
-    const LibraryChoice choice = ChooseLibraryFile(set, suffix);
+    const LibraryChoice choice = ChooseLibraryFile(set);
     if (choice == LibraryChoice::Cancelled)
         return false;
     libName->clear();
@@ -133,12 +140,12 @@ bool ChangeLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBo
 // is listed. A missing or unreadable library leaves the list empty, without
 // a message.
 template <typename Set>
-void ShowActionLibrary(Set& set, const QString& suffix, QLineEdit* libName, QComboBox* functions, const QByteArray& lib,
+void ShowActionLibrary(Set& set, QLineEdit* libName, QComboBox* functions, const QByteArray& lib,
                        const QByteArray& function)
 {
     libName->setText(FromCodePage(lib));
     functions->clear();
-    if (LoadLibraryNamed(set, FromCodePage(lib), suffix))
+    if (LoadLibraryNamed(set, FromCodePage(lib)))
         FillSorted(functions, FunctionNames(set));
     SelectText(functions, FromCodePage(function));
 }
