@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // kdctl through its real command line: exit statuses, stdout and stderr.
 
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include "library/IrLibSet.h"
@@ -47,13 +48,6 @@ CRun Kdctl(const QStringList& args, const std::function<void(QProcess&)>& setup 
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 }  // namespace
@@ -190,7 +184,7 @@ void TestKdctl::dumpProject()
 void TestKdctl::dumpByContent()
 {
     const QString plain = m_home.File(QStringLiteral("noextension"));
-    WriteBytes(plain, SampleProject().ToBytes());
+    QVERIFY(WriteBytes(plain, SampleProject().ToBytes()));
     const CRun r = Kdctl({QStringLiteral("dump"), plain});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains("device ID: 5 (05)"));
@@ -430,7 +424,7 @@ void TestKdctl::fileErrors()
     QFETCH(QByteArray, stderrPart);
     const QString path = m_home.File(file);
     if (contents != "-")
-        WriteBytes(path, contents);
+        QVERIFY(WriteBytes(path, contents));
     const CRun r = Kdctl({command, path});
     QCOMPARE(r.status, 1);
     QVERIFY(r.out.isEmpty());
@@ -544,7 +538,7 @@ void TestKdctl::nonUtf8FileNames()
     // QProcess passes its arguments as UTF-8: the name goes through a file
     // and the shell instead, byte for byte.
     const QString nameFile = m_home.File(QStringLiteral("name.txt"));
-    WriteBytes(nameFile, name);
+    QVERIFY(WriteBytes(nameFile, name));
     QProcess p;
     p.setWorkingDirectory(folder);
     p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$(cat \"$2\")\""),
@@ -589,7 +583,7 @@ void TestKdctl::checkExitStatus()
     QFETCH(int, status);
     QFETCH(QByteArray, stdoutPart);
     const QString path = m_home.File(QStringLiteral("check.kdp"));
-    WriteBytes(path, project);
+    QVERIFY(WriteBytes(path, project));
     const CRun r = Kdctl({QStringLiteral("check"), path});
     QCOMPARE(r.status, status);
     QVERIFY2(r.err.isEmpty(), r.err.constData());
@@ -604,7 +598,7 @@ void TestKdctl::checkAsJson()
     p.m_keys[2].AppendAction(kSlotRelease, "GPIO : x : 0 : 1 : 0 : 0");
     p.m_keys[2].AppendAction(kSlotRelease, "TONE : 1");
     const QString path = m_home.File(QStringLiteral("json.kdp"));
-    WriteBytes(path, p.ToBytes());
+    QVERIFY(WriteBytes(path, p.ToBytes()));
     const CRun r = Kdctl({QStringLiteral("check"), path, QStringLiteral("--json")});
     QCOMPARE(r.status, 1);
     const QJsonArray findings = QJsonDocument::fromJson(r.out).array();
@@ -691,7 +685,7 @@ void TestKdctl::importRefusesAndWritesNothing()
     QFETCH(QString, output);
     QFETCH(QByteArray, stderrPart);
     const QString json = m_home.File(QStringLiteral("bad.json"));
-    WriteBytes(json, document);
+    QVERIFY(WriteBytes(json, document));
     const QString out = m_home.File(output);
     QFile::remove(out);
     const CRun r = Kdctl({QStringLiteral("import"), json, QStringLiteral("-o"), out});
