@@ -199,8 +199,8 @@ void TestEditMenu::undoRedo_data()
         << QStringList{
                "Setting up the keys for ORV-MK1,ORV-MK1B with \"RS232(1),IR 3\" deletes 4 events of 3 keys."
                "\rDelete them?"};
-    QTest::newRow("ID No.") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) { ChooseItem(&f.W(), TaviDlgId::IdNo, 1); })
-                            << none;
+    QTest::newRow("ID No.") << 1 << kSlotToggle << -1
+                            << Command([](CEditFixture& f) { ChooseItem(&f.W(), TaviDlgId::IdNo, 1); }) << none;
     QTest::newRow("paste into event") << 8 << kSlotVirtual << -1 << Command([](CEditFixture& f) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(kDelay));
         f.Trigger("editPaste");
