@@ -2,6 +2,7 @@
 // The program check: one small project per kind of finding, the samples
 // without findings, and the check agreeing with the upload's own messages.
 
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
@@ -51,11 +52,9 @@ void TestCheck::initTestCase()
     QVERIFY(SaveLibraryFile(DemoRs232Library(), LibraryFilePath(QStringLiteral("Beamer.rss")), nullptr));
     QVERIFY(SaveLibraryFile(DemoIrLibrary(), LibraryFilePath(QStringLiteral("Meeting TV.irr")), nullptr));
     // A library file that cannot be read counts as missing.
-    QFile damaged(LibraryFilePath(QStringLiteral("Broken.irr")));
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write(
-        "\x05"
-        "ab");
+    QVERIFY(WriteBytes(LibraryFilePath(QStringLiteral("Broken.irr")),
+                       "\x05"
+                       "ab"));
 }
 
 void TestCheck::oneFindingPerKind_data()

@@ -33,40 +33,20 @@ QByteArray Show(const COutcome& o)
         .toUtf8();
 }
 
-COutcome Kdctl(const QStringList& arguments)
+// The outcome of one program's parser on `arguments` after `lead` (the
+// program's name, and for kdctl a command taking --port). Each parser fills
+// a struct of its own with the same port, help and version fields.
+template <typename Args, bool (*Parse)(const QStringList&, Args*, QString*)>
+COutcome Outcome(const QStringList& lead, const QStringList& arguments)
 {
-    CCliArgs args;
+    Args args;
     COutcome o;
-    o.ok = ParseCliArgs(QStringList{"kdctl", "connect"} + arguments, &args, &o.error);
+    o.ok = Parse(lead + arguments, &args, &o.error);
     o.port = args.port;
     o.help = args.help;
     o.version = args.version;
     return o;
 }
-
-COutcome Kdsim(const QStringList& arguments)
-{
-    CSimOptions options;
-    COutcome o;
-    o.ok = ParseSimOptions(QStringList{"kdsim"} + arguments, &options, &o.error);
-    o.port = options.port;
-    o.help = options.help;
-    o.version = options.version;
-    return o;
-}
-
-#ifdef KD_WITH_KDCONFIG
-COutcome Kdconfig(const QStringList& arguments)
-{
-    CCommandLine line;
-    COutcome o;
-    o.ok = ParseCommandLine(QStringList{"kdconfig"} + arguments, &line, &o.error);
-    o.port = line.port;
-    o.help = line.help;
-    o.version = line.version;
-    return o;
-}
-#endif
 
 const QString kPortError = QStringLiteral("--port needs a device, for example --port /dev/ttyACM0");
 
@@ -129,15 +109,20 @@ void TestCommandLine::sameInEveryProgram()
     QFETCH(bool, help);
     QFETCH(bool, version);
     expected = {ok, error, ok ? port : QString(), help, version};
-    const QList<std::pair<const char*, COutcome (*)(const QStringList&)>> programs = {
-        {"kdctl", Kdctl},
-        {"kdsim", Kdsim},
+    const struct
+    {
+        const char* name;
+        QStringList lead;
+        COutcome (*parse)(const QStringList&, const QStringList&);
+    } programs[] = {
+        {"kdctl", {"kdctl", "connect"}, Outcome<CCliArgs, ParseCliArgs>},
+        {"kdsim", {"kdsim"}, Outcome<CSimOptions, ParseSimOptions>},
 #ifdef KD_WITH_KDCONFIG
-        {"kdconfig", Kdconfig},
+        {"kdconfig", {"kdconfig"}, Outcome<CCommandLine, ParseCommandLine>},
 #endif
     };
-    for (const auto& [name, parse] : programs) {
-        COutcome got = parse(arguments);
+    for (const auto& [name, lead, parse] : programs) {
+        COutcome got = parse(lead, arguments);
         if (!got.ok)
             got.port.clear();  // what a refused line filled in does not count
         QVERIFY2(Show(got) == Show(expected), name + QByteArray(": ") + Show(got) + " instead of " + Show(expected));

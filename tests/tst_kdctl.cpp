@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // kdctl through its real command line: exit statuses, stdout and stderr.
 
+#include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TestSupport.h"
 
@@ -36,13 +37,6 @@ constexpr int kRefused = 2;
 CRun Kdctl(const QStringList& args, const std::function<void(QProcess&)>& prepare = {})
 {
     return RunProgram(QStringLiteral(KDCTL_PATH), args, {}, prepare);
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // kdctl's --help read back: each command's synopsis, and the spellings of
@@ -378,7 +372,7 @@ void TestKdctl::dumpProject()
 void TestKdctl::dumpByContent()
 {
     const QString plain = m_home.File(QStringLiteral("noextension"));
-    WriteBytes(plain, SampleProject().ToBytes());
+    QVERIFY(WriteBytes(plain, SampleProject().ToBytes()));
     const CRun r = Kdctl({QStringLiteral("dump"), plain});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains("device ID: 5 (05)"));
@@ -618,7 +612,7 @@ void TestKdctl::fileErrors()
     QFETCH(QByteArray, stderrPart);
     const QString path = m_home.File(file);
     if (contents != "-")
-        WriteBytes(path, contents);
+        QVERIFY(WriteBytes(path, contents));
     const CRun r = Kdctl({command, path});
     QCOMPARE(r.status, 1);
     QVERIFY(r.out.isEmpty());
@@ -732,7 +726,7 @@ void TestKdctl::nonUtf8FileNames()
     // QProcess passes its arguments as UTF-8: the name goes through a file
     // and the shell instead, byte for byte.
     const QString nameFile = m_home.File(QStringLiteral("name.txt"));
-    WriteBytes(nameFile, name);
+    QVERIFY(WriteBytes(nameFile, name));
     const CRun r = RunProgram(QStringLiteral("/bin/sh"),
                               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$(cat \"$2\")\""),
                                QStringLiteral(KDCTL_PATH), command, nameFile},
@@ -773,7 +767,7 @@ void TestKdctl::checkExitStatus()
     QFETCH(int, status);
     QFETCH(QByteArray, stdoutPart);
     const QString path = m_home.File(QStringLiteral("check.kdp"));
-    WriteBytes(path, project);
+    QVERIFY(WriteBytes(path, project));
     const CRun r = Kdctl({QStringLiteral("check"), path});
     QCOMPARE(r.status, status);
     QVERIFY2(r.err.isEmpty(), r.err.constData());
@@ -788,7 +782,7 @@ void TestKdctl::checkAsJson()
     p.m_keys[2].AppendAction(kSlotRelease, "GPIO : x : 0 : 1 : 0 : 0");
     p.m_keys[2].AppendAction(kSlotRelease, "TONE : 1");
     const QString path = m_home.File(QStringLiteral("json.kdp"));
-    WriteBytes(path, p.ToBytes());
+    QVERIFY(WriteBytes(path, p.ToBytes()));
     const CRun r = Kdctl({QStringLiteral("check"), path, QStringLiteral("--json")});
     QCOMPARE(r.status, 1);
     const QJsonArray findings = QJsonDocument::fromJson(r.out).array();
@@ -875,7 +869,7 @@ void TestKdctl::importRefusesAndWritesNothing()
     QFETCH(QString, output);
     QFETCH(QByteArray, stderrPart);
     const QString json = m_home.File(QStringLiteral("bad.json"));
-    WriteBytes(json, document);
+    QVERIFY(WriteBytes(json, document));
     const QString out = m_home.File(output);
     QFile::remove(out);
     const CRun r = Kdctl({QStringLiteral("import"), json, QStringLiteral("-o"), out});

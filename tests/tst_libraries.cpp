@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include "library/IrLibSet.h"
@@ -312,11 +313,9 @@ void TestLibraries::loadObjectFailures()
     QVERIFY(!ir.LoadObject(home.File(QStringLiteral("none.irr"))));
     CRS232LibSet rs;
     QVERIFY(!rs.LoadObject(home.File(QStringLiteral("none.rss"))));
-    QFile f(home.File(QStringLiteral("bad.rss")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("\x03");
-    f.close();
-    QVERIFY(!rs.LoadObject(f.fileName()));
+    const QString bad = home.File(QStringLiteral("bad.rss"));
+    QVERIFY(WriteBytes(bad, "\x03"));
+    QVERIFY(!rs.LoadObject(bad));
     QVERIFY(!rs.LastError().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include "model/Archive.h"
@@ -191,9 +192,7 @@ void TestProject::saveReportsFailure()
 
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
+    QCOMPARE(FileBytes(path), before);
     QCOMPARE(QDir(home.Path()).entryList(QDir::Files), QStringList{QStringLiteral("p.kdp")});
 }
 
@@ -237,9 +236,7 @@ void TestProject::saveUnderFileSizeLimit()
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGXFSZ);
     }
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
+    QCOMPARE(FileBytes(path), before);
     if (signalIgnored)
         QCOMPARE(QDir(home.Path()).entryList(QDir::Files), QStringList{QStringLiteral("p.kdp")});
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include "model/LocalFile.h"
@@ -10,20 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
-
-namespace {
-void WriteText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-QByteArray ReadText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 class TestSettings : public QObject
 {
@@ -125,7 +112,7 @@ void TestSettings::filePlaces()
             QVERIFY(QDir().mkpath(root.filePath(file)));
         } else {
             QVERIFY(QDir().mkpath(QFileInfo(root.filePath(file)).path()));
-            WriteText(root.filePath(file), "");
+            QVERIFY(WriteBytes(root.filePath(file), ""));
         }
     }
     const auto inRoot = [&](const QString& path) {
@@ -156,15 +143,15 @@ void TestSettings::settingsFolderIsCreated()
     const CScopedEnv home("KDCONFIG_HOME", folder.toLocal8Bit());
     const CSettings s = ReadSettings(SettingsFilePath());
     QVERIFY(!s.existed);
-    QCOMPARE(ReadText(folder + QStringLiteral("/kdsetup.ini")),
+    QCOMPARE(FileBytes(folder + QStringLiteral("/kdsetup.ini")),
              QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
 }
 
 void TestSettings::libraryFileExistsIsExact()
 {
     CTestHome home;
-    WriteText(LibraryFilePath(QStringLiteral("TV.irr")), "x");
-    WriteText(home.File(QStringLiteral("outside.irr")), "x");
+    QVERIFY(WriteBytes(LibraryFilePath(QStringLiteral("TV.irr")), "x"));
+    QVERIFY(WriteBytes(home.File(QStringLiteral("outside.irr")), "x"));
     QVERIFY(LibraryFileExists(QStringLiteral("TV.irr")));
     QVERIFY(!LibraryFileExists(QStringLiteral("tv.irr")));
     QVERIFY(!LibraryFileExists(QStringLiteral("../outside.irr")));
@@ -179,7 +166,7 @@ void TestSettings::missingFileIsCreated()
     QVERIFY(!s.existed);
     QCOMPARE(s.machineType, 1);
     QCOMPARE(s.outputPort, 0);
-    QCOMPARE(ReadText(SettingsFilePath()), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
+    QCOMPARE(FileBytes(SettingsFilePath()), QByteArray("[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=0\r\n"));
     // The next start reads the same choices from the file.
     const CSettings again = ReadSettings(SettingsFilePath());
     QVERIFY(again.existed);
@@ -206,7 +193,7 @@ void TestSettings::readValues()
     QFETCH(int, type);
     QFETCH(int, port);
     CTestHome home;
-    WriteText(SettingsFilePath(), text);
+    QVERIFY(WriteBytes(SettingsFilePath(), text));
     const CSettings s = ReadSettings(SettingsFilePath());
     QVERIFY(s.existed);
     QCOMPARE(s.machineType, type);
@@ -216,9 +203,9 @@ void TestSettings::readValues()
 void TestSettings::writeKeepsOtherLines()
 {
     CTestHome home;
-    WriteText(SettingsFilePath(), "; comment\r\n[OTHER]\r\nX=1\r\n[SYSTEM]\r\nMACHINE_TYPE=2\r\n");
+    QVERIFY(WriteBytes(SettingsFilePath(), "; comment\r\n[OTHER]\r\nX=1\r\n[SYSTEM]\r\nMACHINE_TYPE=2\r\n"));
     QVERIFY(WriteSettings(SettingsFilePath(), 3));
-    QCOMPARE(ReadText(SettingsFilePath()),
+    QCOMPARE(FileBytes(SettingsFilePath()),
              QByteArray("; comment\r\n[OTHER]\r\nX=1\r\n[SYSTEM]\r\nMACHINE_TYPE=1\r\nMACHINE_PORT=3\r\n"));
     const CSettings s = ReadSettings(SettingsFilePath());
     QCOMPARE(s.machineType, 1);
@@ -238,13 +225,13 @@ void TestSettings::recentProjectsRoundTrip()
 {
     QFETCH(QByteArray, name);
     CTestHome home;
-    WriteText(SettingsFilePath(), "[SYSTEM]\r\nMACHINE_TYPE=2\r\nMACHINE_PORT=3\r\n");
+    QVERIFY(WriteBytes(SettingsFilePath(), "[SYSTEM]\r\nMACHINE_TYPE=2\r\nMACHINE_PORT=3\r\n"));
     const QStringList paths{FileNameFromLocal(name), QStringLiteral("/second.kdp")};
     QVERIFY(WriteRecentProjects(SettingsFilePath(), paths));
     const QStringList read = ReadRecentProjects(SettingsFilePath());
     QCOMPARE(read, paths);
     QCOMPARE(LocalFileName(read.first()), name);
-    const QByteArray text = ReadText(SettingsFilePath());
+    const QByteArray text = FileBytes(SettingsFilePath());
     QVERIFY(text.contains("[RECENT]\r\nFILE1=" + name.toHex() + "\r\nFILE2="));
     QVERIFY(text.contains("FILE8=\r\n"));
     // The machine settings are untouched.
@@ -277,9 +264,9 @@ void TestSettings::recentProjectsMalformed()
 {
     CTestHome home;
     // Empty, odd, non-hex and repeated values are no entries.
-    WriteText(SettingsFilePath(),
-              "[recent]\r\nFILE1=\r\nFILE2=2f61\r\nFILE3=2f6\r\nFILE4=2fzz\r\n"
-              "FILE5=2f61\r\nFILE6=2F62\r\nFILE9=2f63\r\n");
+    QVERIFY(WriteBytes(SettingsFilePath(),
+                       "[recent]\r\nFILE1=\r\nFILE2=2f61\r\nFILE3=2f6\r\nFILE4=2fzz\r\n"
+                       "FILE5=2f61\r\nFILE6=2F62\r\nFILE9=2f63\r\n"));
     QCOMPARE(ReadRecentProjects(SettingsFilePath()), (QStringList{"/a", "/b"}));
     QVERIFY(ReadRecentProjects(home.File(QStringLiteral("missing.ini"))).isEmpty());
 }

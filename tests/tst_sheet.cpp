@@ -2,6 +2,8 @@
 // The program sheet: every key and action of a sample in the HTML, and a
 // PDF that opens with the right number of pages.
 
+#include "support/FileBytes.h"
+#include "support/PdfPages.h"
 #include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
@@ -16,12 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// Page objects of a PDF ("/Type /Page", not "/Type /Pages").
-int PdfPageObjects(const QByteArray& pdf)
-{
-    return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // "Pages: N" of pdfinfo, or -1 when it is not installed.
 int PdfInfoPages(const QString& path)
@@ -174,9 +170,7 @@ void TestSheet::pdfHasTheRightPageCount()
     int written = 0;
     QString error;
     QVERIFY2(WriteSheetPdf(html, path, &error, &written), qPrintable(error));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
+    const QByteArray pdf = FileBytes(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     if (pages < 0)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The traffic trace's text (one line per entry) and its file.
 
+#include "support/FileBytes.h"
+
 #include "protocol/TrafficFormat.h"
 #include "protocol/ZkrCmd.h"
 #include "serial/TrafficFile.h"
@@ -70,9 +72,7 @@ void TestTraffic::fileHoldsHeaderAndLines()
     file.Record(Direction::Sent, kConnectFrame);
     file.Record(Direction::Received, kConnectFrame);
     QVERIFY(file.Close(&error));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = FileBytes(path).split('\n');
     QCOMPARE(lines.size(), 4);  // header, two entries, the empty rest
     QCOMPARE(lines[0] + '\n', TrafficHeader());
     QVERIFY2(lines[1].endsWith("\tsent\t19\t02\tCONE\tZKR000602CONE87ENND"), lines[1].constData());

@@ -4,6 +4,7 @@
 // And what kdconfig itself does at every start: it registers the project
 // file type for the user.
 
+#include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
 #include "app/CommandLine.h"
@@ -195,10 +196,8 @@ void TestDemoMode::startRegistersTheFileType()
     QVERIFY(kdconfig.waitForFinished(5000));
 
     // The entry opens a project with the program that wrote it.
-    QFile file(entry);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray exec = "Exec=\"" + QFileInfo(QStringLiteral(KDCONFIG_PATH)).canonicalFilePath().toUtf8() + "\" %f";
-    QVERIFY2(file.readAll().split('\n').contains(exec), exec.constData());
+    QVERIFY2(FileBytes(entry).split('\n').contains(exec), exec.constData());
 }
 
 QTEST_MAIN(TestDemoMode)

@@ -6,8 +6,6 @@
 #include "support/GuiTestSupport.h"
 
 #include "ui/BaseButton.h"
-#include "ui/ZkrView2ListCtrl.h"
-#include "ui/ZkrView4ListCtrl.h"
 
 #include <QClipboard>
 #include <QDataStream>
@@ -50,17 +48,7 @@ CProject EditProject()
 
 struct CEditFixture : CWindowFixture
 {
-    CEditFixture() : CWindowFixture(1)
-    {
-        path = home.File(QStringLiteral("edit.kdp"));
-        QVERIFY(SaveProjectFile(EditProject(), path));
-        QVERIFY(window->LoadProject(path));
-        events = FindById<CZkrView2ListCtrl>(window.get(), 1015);
-        actions = FindById<CZkrView4ListCtrl>(window.get(), 1016);
-    }
-    QString path;
-    CZkrView2ListCtrl* events = nullptr;
-    CZkrView4ListCtrl* actions = nullptr;
+    CEditFixture() : CWindowFixture(1) { LoadProject(EditProject(), QStringLiteral("edit.kdp")); }
 
     QUndoStack& Stack() { return *window->UndoStack(); }
     void Trigger(const char* name)
@@ -79,13 +67,6 @@ struct CEditFixture : CWindowFixture
         QCOMPARE(P().m_nCurKey, key);
         QCOMPARE(P().m_nCurSlot, slot);
     }
-    void SelectAction(int row)
-    {
-        actions->DeselectAll();
-        actions->SelectRow(row);
-        QCOMPARE(actions->FirstSelectedRow(), row);
-    }
-    const CActionList& Actions(int key, int slot) const { return P().m_keys[key].m_events[slot]; }
     // The key-button context menu's "Paste Event".
     void PasteOnKey(int key)
     {
@@ -162,64 +143,64 @@ void TestEditMenu::undoRedo_data()
         f.W().ReplaceAction(0, kSlotPress, kLoop);
         f.W().ShowReplacedAction(kLoop);
     }) << none;
-    QTest::newRow("delete action") << 0 << kSlotPress << 1 << click(1020) << none;
-    QTest::newRow("action up") << 0 << kSlotPress << 2 << click(1021) << none;
-    QTest::newRow("action down") << 0 << kSlotPress << 0 << click(1022) << none;
-    QTest::newRow("clear all actions") << 8 << kSlotVirtual << -1 << click(1023) << none;
-    QTest::newRow("delete event") << 1 << kSlotToggle << -1 << click(1017) << none;
-    QTest::newRow("remove empty events") << 1 << kSlotToggle << -1 << click(1018) << none;
+    QTest::newRow("delete action") << 0 << kSlotPress << 1 << click(TaviDlgId::DeleteAction) << none;
+    QTest::newRow("action up") << 0 << kSlotPress << 2 << click(TaviDlgId::ActionUp) << none;
+    QTest::newRow("action down") << 0 << kSlotPress << 0 << click(TaviDlgId::ActionDown) << none;
+    QTest::newRow("clear all actions") << 8 << kSlotVirtual << -1 << click(TaviDlgId::ClearActions) << none;
+    QTest::newRow("delete event") << 1 << kSlotToggle << -1 << click(TaviDlgId::DeleteEvent) << none;
+    QTest::newRow("remove empty events") << 1 << kSlotToggle << -1 << click(TaviDlgId::RemoveEmptyEvents) << none;
     QTest::newRow("clear all events") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
         f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
-        ClickId(&f.W(), 1019);
+        ClickId(&f.W(), TaviDlgId::ClearAllEvents);
     }) << QStringList{"\"Clear All\" deletes 4 events of 3 keys.\rDelete them?"};
     QTest::newRow("key dialog adds event") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
         QVERIFY(f.ClickKey(3, [](QDialog* d) {
-            ChooseItem(d, 1026, 1);
-            ClickId(d, 1);
+            ChooseItem(d, KeyNormalDlgId::ActionType, 1);
+            ClickId(d, DialogButtonId::Ok);
         }));
     }) << none;
     QTest::newRow("key dialog deletes other events") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
         f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
         QVERIFY(f.ClickKey(0, [](QDialog* d) {
-            ChooseItem(d, 1026, 3);
-            ChooseItem(d, 1034, 0);
-            ClickId(d, 1);
+            ChooseItem(d, KeyNormalDlgId::ActionType, 3);
+            ChooseItem(d, KeyNormalDlgId::ToggleClass, 0);
+            ClickId(d, DialogButtonId::Ok);
         }));
     }) << QStringList{"Adding the Toggle event to Key1 deletes 2 events of that key.\rDelete them?"};
     QTest::newRow("key name, LED level and group by Set") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
         QVERIFY(f.ClickKey(3, [](QDialog* d) {
-            ChooseItem(d, 1167, 7);
-            ChooseItem(d, 1168, 4);
-            auto* name = FindById<QLineEdit>(d, 1090);
+            ChooseItem(d, KeyNormalDlgId::Led, 7);
+            ChooseItem(d, KeyNormalDlgId::Group, 4);
+            auto* name = FindById<QLineEdit>(d, KeyNormalDlgId::Name);
             name->selectAll();
             QTest::keyClicks(name, QStringLiteral("Fan"));
-            ClickId(d, 1092);
+            ClickId(d, KeyNormalDlgId::Set);
         }));
     }) << none;
     QTest::newRow("repeat delay") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
         QVERIFY(f.ClickKey(0, [](QDialog* d) {
-            auto* slider = FindById<QSlider>(d, 1194);
+            auto* slider = FindById<QSlider>(d, KeyNormalDlgId::RepeatSlider);
             for (int i = 0; i < 15; ++i)
                 QTest::keyClick(slider, Qt::Key_Right);
-            ClickId(d, 1);
+            ClickId(d, DialogButtonId::Ok);
         }));
     }) << none;
     QTest::newRow("output port by the System menu")
         << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) {
                f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
                CModalDriver driver([](QDialog* d) {
-                   ChooseItem(d, 1146, 2);
-                   ClickId(d, 1);
+                   ChooseItem(d, PanelDlgId::OutputPort, 2);
+                   ClickId(d, DialogButtonId::Ok);
                });
-               TriggerId(&f.W(), 32781);
+               TriggerId(&f.W(), TaviDlgId::MenuModel);
                QVERIFY(driver.Done());
                QCOMPARE(f.P().m_nOutputPort, 2);
            })
         << QStringList{
                "Setting up the keys for ORV-MK1,ORV-MK1B with \"RS232(1),IR 3\" deletes 4 events of 3 keys."
                "\rDelete them?"};
-    QTest::newRow("ID No.") << 1 << kSlotToggle << -1 << Command([](CEditFixture& f) { ChooseItem(&f.W(), 1149, 1); })
-                            << none;
+    QTest::newRow("ID No.") << 1 << kSlotToggle << -1
+                            << Command([](CEditFixture& f) { ChooseItem(&f.W(), TaviDlgId::IdNo, 1); }) << none;
     QTest::newRow("paste into event") << 8 << kSlotVirtual << -1 << Command([](CEditFixture& f) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(kDelay));
         f.Trigger("editPaste");
@@ -279,10 +260,10 @@ void TestEditMenu::unchangedCommandsLeaveNoStep()
 {
     CEditFixture f;
     // A key dialog cancelled, a move at the top, a delete without selection.
-    QVERIFY(f.ClickKey(3, [](QDialog* d) { ClickId(d, 2); }));
+    QVERIFY(f.ClickKey(3, [](QDialog* d) { ClickId(d, DialogButtonId::Cancel); }));
     f.SelectEvent(0, kSlotPress);
     f.SelectAction(0);
-    ClickId(&f.W(), 1021);
+    ClickId(&f.W(), TaviDlgId::ActionUp);
     f.SelectEvent(1, kSlotToggle);
     QCOMPARE(f.Stack().count(), 0);
     QVERIFY(!f.W().isWindowModified());
@@ -303,13 +284,13 @@ void TestEditMenu::machineTypeChangeUndone()
         }
         return places;
     };
-    auto* model = FindById<QAction>(&f.W(), 32781);
+    auto* model = FindById<QAction>(&f.W(), TaviDlgId::MenuModel);
     const QByteArray before = f.P().ToBytes();
     const QList<QRect> panelBefore = keyPanel();
     QVERIFY(!panelBefore.isEmpty());
 
-    CModalDriver driver([](QDialog* d) { ClickId(d, 1); });
-    TriggerId(&f.W(), 32781);
+    CModalDriver driver([](QDialog* d) { ClickId(d, DialogButtonId::Ok); });
+    TriggerId(&f.W(), TaviDlgId::MenuModel);
     QVERIFY(driver.Done());
     QCOMPARE(f.P().m_nMachineType, 1);
     const QByteArray after = f.P().ToBytes();
@@ -329,21 +310,21 @@ void TestEditMenu::machineTypeChangeUndone()
 void TestEditMenu::titleFollowsCleanState()
 {
     CEditFixture f;
-    f.seam.QueueFile(f.path);
-    TriggerId(&f.W(), 32774);
-    QCOMPARE(f.W().windowTitle(), f.path + QStringLiteral("[*]"));
+    f.seam.QueueFile(f.projectFile);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
+    QCOMPARE(f.W().windowTitle(), f.projectFile + QStringLiteral("[*]"));
     QVERIFY(!f.W().isWindowModified());
     f.SelectEvent(0, kSlotPress);
     f.SelectAction(0);
-    ClickId(&f.W(), 1020);
+    ClickId(&f.W(), TaviDlgId::DeleteAction);
     QVERIFY(f.W().isWindowModified());
 
     // "Save" writes the file: nothing unsaved.
-    TriggerId(&f.W(), 32775);
+    TriggerId(&f.W(), TaviDlgId::MenuSave);
     QVERIFY(!f.W().isWindowModified());
     QVERIFY(f.Stack().isClean());
     CProject saved;
-    QVERIFY(LoadProjectFile(saved, f.path).complete);
+    QVERIFY(LoadProjectFile(saved, f.projectFile).complete);
     QCOMPARE(saved.ToBytes(), f.P().ToBytes());
 
     // Undo past the save is again a change; redo back to it is not.
@@ -355,7 +336,7 @@ void TestEditMenu::titleFollowsCleanState()
     // A file name holding the mark itself shows it as text.
     const QString marked = f.home.File(QStringLiteral("a[*]b.kdp"));
     f.seam.QueueFile(marked);
-    TriggerId(&f.W(), 32776);
+    TriggerId(&f.W(), TaviDlgId::MenuSaveAs);
     QCOMPARE(f.W().windowTitle(),
              QString(marked).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
 }
@@ -364,8 +345,8 @@ void TestEditMenu::openClearsHistory_data()
 {
     QTest::addColumn<int>("menuId");
     QTest::addColumn<bool>("unsaved");  // the program read is in no project file
-    QTest::newRow("Open") << 32774 << false;
-    QTest::newRow("Import") << 32791 << true;
+    QTest::newRow("Open") << TaviDlgId::MenuOpen << false;
+    QTest::newRow("Import") << TaviDlgId::MenuImport << true;
 }
 
 void TestEditMenu::openClearsHistory()
@@ -375,12 +356,12 @@ void TestEditMenu::openClearsHistory()
     CEditFixture f;
     const QString json = f.home.File(QStringLiteral("edit.json"));
     f.seam.QueueFile(json);
-    TriggerId(&f.W(), 32790);
+    TriggerId(&f.W(), TaviDlgId::MenuExport);
     QVERIFY(QFile::exists(json));
     f.SelectEvent(8, kSlotVirtual);
-    ClickId(&f.W(), 1023);
+    ClickId(&f.W(), TaviDlgId::ClearActions);
     QCOMPARE(f.Stack().count(), 1);
-    f.seam.QueueFile(menuId == 32774 ? f.path : json);
+    f.seam.QueueFile(menuId == TaviDlgId::MenuOpen ? f.projectFile : json);
     f.seam.QueueAnswer(CMessageSeam::Answer::No);
     TriggerId(&f.W(), menuId);
     // The change is asked about, and No discards it.
@@ -421,7 +402,7 @@ void TestEditMenu::menuAndShortcuts()
     }
     // Undo names the command it undoes.
     f.SelectEvent(8, kSlotVirtual);
-    ClickId(&f.W(), 1023);
+    ClickId(&f.W(), TaviDlgId::ClearActions);
     QCOMPARE(f.W().findChild<QAction*>(QStringLiteral("editUndo"))->text(), QStringLiteral("&Undo Clear All Actions"));
     // The two lists' context menus.
     QCOMPARE(f.events->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -593,7 +574,7 @@ void TestEditMenu::pasteRefusals()
         // Key 1's Press holding only this action, copied, then put back.
         f.SelectEvent(0, kSlotPress);
         const CActionList original = f.Actions(0, kSlotPress);
-        ClickId(&f.W(), 1023);
+        ClickId(&f.W(), TaviDlgId::ClearActions);
         f.W().AddAction(0, kSlotPress, text.toLatin1());
         f.Trigger("editCopyEvent");
         while (f.Stack().canUndo())

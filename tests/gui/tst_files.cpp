@@ -2,6 +2,7 @@
 // The File menu (Open, Save, Save as), the close question, damaged and
 // unreadable projects, and the file-type registration.
 
+#include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
 #include "app/AfterFirstPaint.h"
@@ -16,12 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList EventRows(CTaviDlg& window)
 {
@@ -54,10 +49,7 @@ QByteArray WriteDamagedProject(const QString& path)
     for (int i = 0; i < 4; ++i)
         sample.m_keys[i].Write(head);
     const QByteArray bytes = sample.ToBytes().left(head.Data().size() + 10);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QByteArray();
-    return bytes;
+    return WriteBytes(path, bytes) ? bytes : QByteArray();
 }
 
 // Writes larger than this fail, even for root: a project is far larger.
@@ -466,10 +458,7 @@ void TestFiles::registerFileType()
     }
 
     // Every start writes it again; a changed entry is put right.
-    QFile edited(entryPath);
-    QVERIFY(edited.open(QIODevice::WriteOnly));
-    edited.write("[Desktop Entry]\nExec=other %f\n");
-    edited.close();
+    QVERIFY(WriteBytes(entryPath, "[Desktop Entry]\nExec=other %f\n"));
     const CRegistration repaired = RegisterFileType(program);
     QVERIFY(repaired.entryChanged && !repaired.mimeChanged);
     QCOMPARE(FileBytes(entryPath), entry);
@@ -485,10 +474,7 @@ void TestFiles::registerFileTypeUnwritable()
     CTestHome home;
     CScriptedSeam seam;
     const QString share = home.File(QStringLiteral("share"));
-    QFile blocker(share);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.write("not a folder");
-    blocker.close();
+    QVERIFY(WriteBytes(share, "not a folder"));
     const CRegistration changes = RegisterFileType(QStringLiteral("/usr/local/bin/kdconfig"));
     QVERIFY(!changes.mimeChanged && !changes.entryChanged);
     UpdateDesktopCaches(changes);
@@ -521,9 +507,7 @@ void TestFiles::registrationSkippedWhenInstalled()
     QVERIFY(QDir().mkpath(home.File(QStringLiteral("b/applications"))));
     for (const QString& entry : entries) {
         QVERIFY(QDir().mkpath(QFileInfo(home.File(entry)).path()));
-        QFile file(home.File(entry));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Desktop Entry]\nType=Application\nName=x\nExec=kdconfig %f\n");
+        QVERIFY(WriteBytes(home.File(entry), "[Desktop Entry]\nType=Application\nName=x\nExec=kdconfig %f\n"));
     }
     const CScopedEnv dirs(
         "XDG_DATA_DIRS",

@@ -3,6 +3,7 @@
 // libraries and functions, renaming and deleting, converting the data,
 // saving, and library names that must not leave the library folder.
 
+#include "support/FileBytes.h"
 #include "support/PageTestSupport.h"
 
 #include "model/LocalFile.h"
@@ -87,12 +88,6 @@ struct CRs232EditorFixture
         return items;
     }
 };
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QList<QByteArray> kTvEntries = {"Power : " + IrCode(1), "Mute : " + IrCode(2), "Vol+ : 0a1b"};
 
@@ -881,7 +876,7 @@ void TestLibEditors::colonNamesFromAFileAreNotSaved()
     ClickId(editor.get(), LibEditDlgId::OpenLib);
     QCOMPARE(FindById<QLineEdit>(editor.get(), LibEditDlgId::LibName)->text(), FromCodePage(storedName));
     const QStringList libraryBefore = QDir(LibraryFolder()).entryList(QDir::Files);
-    const QByteArray before = ReadFile(file);
+    const QByteArray before = FileBytes(file);
     const QString chosen = f.home.File(QStringLiteral("chosen"));
     f.seam.QueueFile(chosen);
     for (int button : {LibEditDlgId::SaveEdit, LibEditDlgId::SaveNameAs}) {
@@ -892,7 +887,7 @@ void TestLibEditors::colonNamesFromAFileAreNotSaved()
     QVERIFY(f.seam.FileRequests().isEmpty());
     QCOMPARE(QDir(LibraryFolder()).entryList(QDir::Files), libraryBefore);
     QVERIFY(!QFile::exists(chosen));
-    QCOMPARE(ReadFile(file), before);
+    QCOMPARE(FileBytes(file), before);
 }
 
 void TestLibEditors::rs232DataOutsideTheCodePageIsRefused()
@@ -900,7 +895,7 @@ void TestLibEditors::rs232DataOutsideTheCodePageIsRefused()
     CRs232EditorFixture f;
     const QString file = LibraryFilePath(QStringLiteral("TV.rss"));
     WriteLibrary(false, file, "TV");
-    const QByteArray before = ReadFile(file);
+    const QByteArray before = FileBytes(file);
     f.Open(QStringLiteral("TV"), QStringLiteral("Power"));
     auto* data = FindById<QLineEdit>(f.E(), Rs232EditLibDlgId::Data);
     data->clear();
@@ -916,7 +911,7 @@ void TestLibEditors::rs232DataOutsideTheCodePageIsRefused()
     QCOMPARE(data->text(), QStringLiteral("5\u20AC ON"));
     QVERIFY(FindById<QRadioButton>(f.E(), Rs232EditLibDlgId::Ascii)->isChecked());
     QCOMPARE(f.Items(Rs232EditLibDlgId::Function), (QStringList{"Mute", "Power"}));
-    QCOMPARE(ReadFile(file), before);
+    QCOMPARE(FileBytes(file), before);
     // Latin-1 beyond ASCII is saved byte for byte.
     data->setText(QStringLiteral("5\u00A3 ON"));
     f.seam.Clear();
@@ -989,7 +984,7 @@ void TestLibEditors::unsavedChangesAreAskedAbout()
     CIrEditorFixture f;
     const QString file = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
     WriteLibrary(ir, file, "TV");
-    const QByteArray before = ReadFile(file);
+    const QByteArray before = FileBytes(file);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
     // Untouched, nothing is asked.
     if (Trigger(trigger) == Trigger::OpenLib) {
@@ -1032,7 +1027,7 @@ void TestLibEditors::unsavedChangesAreAskedAbout()
         Trigger(trigger) == Trigger::Ok || Trigger(trigger) == Trigger::Cancel || Trigger(trigger) == Trigger::Close;
     QCOMPARE(editor->isVisible(), !(closing && goesOn));
     if (Answer(answer) == Answer::Yes) {
-        QVERIFY(ReadFile(file) != before);
+        QVERIFY(FileBytes(file) != before);
         if (ir)
             QCOMPARE(f.Saved(file).m_functions, kTvEntries.mid(1));
         else {
@@ -1042,7 +1037,7 @@ void TestLibEditors::unsavedChangesAreAskedAbout()
             QCOMPARE(saved.m_functions[0].m_strName, QByteArray("Mute"));
         }
     } else {
-        QCOMPARE(ReadFile(file), before);
+        QCOMPARE(FileBytes(file), before);
     }
 }
 
@@ -1081,7 +1076,7 @@ void TestLibEditors::rs232ChoosingAnotherFunctionAsks()
     CRs232EditorFixture f;
     const QString file = LibraryFilePath(QStringLiteral("TV.rss"));
     WriteLibrary(false, file, "TV");
-    const QByteArray before = ReadFile(file);
+    const QByteArray before = FileBytes(file);
     f.Open(QStringLiteral("TV"), QStringLiteral("Power"));
     // Choosing another function without changes asks nothing.
     ChooseItem(f.E(), Rs232EditLibDlgId::Function, 0);
@@ -1098,7 +1093,7 @@ void TestLibEditors::rs232ChoosingAnotherFunctionAsks()
     if (Answer(answer) == Answer::Cancel) {
         QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("Power"));
         QCOMPARE(f.Text(Rs232EditLibDlgId::Data), QStringLiteral("STANDBY"));
-        QCOMPARE(ReadFile(file), before);
+        QCOMPARE(FileBytes(file), before);
         return;
     }
     QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), QStringLiteral("Mute"));
@@ -1131,7 +1126,7 @@ void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
         WriteIrLibrary(elsewhere, "TV", {"Radio : 0a"});
     else
         WriteRs232Library(elsewhere, "TV", {Rs232Function("Radio", 0, 0, "FM")});
-    const QByteArray before = ReadFile(inFolder);
+    const QByteArray before = FileBytes(inFolder);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     f.seam.QueueFile(elsewhere);
     ClickId(editor.get(), LibEditDlgId::OpenLib);
@@ -1142,8 +1137,8 @@ void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
     QCOMPARE(f.seam.Texts(),
              QStringList{
                  QStringLiteral("\"TV%1\" in the library folder holds another library.\rReplace it?").arg(suffix)});
-    QCOMPARE(ReadFile(inFolder) == ReadFile(elsewhere), replace);
-    QCOMPARE(ReadFile(inFolder) == before, !replace);
+    QCOMPARE(FileBytes(inFolder) == FileBytes(elsewhere), replace);
+    QCOMPARE(FileBytes(inFolder) == before, !replace);
     // Once replaced, the file is this library's own: no second question.
     f.seam.Clear();
     ClickId(editor.get(), LibEditDlgId::SaveEdit);

@@ -6,11 +6,8 @@
 
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
-#include "ui/ZkrView2ListCtrl.h"
-#include "ui/ZkrView4ListCtrl.h"
 #include "ui/widgets/ZkrBimpButton.h"
 
-#include <QHeaderView>
 #include <QListWidget>
 #include <QSlider>
 #include <QTabWidget>
@@ -48,16 +45,7 @@ CProject ListProject()
 
 struct CListFixture : CWindowFixture
 {
-    CListFixture() : CWindowFixture(1)
-    {
-        const QString path = home.File(QStringLiteral("lists.kdp"));
-        QVERIFY(SaveProjectFile(ListProject(), path));
-        QVERIFY(window->LoadProject(path));
-        events = FindById<CZkrView2ListCtrl>(window.get(), TaviDlgId::EventsList);
-        actions = FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList);
-    }
-    CZkrView2ListCtrl* events = nullptr;
-    CZkrView4ListCtrl* actions = nullptr;
+    CListFixture() : CWindowFixture(1) { LoadProject(ListProject(), QStringLiteral("lists.kdp")); }
 
     QStringList Column(QTableWidget* list, int column) const
     {
@@ -71,7 +59,6 @@ struct CListFixture : CWindowFixture
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), row);
     }
-    const CActionList& Actions(int key, int slot) const { return P().m_keys[key].m_events[slot]; }
 };
 
 class CRecordingPage : public CActionPage
@@ -141,14 +128,9 @@ void TestLists::eventRows()
 void TestLists::headerClickSortsByKeyNumber()
 {
     CListFixture f;
-    QHeaderView* header = f.events->horizontalHeader();
-    auto clickHeader = [&](int column) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    };
-    clickHeader(2);  // any column sorts by the key number, ascending first
+    f.ClickEventsHeader(2);  // any column sorts by the key number, ascending first
     QCOMPARE(f.Column(f.events, 0), (QStringList{"Key1", "Key1", "Key9", "Key10", "Key35"}));
-    clickHeader(2);
+    f.ClickEventsHeader(2);
     QCOMPARE(f.Column(f.events, 0), (QStringList{"Key35", "Key10", "Key9", "Key1", "Key1"}));
     // Rows of one key keep their slot order.
     QCOMPARE(f.Column(f.events, 1).mid(3), (QStringList{"Press", "Release"}));

@@ -6,11 +6,9 @@
 
 #include "support/GuiTestSupport.h"
 
-#include "ui/ZkrView2ListCtrl.h"
-#include "ui/ZkrView4ListCtrl.h"
-
-#include <QHeaderView>
 #include <QUndoStack>
+
+#include <functional>
 
 namespace {
 
@@ -81,52 +79,15 @@ QStringList Rows(const QTableWidget* list)
     return rows;
 }
 
-enum class Edit {
-    SelectEvent,
-    SelectAction,
-    Add,
-    EditAction,
-    DeleteAction,
-    DeleteLastAction,
-    Up,
-    Down,
-    ClearActions,
-    DeleteEvent,
-    DeleteEventAfterDescendingSort,
-    DeleteEventWithEmptiedRow,
-    RemoveEmptyEvents,
-    AddEventBeside,
-    AddEventReplacingOthers,
-};
-
 struct CFixture : CWindowFixture
 {
-    CFixture() : CWindowFixture(1)
-    {
-        const QString path = home.File(QStringLiteral("mid.kdp"));
-        QVERIFY(SaveProjectFile(MidSizeProject(), path));
-        QVERIFY(window->LoadProject(path));
-        events = FindById<CZkrView2ListCtrl>(window.get(), TaviDlgId::EventsList);
-        actions = FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList);
-    }
+    CFixture() : CWindowFixture(1) { LoadProject(MidSizeProject(), QStringLiteral("mid.kdp")); }
+    int MiddleRow() const { return events->rowCount() / 2; }
     void SelectEvent(int row)
     {
         events->DeselectAll();
         QCOMPARE(events->SelectRow(row), row);
     }
-    void SelectAction(int row)
-    {
-        actions->DeselectAll();
-        QCOMPARE(actions->SelectRow(row), row);
-    }
-    void ClickHeader(int column)
-    {
-        QHeaderView* header = events->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    }
-    CZkrView2ListCtrl* events = nullptr;
-    CZkrView4ListCtrl* actions = nullptr;
 };
 
 // The lists of `f` against those of a new window that opens the same
@@ -167,7 +128,11 @@ void CompareWithFreshWindow(CFixture& f, bool rowKept)
     QVERIFY(!events.isEmpty());
 }
 
+using Edit = std::function<void(CFixture&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestListUpdates : public QObject
 {
@@ -185,98 +150,65 @@ void TestListUpdates::editMatchesAFreshWindow_data()
     // The current event is gone but keeps its row until the event list is
     // next refilled, as it always has.
     QTest::addColumn<bool>("rowKept");
-    QTest::newRow("select an event") << Edit::SelectEvent << false;
-    QTest::newRow("select an action") << Edit::SelectAction << false;
-    QTest::newRow("Add") << Edit::Add << false;
-    QTest::newRow("Edit") << Edit::EditAction << false;
-    QTest::newRow("Del action") << Edit::DeleteAction << false;
-    QTest::newRow("Del the last action") << Edit::DeleteLastAction << true;
-    QTest::newRow("up") << Edit::Up << false;
-    QTest::newRow("Down") << Edit::Down << false;
-    QTest::newRow("Clear All actions") << Edit::ClearActions << true;
-    QTest::newRow("Del event") << Edit::DeleteEvent << false;
-    QTest::newRow("Del event after a descending sort") << Edit::DeleteEventAfterDescendingSort << false;
-    QTest::newRow("Del event drops an emptied row") << Edit::DeleteEventWithEmptiedRow << false;
-    QTest::newRow("refre") << Edit::RemoveEmptyEvents << false;
-    QTest::newRow("key dialog adds beside") << Edit::AddEventBeside << false;
-    QTest::newRow("key dialog replaces the key's events") << Edit::AddEventReplacingOthers << false;
-}
-
-void TestListUpdates::editMatchesAFreshWindow()
-{
-    QFETCH(Edit, edit);
-    QFETCH(bool, rowKept);
-    CFixture f;
-    const int middle = f.events->rowCount() / 2;
-    switch (edit) {
-    case Edit::SelectEvent:
-        f.SelectEvent(middle);
-        break;
-    case Edit::SelectAction:
-        f.SelectEvent(middle);
+    // Selects the middle event, then clicks the list button `id` with
+    // action row `action` selected (-1: none).
+    auto onMiddle = [](int id, int action = -1) {
+        return Edit([id, action](CFixture& f) {
+            f.SelectEvent(f.MiddleRow());
+            if (action >= 0)
+                f.SelectAction(action);
+            ClickId(&f.W(), id);
+        });
+    };
+    QTest::newRow("select an event") << Edit([](CFixture& f) { f.SelectEvent(f.MiddleRow()); }) << false;
+    QTest::newRow("select an action") << Edit([](CFixture& f) {
+        f.SelectEvent(f.MiddleRow());
         f.SelectAction(1);
-        break;
-    case Edit::Add:
-        f.SelectEvent(middle);
+    }) << false;
+    QTest::newRow("Add") << Edit([](CFixture& f) {
+        f.SelectEvent(f.MiddleRow());
         f.W().AddAction(f.P().m_nCurKey, f.P().m_nCurSlot, kNewRelay);
         f.W().ShowAddedAction(kNewRelay);
-        break;
-    case Edit::EditAction:
-        f.SelectEvent(middle);
+    }) << false;
+    QTest::newRow("Edit") << Edit([](CFixture& f) {
+        f.SelectEvent(f.MiddleRow());
         f.SelectAction(1);
         f.W().ReplaceAction(f.P().m_nCurKey, f.P().m_nCurSlot, kNewRelay);
         f.W().ShowReplacedAction(kNewRelay);
-        break;
-    case Edit::DeleteAction:
-        f.SelectEvent(middle);
-        f.SelectAction(0);
-        ClickId(&f.W(), TaviDlgId::DeleteAction);
-        break;
-    case Edit::DeleteLastAction:
-        f.SelectEvent(middle);
+    }) << false;
+    QTest::newRow("Del action") << onMiddle(TaviDlgId::DeleteAction, 0) << false;
+    QTest::newRow("Del the last action") << Edit([](CFixture& f) {
+        f.SelectEvent(f.MiddleRow());
         while (f.actions->rowCount() > 0) {
             f.SelectAction(f.actions->rowCount() - 1);
             ClickId(&f.W(), TaviDlgId::DeleteAction);
         }
-        break;
-    case Edit::Up:
-        f.SelectEvent(middle);
-        f.SelectAction(1);
-        ClickId(&f.W(), TaviDlgId::ActionUp);
-        break;
-    case Edit::Down:
-        f.SelectEvent(middle);
-        f.SelectAction(0);
-        ClickId(&f.W(), TaviDlgId::ActionDown);
-        break;
-    case Edit::ClearActions:
-        f.SelectEvent(middle);
-        ClickId(&f.W(), TaviDlgId::ClearActions);
-        break;
-    case Edit::DeleteEvent:
-        f.SelectEvent(middle);
-        ClickId(&f.W(), TaviDlgId::DeleteEvent);
-        break;
-    case Edit::DeleteEventAfterDescendingSort:
-        f.ClickHeader(2);
-        f.ClickHeader(2);
+    }) << true;
+    QTest::newRow("up") << onMiddle(TaviDlgId::ActionUp, 1) << false;
+    QTest::newRow("Down") << onMiddle(TaviDlgId::ActionDown, 0) << false;
+    QTest::newRow("Clear All actions") << onMiddle(TaviDlgId::ClearActions) << true;
+    QTest::newRow("Del event") << onMiddle(TaviDlgId::DeleteEvent) << false;
+    QTest::newRow("Del event after a descending sort") << Edit([](CFixture& f) {
+        f.ClickEventsHeader(2);
+        f.ClickEventsHeader(2);
         f.SelectEvent(3);
         ClickId(&f.W(), TaviDlgId::DeleteEvent);
-        break;
-    case Edit::DeleteEventWithEmptiedRow:
-        f.SelectEvent(middle);
+    }) << false;
+    QTest::newRow("Del event drops an emptied row") << Edit([](CFixture& f) {
+        f.SelectEvent(f.MiddleRow());
         ClickId(&f.W(), TaviDlgId::ClearActions);
         f.SelectEvent(2);
         ClickId(&f.W(), TaviDlgId::DeleteEvent);
-        break;
-    case Edit::RemoveEmptyEvents:
+    }) << false;
+    QTest::newRow("refre") << Edit([](CFixture& f) {
+        const int middle = f.MiddleRow();
         f.SelectEvent(middle);
         ClickId(&f.W(), TaviDlgId::ClearActions);
         f.SelectEvent(middle + 3);
         ClickId(&f.W(), TaviDlgId::ClearActions);
         ClickId(&f.W(), TaviDlgId::RemoveEmptyEvents);
-        break;
-    case Edit::AddEventBeside:
+    }) << false;
+    QTest::newRow("key dialog adds beside") << Edit([](CFixture& f) {
         // Key 7 has Press only: its Release row goes in after it.
         QVERIFY(f.ClickKey(6, [](QDialog* d) {
             ChooseItem(d, KeyNormalDlgId::ActionType, 1);
@@ -284,8 +216,8 @@ void TestListUpdates::editMatchesAFreshWindow()
         }));
         QCOMPARE(f.P().m_nCurKey, 6);
         QVERIFY(f.P().m_keys[6].EventExists(kSlotPress + 1));
-        break;
-    case Edit::AddEventReplacingOthers:
+    }) << false;
+    QTest::newRow("key dialog replaces the key's events") << Edit([](CFixture& f) {
         f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
         QVERIFY(f.ClickKey(4, [](QDialog* d) {
             ChooseItem(d, KeyNormalDlgId::ActionType, 2);
@@ -293,8 +225,17 @@ void TestListUpdates::editMatchesAFreshWindow()
         }));
         QCOMPARE(f.seam.Texts().size(), 1);
         QVERIFY(!f.P().m_keys[4].EventExists(kSlotPress));
-        break;
-    }
+    }) << false;
+}
+
+void TestListUpdates::editMatchesAFreshWindow()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, rowKept);
+    CFixture f;
+    edit(f);
+    if (QTest::currentTestFailed())
+        return;
     CompareWithFreshWindow(f, rowKept);
     if (QTest::currentTestFailed())
         return;

@@ -2,6 +2,7 @@
 // The main window: layout from dialog units, the key panel per machine
 // type, the keys' drawing, menus, status texts, chooser and tabs, start-up.
 
+#include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
 #include "model/MachineType.h"
@@ -209,9 +210,7 @@ void TestMainWindow::missingSettingsFile()
     QCOMPARE(window.Project().m_nMachineType, 1);
     QCOMPARE(window.Project().m_nOutputPort, 0);
     QCOMPARE(window.findChildren<CBaseButton*>().size(), kKeyCount);
-    QFile ini(SettingsFilePath());
-    QVERIFY(ini.open(QIODevice::ReadOnly));
-    const QByteArray text = ini.readAll();
+    const QByteArray text = FileBytes(SettingsFilePath());
     QVERIFY(text.contains("MACHINE_TYPE=1"));
     QVERIFY(text.contains("MACHINE_PORT=0"));
     // The next start keeps the first start's output-port choice.
@@ -422,9 +421,7 @@ void TestMainWindow::startWithNewProjectPath()
     window.AddAction(0, 0, "RELY : 0 : 0 : 0");
     TriggerId(&window, TaviDlgId::MenuSave);
     QVERIFY(seam.FileRequests().isEmpty());
-    QFile saved(file);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), window.Project().ToBytes());
+    QCOMPARE(FileBytes(file), window.Project().ToBytes());
     QCOMPARE(window.CurrentPath(), file);
     QCOMPARE(window.windowTitle(), path + QStringLiteral("[*]"));
     QCOMPARE(seam.Texts().size(), 1);

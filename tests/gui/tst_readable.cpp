@@ -102,7 +102,7 @@ void TestReadable::statusTexts()
 void TestReadable::listFollowsPalette()
 {
     CWindowFixture f;
-    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, 1); }));
+    QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
     auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
     QCOMPARE(events->rowCount(), 1);
     const QPalette before = QApplication::palette();

@@ -4,8 +4,9 @@
 // shows all ten action tabs, and it can be maximised. When a large font
 // makes it larger than a small screen, its controls scroll and stay
 // reachable with the keyboard. Run on a large and a small (1280 x 720
-// logical pixels) offscreen screen, once at 96 dpi and once at 144 dpi
-// (see CMakeLists.txt).
+// logical pixels) offscreen screen, once at 96 dpi and once at 144 dpi,
+// and the first show on a screen narrower than the lists need on such a
+// screen alone (see CMakeLists.txt).
 
 #include "support/GuiTestSupport.h"
 
@@ -125,6 +126,8 @@ private slots:
     void initTestCase() { SilencePlatformNotes(); }
     void opensAtSizeInUnits_data();
     void opensAtSizeInUnits();
+    void firstShownOnNarrowScreen_data();
+    void firstShownOnNarrowScreen();
     void growsWithWindow_data();
     void growsWithWindow();
     void minimumFitsSmallScreen_data();
@@ -166,6 +169,56 @@ void TestResize::opensAtSizeInUnits()
     ShrinkToMinimum(f.W());
     QVERIFY(f.W().width() < opened.width());
     QVERIFY(f.W().height() < opened.height());
+}
+
+void TestResize::firstShownOnNarrowScreen_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    // The window opens wider than its size in units, or (a larger font)
+    // already its size in units is wider than the screen.
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("12-pixel font") << 12 << true;
+    QTest::newRow("13-pixel font") << 13 << false;
+}
+
+void TestResize::firstShownOnNarrowScreen()
+{
+    // The lists need more width than their share of the window's size in
+    // units; on a screen narrower than that the window opens as wide as the
+    // screen allows, no wider, and the lists take the width it gains.
+    QFETCH(int, fontPixels);
+    QFETCH(bool, widened);
+    if (QGuiApplication::primaryScreen()->name() != QLatin1String("narrow"))
+        QSKIP("needs a narrow first screen: run as tst_resize_narrow");
+    const CAppFont font(fontPixels);
+    CWindowFixture f(1);
+    CTaviDlg& w = f.W();
+    const CDialogUnits du(w.font());
+    const QRect available = w.screen()->availableGeometry();
+    auto listWidths = [&w] {
+        return QList<int>{SizeOf(w, TaviDlgId::EventsList).width(), SizeOf(w, TaviDlgId::ActionsList).width()};
+    };
+    // The window with its frame fits the screen and takes all its width.
+    QVERIFY(available.contains(w.geometry()));
+    QCOMPARE(w.width() + kFrameAllowance.width(), available.width());
+    QVERIFY(w.height() + kFrameAllowance.height() <= available.height());
+    const auto* events = FindById<CZkrListCtrl>(&w, TaviDlgId::EventsList);
+    QVERIFY2(events->width() < events->WidthForColumns(), "the screen should be narrower than the lists need");
+    const QSize client = SizeOf(w, TaviDlgId::Client);
+    QCOMPARE(client.width() > du.X(610), widened);
+    // Controls wider than the screen scroll.
+    QCOMPARE(Scrolls(w), !widened);
+    if (!widened)
+        return;
+    QCOMPARE(ControlsOutside(w), QStringList());
+    // Back at its size in units, the lists give back all it gained.
+    const int gained = client.width() - du.X(610);
+    const QList<int> opened = listWidths();
+    ResizeTo(w, w.size() - QSize(gained, 0));
+    QCOMPARE(SizeOf(w, TaviDlgId::Client).width(), du.X(610));
+    const QList<int> inUnits = listWidths();
+    for (int i = 0; i < opened.size(); ++i)
+        QCOMPARE(opened[i] - inUnits[i], gained);
 }
 
 void TestResize::growsWithWindow_data()

@@ -3,7 +3,9 @@
 // the program sheet exported as HTML or PDF and printed, and the program and
 // the libraries exported and imported as JSON text.
 
+#include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
+#include "support/PdfPages.h"
 
 #include "../samples/DemoProject.h"
 #include "library/LibraryFile.h"
@@ -34,18 +36,6 @@ namespace {
 
 const QString kSample = QStringLiteral(KD_SAMPLES_DIR "/demo-type2.kdp");
 const QByteArray kIrPlain = "INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : " + Demo::IrCode(9);
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Two errors (an overflowing event, an unknown type word) and two warnings
 // (a library that is not there, a key name the keypad cannot show).
@@ -154,11 +144,6 @@ public:
         return true;
     }
 };
-
-int PdfPageObjects(const QByteArray& pdf)
-{
-    return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // The PDF's text by pdftotext; a null string when it is not installed.
 QString PdfText(const QString& path)

@@ -2,6 +2,7 @@
 // The demonstration projects in samples/ are what DemoProject writes, and
 // each opens in the window without a message.
 
+#include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
 #include "DemoProject.h"
@@ -28,10 +29,8 @@ void TestSamples::samples()
 {
     QFETCH(int, type);
     const QString path = QStringLiteral(KD_SAMPLES_DIR "/demo-type%1.kdp").arg(type);
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const CProject demo = DemoProject(type);
-    QCOMPARE(file.readAll(), demo.ToBytes());
+    QCOMPARE(FileBytes(path), demo.ToBytes());
 
     CWindowFixture f(1, 0, path);
     QVERIFY(f.seam.Texts().isEmpty());

@@ -2,6 +2,7 @@
 // The ask, new-name and output-port dialogs, the System menu's model
 // choice and the About box.
 
+#include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
 #include "model/LocalFile.h"
@@ -35,8 +36,7 @@ void TypeName(QDialog* d, const QString& text)
 
 void Touch(const QString& name)
 {
-    QFile file(LibraryFilePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(WriteBytes(LibraryFilePath(name), {}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window in the user's language: the Chinese translation and Qt's own
 // load for a Chinese locale and reach the window's menus, list headers and
-// messages; English and "C" load nothing and keep the source texts; and the
+// messages; English and "C" load nothing and keep the source texts; and each
 // shipped .ts file is complete, keeping each text's placeholders, line
 // breaks and mnemonics. What becomes bytes stays the same in Chinese: the
 // action strings the pages write, the event list's key names.
@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -65,7 +67,8 @@ QString ElementText(QXmlStreamReader& xml)
     return text;
 }
 
-QList<CTsMessage> ReadTs(const QString& path, QString* error)
+// The messages of a .ts file, and the language its root element names.
+QList<CTsMessage> ReadTs(const QString& path, QString* language, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -78,7 +81,9 @@ QList<CTsMessage> ReadTs(const QString& path, QString* error)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("TS")) {
+            *language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             messages.append({context, {}, {}, {}});
@@ -338,13 +343,31 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 
+    // Every .ts of translations/, so that a new language is checked as soon
+    // as its file is there.
+    void shippedTranslationIsComplete_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir folder(QStringLiteral(KDCONFIG_TRANSLATIONS_DIR));
+        const QStringList files = folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+        QVERIFY2(!files.isEmpty(), qPrintable(folder.path()));
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
     // lrelease drops unfinished texts, which would then show in English.
     void shippedTranslationIsComplete()
     {
+        QFETCH(QString, path);
         QString error;
-        const QList<CTsMessage> messages = ReadTs(QStringLiteral(KDCONFIG_TS_ZH_CN), &error);
+        QString language;
+        const QList<CTsMessage> messages = ReadTs(path, &language, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!messages.isEmpty());
+        // kdconfig_<language>.ts, of that language, built into the program
+        // where the language's users' translation is looked for.
+        QCOMPARE(QStringLiteral("kdconfig_%1.ts").arg(language), QFileInfo(path).fileName());
+        QVERIFY2(QFile::exists(QStringLiteral(":/i18n/kdconfig_%1.qm").arg(language)),
+                 qPrintable(QFileInfo(path).fileName() + QStringLiteral(" is not built into the program")));
         QStringList faults;
         for (const CTsMessage& m : messages) {
             const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the window tests: finding controls by their ids, driving the
-// modal dialogs a command opens, and a main window on a machine type.
+// modal dialogs a command opens, and a main window on a machine type with
+// its two lists.
 
 #include "ScriptedSeam.h"
 #include "TestSupport.h"
@@ -10,6 +11,8 @@
 #include "model/Settings.h"
 #include "ui/BaseButton.h"
 #include "ui/TaviDlg.h"
+#include "ui/ZkrView2ListCtrl.h"
+#include "ui/ZkrView4ListCtrl.h"
 #include "ui/widgets/ControlIds.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -149,12 +153,15 @@ inline void WriteSetup(int machineType, int port)
 }
 
 // A shown main window for a machine type, in a private KDCONFIG_HOME with
-// the scripted seam installed.
+// the scripted seam installed, and its two lists.
 struct CWindowFixture
 {
     CTestHome home;
     CScriptedSeam seam;
     std::unique_ptr<CTaviDlg> window;
+    CZkrView2ListCtrl* events = nullptr;
+    CZkrView4ListCtrl* actions = nullptr;
+    QString projectFile;  // the file LoadProject wrote and loaded
 
     explicit CWindowFixture(int machineType = 1, int port = 0, const QString& projectPath = QString())
     {
@@ -166,9 +173,35 @@ struct CWindowFixture
         window = std::make_unique<CTaviDlg>(projectPath);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        events = FindById<CZkrView2ListCtrl>(window.get(), TaviDlgId::EventsList);
+        actions = FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList);
+        QVERIFY(events && actions);
+    }
+    // Saves `project` as `fileName` in the private home and loads it into
+    // the window.
+    void LoadProject(const CProject& project, const QString& fileName)
+    {
+        projectFile = home.File(fileName);
+        QVERIFY(SaveProjectFile(project, projectFile));
+        QVERIFY(window->LoadProject(projectFile));
     }
     CTaviDlg& W() { return *window; }
     const CProject& P() const { return window->Project(); }
+    const CActionList& Actions(int key, int slot) const { return P().m_keys[key].m_events[slot]; }
+    // Selects a row of the action list as the program does.
+    void SelectAction(int row)
+    {
+        actions->DeselectAll();
+        QCOMPARE(actions->SelectRow(row), row);
+        QCOMPARE(actions->FirstSelectedRow(), row);
+    }
+    // Clicks the event list's header over `column`.
+    void ClickEventsHeader(int column)
+    {
+        QHeaderView* header = events->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
     // Clicks a key and runs `script` on the dialog it opens.
     bool ClickKey(int index, const CModalDriver::Script& script)
     {

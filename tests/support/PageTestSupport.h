@@ -10,7 +10,6 @@
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"
 #include "model/TextUtil.h"
-#include "ui/ZkrView4ListCtrl.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,9 +28,7 @@ struct CPageFixture : CWindowFixture
         p.m_nOutputPort = port;
         if (withEvent)
             p.m_keys[0].AddEvent(kEventPressRelease, 0, 0);
-        const QString path = home.File(QStringLiteral("pages.kdp"));
-        QVERIFY(SaveProjectFile(p, path));
-        QVERIFY(window->LoadProject(path));
+        LoadProject(p, QStringLiteral("pages.kdp"));
         seam.Clear();
     }
 
@@ -40,7 +37,8 @@ struct CPageFixture : CWindowFixture
         window->SelectActionType(index);
         return window->ActionPage(index);
     }
-    CZkrView4ListCtrl* Actions() { return FindById<CZkrView4ListCtrl>(window.get(), TaviDlgId::ActionsList); }
+    using CWindowFixture::Actions;
+    CZkrView4ListCtrl* Actions() { return actions; }
     const CActionList& Key1Press() const { return window->Project().m_keys[0].m_events[kSlotPress]; }
 };
 
