@@ -12,6 +12,7 @@
 #include "ui/widgets/AccessibleFactory.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
+#include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/CurrentFollowsSelection.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
@@ -52,13 +53,6 @@ QString ChooserText(int index)
 // panel (not always left out of the screen's available area).
 constexpr QSize kFrameAllowance(8, 60);
 
-// A control of the key panel, in dialog units from the panel's corner.
-struct CControlPlace
-{
-    int id;  // 0 for controls without an id
-    int x, y, w, h;
-};
-
 QFrame* NewLine(QWidget* parent, int id, QFrame::Shape shape)
 {
     auto* line = new QFrame(parent);
@@ -73,26 +67,6 @@ QGroupBox* NewGroup(QWidget* parent, int id, const QString& title, const QString
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(id ? QString::number(id) : name);
     return box;
-}
-
-QLabel* NewText(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    if (p.id)
-        label->setObjectName(QString::number(p.id));
-    label->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
-    return label;
-}
-
-// A drop-down list: the layout's height includes the opened list, so the
-// closed control keeps its own height.
-QComboBox* NewDropDown(QWidget* parent, const CDialogUnits& du, const CControlPlace& p)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::number(p.id));
-    const QRect r = du.Rect(p.x, p.y, p.w, p.h);
-    combo->setGeometry(r.x(), r.y(), r.width(), combo->sizeHint().height());
-    return combo;
 }
 
 // A button above a list. Both lists have a "Del" and a "Clear All", so
@@ -238,11 +212,11 @@ QGroupBox* CTaviDlg::CreatePanelSet(const CDialogUnits& du)
     // controls their places in it.
     m_gbPanel = NewGroup(m_client, TaviDlgId::PanelSetGroup, tr("Panel Set"));
     m_gbPanel->setFixedSize(du.X(329), du.Y(164));
-    QWidget* w = m_gbPanel;
-    m_stOutputPort = NewText(w, du, {TaviDlgId::OutputPortLabel, 31, 149, 59, 12}, tr("Enable RS232/IR:"));
-    QLabel* idLabel = NewText(w, du, {0, 221, 148, 23, 11}, tr("ID No."));
-    m_cbOutputPort = NewDropDown(w, du, {TaviDlgId::OutputPort, 96, 148, 81, 39});
-    m_cbIdNo = NewDropDown(w, du, {TaviDlgId::IdNo, 250, 146, 28, 92});
+    CControlPlacer place(m_gbPanel);
+    m_stOutputPort = place.Text(tr("Enable RS232/IR:"), {31, 149, 59, 12}, TaviDlgId::OutputPortLabel);
+    QLabel* idLabel = place.Text(tr("ID No."), {221, 148, 23, 11});
+    m_cbOutputPort = place.DropDown(TaviDlgId::OutputPort, {96, 148, 81, 39});
+    m_cbIdNo = place.DropDown(TaviDlgId::IdNo, {250, 146, 28, 92});
     m_stOutputPort->setBuddy(m_cbOutputPort);
     idLabel->setBuddy(m_cbIdNo);
     // Labels and combos share a line: centre the labels on the combos.
