@@ -243,6 +243,9 @@ private:
     void ShowLoadedProject();
     // The project's name on the program sheet and in file names offered.
     QString ProjectTitle() const;
+    // A file chosen through the message seam, or an empty string. Without a
+    // `folder` the dialog starts in the current folder, else in the library
+    // folder; a save dialog asks before it overwrites a file.
     QString AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
                     const QString& filter, const QString& suffix);
     // With errors found, asks "Upload anyway?"; true when there are none
@@ -250,7 +253,6 @@ private:
     bool ConfirmUploadDespiteErrors();
     void ShowImportedProject(const QByteArray& bytes);
     void SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind);
-    QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
     // Recent projects and dropped files.
     void CreateRecentMenu(QMenu* file);
