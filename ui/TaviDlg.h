@@ -129,7 +129,8 @@ public:
     void ShowTraffic();
     CDlgTraffic* TrafficDialog() const { return m_dlgTraffic.get(); }
 
-    // Refills the event list from all keys; selects row 0 when there is one.
+    // Shows the events of all keys in the event list, sorted by key; selects
+    // row 0 when there is one.
     void RefreshEventList();
 
     // Reviewing the program: "Check Program" and its findings, the program
