@@ -106,17 +106,6 @@ QVBoxLayout* NewListGroupLayout(QGroupBox* box, const CDialogUnits& du, QHBoxLay
     return column;
 }
 
-// An action page without a layout of its own: its controls stand where
-// their units put them, so the page needs at least their extent.
-void KeepPageContents(QWidget* page, const CDialogUnits& du)
-{
-    QRect extent;
-    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow())
-            extent = extent.united(child->geometry());
-    page->setMinimumSize(extent.right() + 1 + du.X(2), extent.bottom() + 1 + du.Y(2));
-}
-
 // Scrolls `area` to show the whole of `w` when it fits in the view, else
 // its focus point (a list's current row, a field's cursor).
 void ShowInArea(QScrollArea* area, QWidget* w)
@@ -474,7 +463,6 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
 void CTaviDlg::PutActionPage(int index, CActionPage* page)
 {
     const bool current = m_tabPages->currentIndex() == index;
-    KeepPageContents(page, CDialogUnits(font()));
     QWidget* old = m_tabPages->widget(index);
     {
         // The tab passes through other pages on the way: only the end
