@@ -25,7 +25,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
@@ -33,6 +32,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -85,12 +85,11 @@ CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, int id, c
     return button;
 }
 
-QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString& text, const QColor& color)
+QLabel* NewStatus(QStackedWidget* place, int id, const QString& text, const QColor& color)
 {
-    auto* label = new CStatusLabel(text, color, parent);
+    auto* label = new CStatusLabel(text, color, place);
     label->setObjectName(QString::number(id));
-    // The three texts share one place; it fits the longest.
-    label->setMinimumWidth(du.X(74));
+    place->addWidget(label);
     return label;
 }
 
@@ -259,11 +258,14 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
         eventButtons->addWidget(button);
     eventButtons->addStretch(1);
     eventButtons->addWidget(new QLabel(tr("Dev State:"), eventsBox));
-    m_stConnected = NewStatus(eventsBox, du, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
-    m_stUnconnected = NewStatus(eventsBox, du, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
-    m_stWaitConnect = NewStatus(eventsBox, du, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
-    for (QWidget* status : {m_stConnected, m_stUnconnected, m_stWaitConnect})
-        eventButtons->addWidget(status);
+    // The three status texts share one place, as wide as the longest: the
+    // row keeps its size whichever shows.
+    m_linkStatus = new QStackedWidget(eventsBox);
+    m_linkStatus->setObjectName(QStringLiteral("LinkStatus"));
+    m_stConnected = NewStatus(m_linkStatus, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
+    m_stUnconnected = NewStatus(m_linkStatus, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
+    m_stWaitConnect = NewStatus(m_linkStatus, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
+    eventButtons->addWidget(m_linkStatus);
     NewListGroupLayout(eventsBox, du, eventButtons, m_lstEvents);
 
     QGroupBox* actionsBox = NewGroup(splitter, 0, tr("Event List"), QStringLiteral("EventListGroup"));
@@ -308,11 +310,7 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
 void CTaviDlg::ResizeToStartSize(const CDialogUnits& du)
 {
     // The window opens at its size in units (610 x 369 for the client
-    // area), within the screen, never below its minimum. Controls hidden
-    // before the window is first shown (two of the status texts) leave
-    // the sizes their layouts keep stale: measure afresh.
-    for (QLayout* layout : findChildren<QLayout*>())
-        layout->invalidate();
+    // area), within the screen, never below its minimum.
     FitMinimumToScreen();
     QSize size = QSize(du.X(610), du.Y(369)) + (minimumSizeHint() - m_clientScroll->minimumSize());
     if (const QScreen* s = screen())
@@ -522,9 +520,17 @@ void CTaviDlg::UpdateControls()
 
 void CTaviDlg::ShowLinkStatus(LinkStatus status)
 {
-    m_stConnected->setVisible(status == LinkStatus::Connected);
-    m_stUnconnected->setVisible(status == LinkStatus::Unconnected);
-    m_stWaitConnect->setVisible(status == LinkStatus::WaitConnect);
+    switch (status) {
+    case LinkStatus::Connected:
+        m_linkStatus->setCurrentWidget(m_stConnected);
+        break;
+    case LinkStatus::Unconnected:
+        m_linkStatus->setCurrentWidget(m_stUnconnected);
+        break;
+    case LinkStatus::WaitConnect:
+        m_linkStatus->setCurrentWidget(m_stWaitConnect);
+        break;
+    }
 }
 
 void CTaviDlg::showEvent(QShowEvent* event)

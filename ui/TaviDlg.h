@@ -41,6 +41,7 @@ class QMenu;
 class QScreen;
 class QScrollArea;
 class QSplitter;
+class QStackedWidget;
 class QTabWidget;
 class QUndoStack;
 
@@ -301,6 +302,8 @@ private:
     QListWidget* m_lbActionType = nullptr;
     QTabWidget* m_tabPages = nullptr;
     std::array<CActionPage*, kActionPageCount> m_pages{};  // nullptr until built
+    // Shows one of the three status texts below.
+    QStackedWidget* m_linkStatus = nullptr;
     QLabel* m_stConnected = nullptr;
     QLabel* m_stUnconnected = nullptr;
     QLabel* m_stWaitConnect = nullptr;
