@@ -24,6 +24,10 @@ public:
     // Puts the fields of an action string into the page's controls.
     virtual void LoadAction(const QByteArray& text) = 0;
 
+    // A page has no layout: its controls stand where their dialog units
+    // put them, so it needs at least their extent and a small margin.
+    QSize minimumSizeHint() const override;
+
 protected:
     CActionHost& Host() const { return m_host; }
 

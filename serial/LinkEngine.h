@@ -64,6 +64,9 @@ public:
     // The "USB" menu item's check mark.
     bool IsUsbChecked() const { return m_bUsbChecked; }
     bool IsUploading() const { return m_pUploadThread != nullptr; }
+    // Whether "Upload" would start now: connected on an open port, with
+    // the link idle and no upload's worker still running.
+    bool CanStartUpload() const;
     bool IsLearning() const { return m_bCollectFrame; }
     // Replies holding "CLRE" counted since the last clear frame.
     int ClearReplies() const { return m_nClearReplies; }

@@ -12,6 +12,7 @@
 #include "ui/widgets/AccessibleFactory.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
+#include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/CurrentFollowsSelection.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrBimpButton.h"
@@ -24,7 +25,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -52,13 +53,6 @@ QString ChooserText(int index)
 // panel (not always left out of the screen's available area).
 constexpr QSize kFrameAllowance(8, 60);
 
-// A control of the key panel, in dialog units from the panel's corner.
-struct CControlPlace
-{
-    int id;  // 0 for controls without an id
-    int x, y, w, h;
-};
-
 QFrame* NewLine(QWidget* parent, int id, QFrame::Shape shape)
 {
     auto* line = new QFrame(parent);
@@ -73,26 +67,6 @@ QGroupBox* NewGroup(QWidget* parent, int id, const QString& title, const QString
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(id ? QString::number(id) : name);
     return box;
-}
-
-QLabel* NewText(QWidget* parent, const CDialogUnits& du, const CControlPlace& p, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    if (p.id)
-        label->setObjectName(QString::number(p.id));
-    label->setGeometry(du.Rect(p.x, p.y, p.w, p.h));
-    return label;
-}
-
-// A drop-down list: the layout's height includes the opened list, so the
-// closed control keeps its own height.
-QComboBox* NewDropDown(QWidget* parent, const CDialogUnits& du, const CControlPlace& p)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::number(p.id));
-    const QRect r = du.Rect(p.x, p.y, p.w, p.h);
-    combo->setGeometry(r.x(), r.y(), r.width(), combo->sizeHint().height());
-    return combo;
 }
 
 // A button above a list. Both lists have a "Del" and a "Clear All", so
@@ -111,12 +85,11 @@ CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, int id, c
     return button;
 }
 
-QLabel* NewStatus(QWidget* parent, const CDialogUnits& du, int id, const QString& text, const QColor& color)
+QLabel* NewStatus(QStackedWidget* place, int id, const QString& text, const QColor& color)
 {
-    auto* label = new CStatusLabel(text, color, parent);
+    auto* label = new CStatusLabel(text, color, place);
     label->setObjectName(QString::number(id));
-    // The three texts share one place; it fits the longest.
-    label->setMinimumWidth(du.X(74));
+    place->addWidget(label);
     return label;
 }
 
@@ -130,17 +103,6 @@ QVBoxLayout* NewListGroupLayout(QGroupBox* box, const CDialogUnits& du, QHBoxLay
     column->addLayout(buttons);
     column->addWidget(list, 1);
     return column;
-}
-
-// An action page without a layout of its own: its controls stand where
-// their units put them, so the page needs at least their extent.
-void KeepPageContents(QWidget* page, const CDialogUnits& du)
-{
-    QRect extent;
-    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow())
-            extent = extent.united(child->geometry());
-    page->setMinimumSize(extent.right() + 1 + du.X(2), extent.bottom() + 1 + du.Y(2));
 }
 
 // Scrolls `area` to show the whole of `w` when it fits in the view, else
@@ -238,11 +200,11 @@ QGroupBox* CTaviDlg::CreatePanelSet(const CDialogUnits& du)
     // controls their places in it.
     m_gbPanel = NewGroup(m_client, TaviDlgId::PanelSetGroup, tr("Panel Set"));
     m_gbPanel->setFixedSize(du.X(329), du.Y(164));
-    QWidget* w = m_gbPanel;
-    m_stOutputPort = NewText(w, du, {TaviDlgId::OutputPortLabel, 31, 149, 59, 12}, tr("Enable RS232/IR:"));
-    QLabel* idLabel = NewText(w, du, {0, 221, 148, 23, 11}, tr("ID No."));
-    m_cbOutputPort = NewDropDown(w, du, {TaviDlgId::OutputPort, 96, 148, 81, 39});
-    m_cbIdNo = NewDropDown(w, du, {TaviDlgId::IdNo, 250, 146, 28, 92});
+    CControlPlacer place(m_gbPanel);
+    m_stOutputPort = place.Text(tr("Enable RS232/IR:"), {31, 149, 59, 12}, TaviDlgId::OutputPortLabel);
+    QLabel* idLabel = place.Text(tr("ID No."), {221, 148, 23, 11});
+    m_cbOutputPort = place.DropDown(TaviDlgId::OutputPort, {96, 148, 81, 39});
+    m_cbIdNo = place.DropDown(TaviDlgId::IdNo, {250, 146, 28, 92});
     m_stOutputPort->setBuddy(m_cbOutputPort);
     idLabel->setBuddy(m_cbIdNo);
     // Labels and combos share a line: centre the labels on the combos.
@@ -296,11 +258,14 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
         eventButtons->addWidget(button);
     eventButtons->addStretch(1);
     eventButtons->addWidget(new QLabel(tr("Dev State:"), eventsBox));
-    m_stConnected = NewStatus(eventsBox, du, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
-    m_stUnconnected = NewStatus(eventsBox, du, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
-    m_stWaitConnect = NewStatus(eventsBox, du, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
-    for (QWidget* status : {m_stConnected, m_stUnconnected, m_stWaitConnect})
-        eventButtons->addWidget(status);
+    // The three status texts share one place, as wide as the longest: the
+    // row keeps its size whichever shows.
+    m_linkStatus = new QStackedWidget(eventsBox);
+    m_linkStatus->setObjectName(QStringLiteral("LinkStatus"));
+    m_stConnected = NewStatus(m_linkStatus, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
+    m_stUnconnected = NewStatus(m_linkStatus, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
+    m_stWaitConnect = NewStatus(m_linkStatus, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
+    eventButtons->addWidget(m_linkStatus);
     NewListGroupLayout(eventsBox, du, eventButtons, m_lstEvents);
 
     QGroupBox* actionsBox = NewGroup(splitter, 0, tr("Event List"), QStringLiteral("EventListGroup"));
@@ -345,11 +310,7 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
 void CTaviDlg::ResizeToStartSize(const CDialogUnits& du)
 {
     // The window opens at its size in units (610 x 369 for the client
-    // area), within the screen, never below its minimum. Controls hidden
-    // before the window is first shown (two of the status texts) leave
-    // the sizes their layouts keep stale: measure afresh.
-    for (QLayout* layout : findChildren<QLayout*>())
-        layout->invalidate();
+    // area), within the screen, never below its minimum.
     FitMinimumToScreen();
     QSize size = QSize(du.X(610), du.Y(369)) + (minimumSizeHint() - m_clientScroll->minimumSize());
     if (const QScreen* s = screen())
@@ -500,7 +461,6 @@ void CTaviDlg::SetActionPage(int index, CActionPage* page)
 void CTaviDlg::PutActionPage(int index, CActionPage* page)
 {
     const bool current = m_tabPages->currentIndex() == index;
-    KeepPageContents(page, CDialogUnits(font()));
     QWidget* old = m_tabPages->widget(index);
     {
         // The tab passes through other pages on the way: only the end
@@ -560,9 +520,17 @@ void CTaviDlg::UpdateControls()
 
 void CTaviDlg::ShowLinkStatus(LinkStatus status)
 {
-    m_stConnected->setVisible(status == LinkStatus::Connected);
-    m_stUnconnected->setVisible(status == LinkStatus::Unconnected);
-    m_stWaitConnect->setVisible(status == LinkStatus::WaitConnect);
+    switch (status) {
+    case LinkStatus::Connected:
+        m_linkStatus->setCurrentWidget(m_stConnected);
+        break;
+    case LinkStatus::Unconnected:
+        m_linkStatus->setCurrentWidget(m_stUnconnected);
+        break;
+    case LinkStatus::WaitConnect:
+        m_linkStatus->setCurrentWidget(m_stWaitConnect);
+        break;
+    }
 }
 
 void CTaviDlg::showEvent(QShowEvent* event)

@@ -41,6 +41,7 @@ class QMenu;
 class QScreen;
 class QScrollArea;
 class QSplitter;
+class QStackedWidget;
 class QTabWidget;
 class QUndoStack;
 
@@ -129,7 +130,8 @@ public:
     void ShowTraffic();
     CDlgTraffic* TrafficDialog() const { return m_dlgTraffic.get(); }
 
-    // Refills the event list from all keys; selects row 0 when there is one.
+    // Shows the events of all keys in the event list, sorted by key; selects
+    // row 0 when there is one.
     void RefreshEventList();
 
     // Reviewing the program: "Check Program" and its findings, the program
@@ -243,6 +245,9 @@ private:
     void ShowLoadedProject();
     // The project's name on the program sheet and in file names offered.
     QString ProjectTitle() const;
+    // A file chosen through the message seam, or an empty string. Without a
+    // `folder` the dialog starts in the current folder, else in the library
+    // folder; a save dialog asks before it overwrites a file.
     QString AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
                     const QString& filter, const QString& suffix);
     // With errors found, asks "Upload anyway?"; true when there are none
@@ -250,7 +255,6 @@ private:
     bool ConfirmUploadDespiteErrors();
     void ShowImportedProject(const QByteArray& bytes);
     void SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind);
-    QString AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder);
 
     // Recent projects and dropped files.
     void CreateRecentMenu(QMenu* file);
@@ -298,6 +302,8 @@ private:
     QListWidget* m_lbActionType = nullptr;
     QTabWidget* m_tabPages = nullptr;
     std::array<CActionPage*, kActionPageCount> m_pages{};  // nullptr until built
+    // Shows one of the three status texts below.
+    QStackedWidget* m_linkStatus = nullptr;
     QLabel* m_stConnected = nullptr;
     QLabel* m_stUnconnected = nullptr;
     QLabel* m_stWaitConnect = nullptr;

@@ -117,8 +117,7 @@ void CTaviDlg::SetDeviceBusy(bool busy)
 void CTaviDlg::StartUpload()
 {
     // Checked only when the upload can start, so a refused one asks nothing.
-    if (m_link.IsConnected() && m_link.LinkState() == kLinkIdle && !m_link.IsUploading() &&
-        !ConfirmUploadDespiteErrors())
+    if (m_link.CanStartUpload() && !ConfirmUploadDespiteErrors())
         return;
     if (!m_link.StartUpload(m_project, EventRowCount()))
         return;

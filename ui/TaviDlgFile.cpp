@@ -13,19 +13,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString CTaviDlg::AskProjectFile(CMessageSeam::FileRequest::Mode mode, const QString& folder)
+QString CTaviDlg::AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
+                          const QString& filter, const QString& suffix)
 {
     CMessageSeam::FileRequest request;
     request.mode = mode;
-    request.folder = folder;
-    request.fileName = QStringLiteral("*.kdp");
-    request.defaultSuffix = QStringLiteral("kdp");
-    if (mode == CMessageSeam::FileRequest::Mode::Save) {
-        request.filter = QStringLiteral("*.kdp");
-        request.confirmOverwrite = true;
-    } else {
-        request.filter = QStringLiteral("(*.kdp)");
-    }
+    request.folder = folder.isEmpty() ? (m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder) : folder;
+    request.fileName = fileName;
+    request.filter = filter;
+    request.defaultSuffix = suffix;
+    request.confirmOverwrite = mode == CMessageSeam::FileRequest::Mode::Save;
     return Seam().FileName(request);
 }
 
@@ -56,8 +53,8 @@ bool CTaviDlg::SaveProject()
 
 bool CTaviDlg::SaveProjectAs()
 {
-    const QString folder = m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder;
-    const QString path = AskProjectFile(CMessageSeam::FileRequest::Mode::Save, folder);
+    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, QStringLiteral("*.kdp"),
+                                 QStringLiteral("*.kdp"), QStringLiteral("kdp"));
     if (path.isEmpty())
         return true;
     if (!WriteProject(path))
@@ -71,8 +68,8 @@ bool CTaviDlg::SaveProjectAs()
 
 void CTaviDlg::OpenProject()
 {
-    const QString folder = m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder;
-    const QString path = AskProjectFile(CMessageSeam::FileRequest::Mode::Open, folder);
+    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Open, {}, QStringLiteral("*.kdp"),
+                                 QStringLiteral("(*.kdp)"), QStringLiteral("kdp"));
     // Unsaved changes are asked about, as for a recent or a dropped file.
     if (!path.isEmpty())
         OpenAfterCloseQuestion(path);

@@ -28,8 +28,7 @@ int CTaviDlg::EventRowCount() const
 
 void CTaviDlg::RefreshEventList()
 {
-    m_lstEvents->RefreshEvents(m_project);
-    m_lstEvents->SortByKey();
+    m_lstEvents->SyncEvents(m_project);
     if (m_lstEvents->rowCount() > 0) {
         m_lstEvents->SelectRow(0);
         m_lstEvents->setFocus();

@@ -81,19 +81,6 @@ QString CTaviDlg::ProjectTitle() const
     return m_strCurPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_strCurPath).completeBaseName();
 }
 
-QString CTaviDlg::AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
-                          const QString& filter, const QString& suffix)
-{
-    CMessageSeam::FileRequest request;
-    request.mode = mode;
-    request.folder = folder.isEmpty() ? (m_strCurFolder.isEmpty() ? LibraryFolder() : m_strCurFolder) : folder;
-    request.fileName = fileName;
-    request.filter = filter;
-    request.defaultSuffix = suffix;
-    request.confirmOverwrite = mode == CMessageSeam::FileRequest::Mode::Save;
-    return Seam().FileName(request);
-}
-
 // ---- The check ----
 
 void CTaviDlg::CheckProgram()

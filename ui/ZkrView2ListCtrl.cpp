@@ -47,18 +47,6 @@ CZkrView2ListCtrl::CZkrView2ListCtrl(QWidget* parent)
     });
 }
 
-void CZkrView2ListCtrl::RefreshEvents(const CProject& project)
-{
-    // One repaint when the rows are all in.
-    setUpdatesEnabled(false);
-    setRowCount(0);
-    for (int key = 0; key < kKeyCount; ++key)
-        for (int slot = 0; slot < kSlotCount; ++slot)
-            if (project.m_keys[key].EventExists(slot))
-                InsertEventRow(rowCount(), key, slot, project.m_keys[key]);
-    setUpdatesEnabled(true);
-}
-
 void CZkrView2ListCtrl::SyncEvents(const CProject& project)
 {
     selectionModel()->clear();

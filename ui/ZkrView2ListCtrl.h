@@ -19,13 +19,10 @@ public:
 
     static int ItemData(int key, int slot) { return key | (slot << 8); }
 
-    // Deletes all rows, then adds one for every event of keys 0..35, key
-    // by key, slot 0 upward.
-    void RefreshEvents(const CProject& project);
-    // Shows what RefreshEvents followed by SortByKey shows, but inserts,
-    // removes and rewrites only the rows that differ, so that an edit of
-    // the largest program stays within a frame. Like a refill it clears
-    // the selection and scrolls to the top.
+    // Shows one row for every event of keys 0..35, sorted by key, slot 0
+    // upward within a key. Inserts, removes and rewrites only the rows that
+    // differ from those shown, so that an edit of the largest program stays
+    // within a frame. Clears the selection and scrolls to the top.
     void SyncEvents(const CProject& project);
     // Shows the events of one key in their sorted place, as taking the
     // key's rows out, adding them again and sorting by key would; other

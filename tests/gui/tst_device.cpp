@@ -32,6 +32,8 @@ Q_DECLARE_METATYPE(CMessageSeam::Answer)
 namespace {
 
 using Status = CTaviDlg::LinkStatus;
+// How far the window gets with the keypad before a command.
+enum Link { NoLink, AnsweredWithoutCone, PortJustFailed };
 const QString kUploadQuestion = QStringLiteral("Clear all data? \r\nYes or No ?");
 const QString kClearQuestion = QStringLiteral("Clear all the parameters of the machine,\rare you sure ? ");
 const QString kUnusualQuestion = QStringLiteral("Unusual the machine,\rare you sure ? ");
@@ -58,6 +60,19 @@ private:
 QString SamplePath(int type)
 {
     return QStringLiteral(KD_SAMPLES_DIR "/demo-type%1.kdp").arg(type);
+}
+
+// A type 2 program the check finds fault with: 18 actions overflow the
+// event frame (an error, left out with `errors` false); an empty event and
+// a library that is not there are warnings.
+CProject CheckedProject(bool errors)
+{
+    CProject project = FreshProject(2);
+    project.m_keys[0].AddEvent(kEventPressRelease, 0, 0);
+    project.m_keys[1].AppendAction(kSlotPress, "INFR : Hall TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : 00");
+    for (int i = 0; i < (errors ? 18 : 1); ++i)
+        project.m_keys[2].AppendAction(kSlotPress, "INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : 0011");
+    return project;
 }
 
 // A main window whose port search finds the devices of a list the test
@@ -323,13 +338,7 @@ void TestDevice::uploadChecksFirst()
     QFETCH(bool, errors);
     QFETCH(CMessageSeam::Answer, answer);
     QFETCH(bool, uploads);
-    // 18 actions overflow the event frame (an error); an empty event and a
-    // library that is not there are warnings.
-    CProject project = FreshProject(2);
-    project.m_keys[0].AddEvent(kEventPressRelease, 0, 0);
-    project.m_keys[1].AppendAction(kSlotPress, "INFR : Hall TV : Power : 0 : 1 : 0 : 1 : 1 : c6 : 00");
-    for (int i = 0; i < (errors ? 18 : 1); ++i)
-        project.m_keys[2].AppendAction(kSlotPress, "INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : 0011");
+    const CProject project = CheckedProject(errors);
     CRecordingKdsim sim;
     QVERIFY(sim.Start());
     CDeviceWindow f(2);
@@ -494,33 +503,58 @@ void TestDevice::engineGoneWhileAPlanMessageWaits()
 
 void TestDevice::refusedCommands_data()
 {
-    QTest::addColumn<bool>("connect");
+    QTest::addColumn<QStringList>("kdsim");
+    QTest::addColumn<int>("link");
     QTest::addColumn<int>("command");
-    QTest::newRow("Upload without a port") << false << TaviDlgId::MenuUpload;
-    QTest::newRow("Clear without a port") << false << TaviDlgId::MenuClear;
+    QTest::newRow("Upload without a port") << QStringList{} << int(NoLink) << TaviDlgId::MenuUpload;
+    QTest::newRow("Clear without a port") << QStringList{} << int(NoLink) << TaviDlgId::MenuClear;
     // The port is open but the keypad's answer held no "CONE".
-    QTest::newRow("Upload while Wait Connect") << true << TaviDlgId::MenuUpload;
+    QTest::newRow("Upload while Wait Connect")
+        << QStringList{"--error=connect"} << int(AnsweredWithoutCone) << TaviDlgId::MenuUpload;
+    // The keypad has gone and its port is closed, but the window has not
+    // heard of the loss yet: the upload is refused before the check's question.
+    QTest::newRow("Upload on a port that has just failed")
+        << QStringList{} << int(PortJustFailed) << TaviDlgId::MenuUpload;
 }
 
 void TestDevice::refusedCommands()
 {
-    QFETCH(bool, connect);
+    QFETCH(QStringList, kdsim);
+    QFETCH(int, link);
     QFETCH(int, command);
     CRecordingKdsim sim;
-    QVERIFY(sim.Start({"--error=connect"}));
-    CDeviceWindow f;
-    if (connect) {
+    QVERIFY(sim.Start(kdsim));
+    CDeviceWindow f(2);
+    // A program with an error, so that an upload let through would ask
+    // "Upload anyway?" first.
+    const QString path = f.home.File(QStringLiteral("checked.kdp"));
+    QVERIFY(SaveProjectFile(CheckedProject(true), path));
+    QVERIFY(f.W().LoadProject(path));
+    if (link != NoLink) {
         f.SetPorts({sim.DevicePath()});
         QSignalSpy finished(&f.L(), &CLinkEngine::ConnectFinished);
         f.Trigger(TaviDlgId::MenuUsb);
         QVERIFY(finished.wait(5000));
         QVERIFY(f.L().Com().IsOpen());
+    }
+    if (link == AnsweredWithoutCone)
         QCOMPARE(f.StatusText(), QStringLiteral("Wait Connect"));
+    if (link == PortJustFailed) {
+        QCOMPARE(f.StatusText(), QStringLiteral("Connect SUCCESS"));
+        sim.Stop();  // the keypad is unplugged
+        // The port's own thread closes it at once; the loss reaches the
+        // window through its event loop, which does not run here.
+        QElapsedTimer clock;
+        clock.start();
+        while (f.L().Com().IsOpen() && clock.elapsed() < 5000)
+            QThread::msleep(5);
+        QVERIFY(!f.L().Com().IsOpen());
+        QVERIFY(f.L().IsConnected());
     }
     CModalDriver driver([](QDialog* d) { d->reject(); });
     f.Trigger(command);
     QTest::qWait(100);
-    // Neither the question nor a progress dialog: only the message.
+    // Neither a question nor a progress dialog: only the message.
     QVERIFY(!driver.Ran());
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("Please connect with COM or USB first.")});
     QVERIFY(FindById(&f.W(), TaviDlgId::Client)->isEnabled());

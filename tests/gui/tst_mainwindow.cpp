@@ -35,6 +35,7 @@ private slots:
     void missingSettingsFile();
     void menus();
     void statusTexts();
+    void statusTextsShareOnePlace();
     void chooserAndTabsFollowEachOther();
     void keyDrawing_data();
     void keyDrawing();
@@ -261,6 +262,35 @@ void TestMainWindow::statusTexts()
     QVERIFY(connected->isVisible() && !waiting->isVisible());
     QCOMPARE(connected->text(), QStringLiteral("Connect SUCCESS"));
     QCOMPARE(connected->palette().color(QPalette::WindowText).hslHue(), 120);
+}
+
+void TestMainWindow::statusTextsShareOnePlace()
+{
+    // Whichever status text shows, it shows whole, and the row of the
+    // event list's buttons keeps its controls where they are.
+    CWindowFixture f;
+    const QLabel* devState = nullptr;
+    for (const QLabel* label : f.W().findChildren<QLabel*>())
+        if (label->text() == QLatin1String("Dev State:"))
+            devState = label;
+    QVERIFY(devState);
+    const QWidget* clearAll = FindById(&f.W(), TaviDlgId::ClearAllEvents);
+    auto places = [&] { return QList<QRect>{devState->geometry(), clearAll->geometry()}; };
+    QList<QRect> first;
+    for (auto [status, id] : {std::pair{CTaviDlg::LinkStatus::Unconnected, TaviDlgId::Unconnected},
+                              std::pair{CTaviDlg::LinkStatus::Connected, TaviDlgId::Connected},
+                              std::pair{CTaviDlg::LinkStatus::WaitConnect, TaviDlgId::WaitConnect}}) {
+        f.W().ShowLinkStatus(status);
+        QTest::qWait(50);  // the passes of the event loop that lay the row out
+        const auto* label = FindById<QLabel>(&f.W(), id);
+        QVERIFY(label->isVisible());
+        if (first.isEmpty())
+            first = places();
+        else
+            QCOMPARE(places(), first);
+        QVERIFY2(label->fontMetrics().boundingRect(label->text()).width() <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    }
 }
 
 void TestMainWindow::chooserAndTabsFollowEachOther()
