@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/TaviApp.h"
 
-#include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
-#include "ui/AppIcon.h"
 #include "ui/TaviDlg.h"
+#include "ui/widgets/AfterFirstPaint.h"
 
 #include <cstdio>
 
@@ -46,13 +45,9 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
     m_pMainWnd->show();
     if (!simulatorError.isEmpty())
         ShowMessage(tr("The simulated keypad could not be started: %1.").arg(simulatorError));
-    // What the first picture of the window does not need waits for it:
-    // decoding the icon, the action pages of the tabs not shown, and the
-    // file-type registration, which touches several files.
-    CAfterFirstPaint::Run(m_pMainWnd.get(), [window = m_pMainWnd.get()] {
-        window->setWindowIcon(AppIcon());
-        window->BuildActionPages();
-        UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath()));
-    });
+    // The file-type registration touches several files: it waits for the
+    // window's first picture, as the window's own deferred work does.
+    CAfterFirstPaint::Run(m_pMainWnd.get(),
+                          [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });
     return m_pMainWnd.get();
 }
