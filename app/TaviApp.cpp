@@ -4,7 +4,6 @@
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
 #include "ui/TaviDlg.h"
-#include "ui/widgets/AfterFirstPaint.h"
 
 #include <cstdio>
 
@@ -45,9 +44,10 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
     m_pMainWnd->show();
     if (!simulatorError.isEmpty())
         ShowMessage(tr("The simulated keypad could not be started: %1.").arg(simulatorError));
-    // The file-type registration touches several files: it waits for the
-    // window's first picture, as the window's own deferred work does.
-    CAfterFirstPaint::Run(m_pMainWnd.get(),
-                          [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); });
+    // The file-type registration touches several files: it waits until
+    // the window has been painted and has done its own work after that.
+    connect(
+        m_pMainWnd.get(), &CTaviDlg::WorkAfterFirstPaintDone, this,
+        [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); }, Qt::QueuedConnection);
     return m_pMainWnd.get();
 }
