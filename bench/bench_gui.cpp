@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -141,6 +142,16 @@ CTiming TimeStartup(const QString& program, const QString& mode, int runs, bool 
     return Summary(ms);
 }
 
+// Paints every visible control of the window now. QWidget::repaint() of the
+// window alone repaints only what its backing store does not hold already.
+void RepaintWholeWindow(QWidget& window)
+{
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->isVisible())
+            child->update();
+    window.repaint();
+}
+
 // One list edit: `prepare` (untimed) sets it up, `edit` is what the user
 // does; the time runs until the window has painted.
 struct CEdit
@@ -171,7 +182,7 @@ void PrintEdits(CTaviDlg& window, const std::vector<CEdit>& edits, int runs)
                 for (int pass = 0; pass < 3; ++pass)
                     QCoreApplication::processEvents();
             } else {
-                window.repaint();
+                RepaintWholeWindow(window);
             }
             (i % 2 == 0 ? changed : whole).push_back(double(t.nsecsElapsed()) / 1e6);
         }
@@ -309,6 +320,13 @@ int main(int argc, char** argv)
         return 1;
     CTaviDlg window;
     window.show();
+    // Until the window is on the screen, a repaint paints nothing.
+    QElapsedTimer exposing;
+    exposing.start();
+    while (!window.windowHandle()->isExposed() && exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!window.windowHandle()->isExposed())
+        return 1;
     std::vector<double> filled, painted;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
