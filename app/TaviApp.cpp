@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/TaviApp.h"
 
-#include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
-#include "ui/AppIcon.h"
 #include "ui/TaviDlg.h"
 
 #include <cstdio>
@@ -46,13 +44,10 @@ CTaviDlg* CTaviApp::InitInstance(const CCommandLine& line)
     m_pMainWnd->show();
     if (!simulatorError.isEmpty())
         ShowMessage(tr("The simulated keypad could not be started: %1.").arg(simulatorError));
-    // What the first picture of the window does not need waits for it:
-    // decoding the icon, the action pages of the tabs not shown, and the
-    // file-type registration, which touches several files.
-    CAfterFirstPaint::Run(m_pMainWnd.get(), [window = m_pMainWnd.get()] {
-        window->setWindowIcon(AppIcon());
-        window->BuildActionPages();
-        UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath()));
-    });
+    // The file-type registration touches several files: it waits until
+    // the window has been painted and has done its own work after that.
+    connect(
+        m_pMainWnd.get(), &CTaviDlg::WorkAfterFirstPaintDone, this,
+        [] { UpdateDesktopCaches(RegisterFileTypeAtStart(applicationFilePath())); }, Qt::QueuedConnection);
     return m_pMainWnd.get();
 }

@@ -4,16 +4,17 @@
 // 1. Start-up: from starting the program to the first painted main window,
 //    as the median and the fastest of RUNS starts of a fresh process, beside
 //    a bare QMainWindow started the same way (the same program, a child
-//    process each time); with the settings file in place, and once more as
-//    a first start that writes it.
+//    process each time); with the settings file in place, once more as a
+//    first start that writes it, and until the window's work after its
+//    first paint (the icon, the other action pages) is done.
 // 2. Opening the maximal project (the one of bench_core) until both lists
 //    are filled, and until the window has painted them, in one process.
 // 3. Each list edit on the maximal project, as the user makes it, and the
 //    undo and redo of an added action, until the window has painted the
 //    result: median and slowest of RUNS edits, once with the paint Qt makes
 //    of what changed and once with a forced repaint of the whole window.
-// Without a display it uses the offscreen platform; with DISPLAY set, the
-// real one (e.g. under Xvfb).
+// Without a display it uses the offscreen platform on a 1920 x 1080 screen;
+// with DISPLAY set, the real one (e.g. under Xvfb).
 
 #include "MaximalProject.h"
 
@@ -29,9 +30,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +57,13 @@ CTiming Summary(std::vector<double> ms)
     return {ms[ms.size() / 2], ms.front(), ms.back()};
 }
 
+void PrintShownAndExit()
+{
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // Prints "shown" once the main window has painted, then ends.
 class CFirstPaint : public QObject
 {
@@ -63,11 +73,7 @@ public:
         if (event->type() == QEvent::Paint && !m_bSeen) {
             m_bSeen = true;
             // After this paint has finished.
-            QTimer::singleShot(0, [] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            QTimer::singleShot(0, &PrintShownAndExit);
         }
         return false;
     }
@@ -76,15 +82,21 @@ private:
     bool m_bSeen = false;
 };
 
-int RunStartupChild(int argc, char** argv)
+// `untilDeferredWork`: until the window has done its work after the first
+// paint, instead of until that paint.
+int RunStartupChild(int argc, char** argv, bool untilDeferredWork)
 {
     CTaviApp app(argc, argv);
     CFirstPaint watcher;
     CTaviDlg* window = app.InitInstance();
-    // On the window itself, installed last so that it hears of the paint
-    // first: it ends the program before the work queued for after the
-    // first paint (the file-type registration) runs.
-    window->installEventFilter(&watcher);
+    if (untilDeferredWork) {
+        QObject::connect(window, &CTaviDlg::WorkAfterFirstPaintDone, &PrintShownAndExit);
+    } else {
+        // On the window itself, installed last so that it hears of the
+        // paint first: it ends the program before the work queued for after
+        // the first paint runs.
+        window->installEventFilter(&watcher);
+    }
     return app.exec();
 }
 
@@ -130,6 +142,16 @@ CTiming TimeStartup(const QString& program, const QString& mode, int runs, bool 
     return Summary(ms);
 }
 
+// Paints every visible control of the window now. QWidget::repaint() of the
+// window alone repaints only what its backing store does not hold already.
+void RepaintWholeWindow(QWidget& window)
+{
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->isVisible())
+            child->update();
+    window.repaint();
+}
+
 // One list edit: `prepare` (untimed) sets it up, `edit` is what the user
 // does; the time runs until the window has painted.
 struct CEdit
@@ -160,7 +182,7 @@ void PrintEdits(CTaviDlg& window, const std::vector<CEdit>& edits, int runs)
                 for (int pass = 0; pass < 3; ++pass)
                     QCoreApplication::processEvents();
             } else {
-                window.repaint();
+                RepaintWholeWindow(window);
             }
             (i % 2 == 0 ? changed : whole).push_back(double(t.nsecsElapsed()) / 1e6);
         }
@@ -259,10 +281,12 @@ void TimeEdits(CTaviDlg& window, int runs)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) {
-        int childArgc = 1;
-        return RunStartupChild(childArgc, argv);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BENCH_SCREEN_CONFIG);
+    for (const bool untilDeferredWork : {false, true}) {
+        if (argc > 1 && std::strcmp(argv[1], untilDeferredWork ? "--complete-child" : "--startup-child") == 0) {
+            int childArgc = 1;
+            return RunStartupChild(childArgc, argv, untilDeferredWork);
+        }
     }
     if (argc > 1 && std::strcmp(argv[1], "--minimal-child") == 0) {
         int childArgc = 1;
@@ -275,17 +299,19 @@ int main(int argc, char** argv)
     CTaviApp app(argc, argv);
     // Alternating, so that a change in the machine's load hits both alike.
     const QString program = QCoreApplication::applicationFilePath();
-    std::vector<double> firstMs, windowMs, minimalMs;
+    std::vector<double> firstMs, windowMs, completeMs, minimalMs;
     for (int i = 0; i < runs; ++i) {
         firstMs.push_back(TimeStartup(program, QStringLiteral("--startup-child"), 1, false).median);
         windowMs.push_back(TimeStartup(program, QStringLiteral("--startup-child"), 1, true).median);
+        completeMs.push_back(TimeStartup(program, QStringLiteral("--complete-child"), 1, true).median);
         minimalMs.push_back(TimeStartup(program, QStringLiteral("--minimal-child"), 1, true).median);
     }
     bool started = true;
-    for (const auto* list : {&firstMs, &windowMs, &minimalMs})
+    for (const auto* list : {&firstMs, &windowMs, &completeMs, &minimalMs})
         started = started && *std::min_element(list->begin(), list->end()) >= 0;
     const CTiming first = Summary(firstMs);
     const CTiming startup = Summary(windowMs);
+    const CTiming complete = Summary(completeMs);
     const CTiming minimal = Summary(minimalMs);
 
     const QString path = home.filePath(QStringLiteral("maximal.kdp"));
@@ -294,6 +320,13 @@ int main(int argc, char** argv)
         return 1;
     CTaviDlg window;
     window.show();
+    // Until the window is on the screen, a repaint paints nothing.
+    QElapsedTimer exposing;
+    exposing.start();
+    while (!window.windowHandle()->isExposed() && exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!window.windowHandle()->isExposed())
+        return 1;
     std::vector<double> filled, painted;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -309,11 +342,15 @@ int main(int argc, char** argv)
         return 1;
     const CTiming open = Summary(filled);
     const CTiming shown = Summary(painted);
-    std::printf("platform: %s, %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    std::printf("platform: %s, screen %dx%d, %d runs\n", qPrintable(QGuiApplication::platformName()), screen.width(),
+                screen.height(), runs);
     std::printf("start-up to the first painted window: median %.1f ms, best %.1f ms (target < 500 ms)\n",
                 startup.median, startup.best);
     std::printf("  the first start (it writes the settings file): median %.1f ms, best %.1f ms\n", first.median,
                 first.best);
+    std::printf("  until the work after the first paint is done: median %.1f ms, best %.1f ms\n", complete.median,
+                complete.best);
     std::printf(
         "  a bare QMainWindow started the same way: median %.1f ms, best %.1f ms; ratio of the medians "
         "%.2f (target <= 1.15)\n",

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/TaviDlg.h"
 
+#include "ui/AppIcon.h"
+
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/AboutDlg.h"
@@ -10,6 +12,7 @@
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
 #include "ui/widgets/AccessibleFactory.h"
+#include "ui/widgets/AfterFirstPaint.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
@@ -137,6 +140,14 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     setAcceptDrops(true);
     UpdateTabOrder();
     ResizeToStartSize(du);
+    // What the first picture of the window does not need waits for it:
+    // decoding the icon and building the action pages of the tabs not
+    // shown.
+    CAfterFirstPaint::Run(this, [this] {
+        setWindowIcon(AppIcon());
+        BuildActionPages();
+        emit WorkAfterFirstPaintDone();
+    });
 }
 
 CTaviDlg::~CTaviDlg() = default;

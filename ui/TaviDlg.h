@@ -161,6 +161,11 @@ public:
     // Inserts a copy of the selected action after it.
     void DuplicateAction();
 
+signals:
+    // The work that waits for the window's first picture is done: it has
+    // its icon and every tab its page.
+    void WorkAfterFirstPaintDone();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,11 +5,11 @@
 #include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
-#include "app/AfterFirstPaint.h"
 #include "app/FileType.h"
 #include "model/Archive.h"
 #include "model/LocalFile.h"
 #include "ui/ZkrView2ListCtrl.h"
+#include "ui/widgets/AfterFirstPaint.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "support/FileBytes.h"
 #include "support/GuiTestSupport.h"
 
+#include "actions/ActionPage.h"
 #include "model/MachineType.h"
 #include "ui/widgets/DialogUnits.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -37,6 +39,7 @@ private slots:
     void statusTexts();
     void statusTextsShareOnePlace();
     void chooserAndTabsFollowEachOther();
+    void workAfterFirstPaint();
     void keyDrawing_data();
     void keyDrawing();
     void hoverAndLeave();
@@ -320,6 +323,44 @@ void TestMainWindow::chooserAndTabsFollowEachOther()
     f.W().SelectActionType(3);
     QCOMPARE(chooser->currentRow(), 3);
     QCOMPARE(tabs->currentIndex(), 3);
+}
+
+void TestMainWindow::workAfterFirstPaint()
+{
+    CTestHome home;
+    CScriptedSeam seam;
+    WriteSetup(1, 0);
+    CTaviDlg window;
+    QSignalSpy done(&window, &CTaviDlg::WorkAfterFirstPaintDone);
+    auto* tabs = FindById<QTabWidget>(&window, TaviDlgId::ActionTabs);
+    auto pagesBuilt = [tabs] {
+        int built = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            built += qobject_cast<CActionPage*>(tabs->widget(i)) != nullptr;
+        return built;
+    };
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i)
+        labels << tabs->tabText(i);
+
+    // Not painted yet: the window has the page shown only, and no icon.
+    QCoreApplication::processEvents();
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(pagesBuilt(), 1);
+    QVERIFY(window.windowIcon().isNull());
+
+    window.show();
+    QVERIFY(done.wait());
+    QCOMPARE(pagesBuilt(), tabs->count());
+    QVERIFY(!window.windowIcon().isNull());
+    // The pages went in behind the one shown, each under its own label.
+    QCOMPARE(tabs->currentIndex(), 0);
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->tabText(i), labels[i]);
+    // Once only.
+    window.update();
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
 }
 
 void TestMainWindow::keyDrawing_data()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/AfterFirstPaint.h"
+#include "ui/widgets/AfterFirstPaint.h"
 
 #include <QEvent>
 #include <QTimer>
