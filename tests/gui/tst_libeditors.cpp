@@ -785,7 +785,7 @@ void TestLibEditors::unreadableOpenLibShowsNoLibrary()
     CIrEditorFixture f;
     const QString file = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
     WriteLibrary(ir, file, "TV");
-    const QByteArray before = ReadFile(file);
+    const QByteArray before = FileBytes(file);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
     const auto shownFunctions = [&] {
         return ir ? FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions)->rowCount()
@@ -808,7 +808,7 @@ void TestLibEditors::unreadableOpenLibShowsNoLibrary()
     editor->close();
     QVERIFY(f.seam.Texts().isEmpty());
     QVERIFY(!editor->isVisible());
-    QCOMPARE(ReadFile(file), before);
+    QCOMPARE(FileBytes(file), before);
 }
 
 void TestLibEditors::namesRefuseColons_data()
