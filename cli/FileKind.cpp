@@ -13,9 +13,9 @@ FileKind FileKindByExtension(const QString& path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("kdp"))
         return FileKind::Project;
-    if (suffix == QLatin1String("irr"))
+    if (suffix == CIrLibSet::kFileSuffix)
         return FileKind::IrLibrary;
-    if (suffix == QLatin1String("rss"))
+    if (suffix == CRS232LibSet::kFileSuffix)
         return FileKind::Rs232Library;
     return FileKind::Unknown;
 }

@@ -42,7 +42,7 @@ template <typename Set>
 class CLibraryCache
 {
 public:
-    CLibraryCache(QString folder, QString suffix) : m_folder(std::move(folder)), m_suffix(std::move(suffix)) {}
+    explicit CLibraryCache(QString folder) : m_folder(std::move(folder)) {}
 
     // The library of that stored name, or nothing when there is no such
     // file (matched exactly, as the action pages do) or it is damaged.
@@ -57,7 +57,7 @@ public:
 private:
     std::optional<Set> Load(const QByteArray& name) const
     {
-        const QString file = FromCodePage(name) + QLatin1Char('.') + m_suffix;
+        const QString file = FromCodePage(name) + QLatin1Char('.') + Set::kFileSuffix;
         if (file.contains(QLatin1Char('/')))
             return std::nullopt;
         const QFileInfo info(QDir(m_folder).filePath(file));
@@ -71,7 +71,6 @@ private:
     }
 
     QString m_folder;
-    QString m_suffix;
     QHash<QByteArray, std::optional<Set>> m_sets;
 };
 
@@ -167,7 +166,7 @@ class CChecker
 {
 public:
     CChecker(const CProject& project, const QString& libraryFolder)
-        : m_project(project), m_rs232(libraryFolder, QStringLiteral("rss")), m_ir(libraryFolder, QStringLiteral("irr"))
+        : m_project(project), m_rs232(libraryFolder), m_ir(libraryFolder)
     {
     }
 

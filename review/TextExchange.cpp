@@ -465,9 +465,9 @@ QString ExchangeSuffix(ExchangeKind kind)
     case ExchangeKind::Project:
         return QStringLiteral("kdp");
     case ExchangeKind::IrLibrary:
-        return QStringLiteral("irr");
+        return CIrLibSet::kFileSuffix;
     case ExchangeKind::Rs232Library:
-        return QStringLiteral("rss");
+        return CRS232LibSet::kFileSuffix;
     }
     return {};
 }

@@ -40,11 +40,11 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-bool HasSuffix(const QString& path, std::initializer_list<const char*> suffixes)
+bool HasSuffix(const QString& path, std::initializer_list<QLatin1String> suffixes)
 {
     const QString suffix = QFileInfo(path).suffix();
-    for (const char* s : suffixes)
-        if (suffix.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+    for (const QLatin1String s : suffixes)
+        if (suffix.compare(s, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -160,8 +160,8 @@ void CTaviDlg::ExportSheet()
                                  tr("Program sheet (*.pdf *.html *.htm)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const bool pdf = HasSuffix(path, {"pdf"});
-    if (!pdf && !HasSuffix(path, {"html", "htm"})) {
+    const bool pdf = HasSuffix(path, {QLatin1String("pdf")});
+    if (!pdf && !HasSuffix(path, {QLatin1String("html"), QLatin1String("htm")})) {
         ShowMessage(tr("The program sheet is written as PDF (.pdf) or HTML (.html, .htm); %1 names "
                        "neither.")
                         .arg(Native(path)));
@@ -209,8 +209,8 @@ void CTaviDlg::ExportLibraryText()
         AskFile(CMessageSeam::FileRequest::Mode::Open, LibraryFolder(), {}, tr("Libraries (*.irr *.rss)"), {});
     if (library.isEmpty())
         return;
-    const bool ir = HasSuffix(library, {"irr"});
-    if (!ir && !HasSuffix(library, {"rss"})) {
+    const bool ir = HasSuffix(library, {CIrLibSet::kFileSuffix});
+    if (!ir && !HasSuffix(library, {CRS232LibSet::kFileSuffix})) {
         ShowMessage(tr("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.").arg(Native(library)));
         return;
     }

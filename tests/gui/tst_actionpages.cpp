@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -30,6 +31,21 @@ const int kPortId[kActionPageCount] = {
     Rs232PageId::Port, IrPageId::Port, IoPageId::Port, RelayPageId::Port, 0, ComparePageId::Port, 0, 0, 0, 0};
 
 const char* const kNoEvent = "Please Add a Action in Action List";
+
+// Installed while it lives: "translates" every text by putting it in
+// brackets, so a message shows whether it went through the translation
+// system.
+class CBracketingTranslator : public QTranslator
+{
+public:
+    CBracketingTranslator() { QCoreApplication::installTranslator(this); }
+    ~CBracketingTranslator() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }  // namespace
 
@@ -78,6 +94,8 @@ private slots:
     void irLibraryValidation();
     void irChangeLibShowsStoredName();
     void irLoadActionWithMissingLibrary();
+    void libraryMessagesAreTranslated_data();
+    void libraryMessagesAreTranslated();
     void namesKeepTheirNonBlankEnds();
     void eventNamesRefuseColons_data();
     void eventNamesRefuseColons();
@@ -1104,6 +1122,70 @@ void TestActionPages::irLoadActionWithMissingLibrary()
     f.Actions()->SelectRow(0);
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
+}
+
+void TestActionPages::libraryMessagesAreTranslated_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("function");  // of the IR action loaded first; none when empty
+    // What happens to Library/TV before "Add", or the file "Change Lib" is
+    // given instead.
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("IR without library") << int(kIr) << QByteArray() << QByteArray() << "Lib name is empty";
+    QTest::newRow("IR function not listed") << int(kIr) << QByteArray("Nope") << QByteArray()
+                                            << "Funciton name is empty";
+    QTest::newRow("IR file removed") << int(kIr) << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
+    QTest::newRow("IR file damaged") << int(kIr) << QByteArray("Power") << QByteArray("damage")
+                                     << "the lib is destroyed";
+    QTest::newRow("IR function removed") << int(kIr) << QByteArray("Mute") << QByteArray("Power only")
+                                         << "No Such Function";
+    QTest::newRow("IR chosen file damaged") << int(kIr) << QByteArray() << QByteArray("choose damaged")
+                                            << "The File is already destroyed";
+    QTest::newRow("RS232 chosen library not in the folder")
+        << int(kRs232) << QByteArray() << QByteArray("choose outside") << "No Such Lib";
+    QTest::newRow("RS232 chosen file damaged") << int(kRs232) << QByteArray() << QByteArray("choose damaged")
+                                               << "The File is already destroyed";
+}
+
+void TestActionPages::libraryMessagesAreTranslated()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, function);
+    QFETCH(QByteArray, change);
+    QFETCH(QString, message);
+    CPageFixture f;
+    const bool ir = page == kIr;
+    const QString inFolder = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    const auto writeLibrary = [ir](const QString& path, const QByteArray& name) {
+        if (ir)
+            WriteIrLibrary(path, name, {"Power : " + IrCode(1), "Mute : " + IrCode(2)});
+        else
+            WriteRs232Library(path, name, {Rs232Function("Power", 0, 0, "ON")});
+    };
+    writeLibrary(inFolder, "TV");
+    CActionPage* p = f.Page(page);
+    if (!function.isEmpty())
+        p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
+    const QString chosen = f.home.File(ir ? QStringLiteral("chosen.irr") : QStringLiteral("chosen.rss"));
+    if (change == "remove")
+        QVERIFY(QFile::remove(inFolder));
+    else if (change == "damage")
+        QVERIFY(WriteFileAtomically(inFolder, QByteArray("\x02TV\x05\x00", 5)));
+    else if (change == "Power only")
+        WriteIrLibrary(inFolder, "TV", {"Power : " + IrCode(1)});
+    else if (change == "choose damaged")
+        QVERIFY(WriteFileAtomically(chosen, QByteArray("\x05", 1)));
+    else if (change == "choose outside")
+        writeLibrary(chosen, "Elsewhere");
+    const CBracketingTranslator translator;
+    if (change.startsWith("choose")) {
+        f.seam.QueueFile(chosen);
+        ClickId(p, ir ? IrPageId::ChangeLib : Rs232PageId::ChangeLib);
+    } else {
+        ClickId(p, IrPageId::Add);
+    }
+    QCOMPARE(f.seam.Texts(), QStringList{QLatin1Char('[') + message + QLatin1Char(']')});
 }
 
 void TestActionPages::namesKeepTheirNonBlankEnds()

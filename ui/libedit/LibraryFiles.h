@@ -12,6 +12,7 @@
 #include "ui/widgets/ControlPlacer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -86,24 +87,24 @@ int FindLibraryFunction(Set& set, const QString& lib, const QString& function)
     const QString name = TrimmedText(lib);
     const QString functionName = TrimmedText(function);
     if (name.isEmpty()) {
-        ShowMessage(QStringLiteral("Lib name is empty"));
+        ShowMessage(QCoreApplication::translate("LibraryFiles", "Lib name is empty"));
         return -1;
     }
     if (functionName.isEmpty()) {
-        ShowMessage(QStringLiteral("Funciton name is empty"));
+        ShowMessage(QCoreApplication::translate("LibraryFiles", "Funciton name is empty"));
         return -1;
     }
     if (!LibraryFileExists(LibraryFileName<Set>(name))) {
-        ShowMessage(QStringLiteral("No Such Lib"));
+        ShowMessage(QCoreApplication::translate("LibraryFiles", "No Such Lib"));
         return -1;
     }
     if (!LoadLibraryNamed(set, name)) {
-        ShowMessage(QStringLiteral("the lib is destroyed"));
+        ShowMessage(QCoreApplication::translate("LibraryFiles", "the lib is destroyed"));
         return -1;
     }
     const int position = set.FindFunction(ToCodePage(functionName));
     if (position < 0)
-        ShowMessage(QStringLiteral("No Such Function"));
+        ShowMessage(QCoreApplication::translate("LibraryFiles", "No Such Function"));
     return position;
 }
 
@@ -125,7 +126,7 @@ bool ChangeLibrary(Set& set, QLineEdit* libName, QComboBox* functions)
     libName->clear();
     functions->clear();
     if (choice == LibraryChoice::Unreadable) {
-        ShowMessage(QStringLiteral("The File is already destroyed"));
+        ShowMessage(QCoreApplication::translate("LibraryFiles", "The File is already destroyed"));
         return false;
     }
     libName->setText(FromCodePage(set.m_strName));
