@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/BracketingTranslator.h"
 #include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
@@ -8,7 +9,6 @@
 #include "model/LocalFile.h"
 #include "model/Paths.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 #include <unistd.h>
@@ -19,21 +19,6 @@ CRS232LibFun Ascii(const QByteArray& name, const QByteArray& text, int end)
     return BuildRs232Function(name, "9600", "8", "1", "NONE", 0, end, text);
 }
 
-// Installed while it lives: "translates" every text of the reader's
-// messages by putting it in brackets, so a message shows which of its parts
-// went through the translation system.
-class CBracketingTranslator : public QTranslator
-{
-public:
-    CBracketingTranslator() { QCoreApplication::installTranslator(this); }
-    ~CBracketingTranslator() override { QCoreApplication::removeTranslator(this); }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        return qstrcmp(context, "Archive") == 0 ? QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']')
-                                                : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 }  // namespace
 
 class TestLibraries : public QObject
@@ -299,7 +284,7 @@ void TestLibraries::damageMessages()
         return ar.Error();
     };
     QCOMPARE(error(), english);
-    const CBracketingTranslator translator;
+    const CBracketingTranslator translator("Archive");
     const QString translated = error();
     for (const QString& part : translatedParts)
         QVERIFY2(translated.contains(QLatin1Char('[') + part + QLatin1Char(']')), qPrintable(translated));

@@ -3,6 +3,7 @@
 // compose, loading an action back, the Add and Edit sequence with its
 // checks, the port rules, and the ascii/hex data field.
 
+#include "support/BracketingTranslator.h"
 #include "support/PageTestSupport.h"
 
 #include "actions/ActionPages.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTranslator>
 
 namespace {
 
@@ -31,21 +31,6 @@ const int kPortId[kActionPageCount] = {
     Rs232PageId::Port, IrPageId::Port, IoPageId::Port, RelayPageId::Port, 0, ComparePageId::Port, 0, 0, 0, 0};
 
 const char* const kNoEvent = "Please Add a Action in Action List";
-
-// Installed while it lives: "translates" every text by putting it in
-// brackets, so a message shows whether it went through the translation
-// system.
-class CBracketingTranslator : public QTranslator
-{
-public:
-    CBracketingTranslator() { QCoreApplication::installTranslator(this); }
-    ~CBracketingTranslator() override { QCoreApplication::removeTranslator(this); }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 }  // namespace
 
@@ -1133,19 +1118,19 @@ void TestActionPages::libraryMessagesAreTranslated_data()
     QTest::addColumn<QByteArray>("change");
     QTest::addColumn<QString>("message");
     QTest::newRow("IR without library") << int(kIr) << QByteArray() << QByteArray() << "Lib name is empty";
-    QTest::newRow("IR function not listed") << int(kIr) << QByteArray("Nope") << QByteArray()
-                                            << "Funciton name is empty";
+    QTest::newRow("IR function not listed")
+        << int(kIr) << QByteArray("Nope") << QByteArray() << "Funciton name is empty";
     QTest::newRow("IR file removed") << int(kIr) << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
     QTest::newRow("IR file damaged") << int(kIr) << QByteArray("Power") << QByteArray("damage")
                                      << "the lib is destroyed";
     QTest::newRow("IR function removed") << int(kIr) << QByteArray("Mute") << QByteArray("Power only")
                                          << "No Such Function";
-    QTest::newRow("IR chosen file damaged") << int(kIr) << QByteArray() << QByteArray("choose damaged")
-                                            << "The File is already destroyed";
+    QTest::newRow("IR chosen file damaged")
+        << int(kIr) << QByteArray() << QByteArray("choose damaged") << "The File is already destroyed";
     QTest::newRow("RS232 chosen library not in the folder")
         << int(kRs232) << QByteArray() << QByteArray("choose outside") << "No Such Lib";
-    QTest::newRow("RS232 chosen file damaged") << int(kRs232) << QByteArray() << QByteArray("choose damaged")
-                                               << "The File is already destroyed";
+    QTest::newRow("RS232 chosen file damaged")
+        << int(kRs232) << QByteArray() << QByteArray("choose damaged") << "The File is already destroyed";
 }
 
 void TestActionPages::libraryMessagesAreTranslated()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/libedit/DlgNewName.h"
 
+#include "library/IrLibSet.h"
+#include "library/RS232LibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
+#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogButtons.h"
@@ -62,8 +65,9 @@ void CDlgNewName::accept()
             m_strNewName.clear();
             return;
         }
-        const QString extension = m_nMode == kNewRs232Lib ? QStringLiteral(".rss") : QStringLiteral(".irr");
-        if (LibraryFileExists(m_strNewName + extension)) {
+        const QString file = m_nMode == kNewRs232Lib ? LibraryFileName<CRS232LibSet>(m_strNewName)
+                                                     : LibraryFileName<CIrLibSet>(m_strNewName);
+        if (LibraryFileExists(file)) {
             // The taken name goes, from the field too, for the next try.
             ShowMessage(tr("the name is aready exsit in the Library"));
             m_bAccepted = false;
