@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <optional>
+
 namespace {
 
 struct CGradient
@@ -68,10 +70,28 @@ QFont NewNameFont()
     return font;
 }
 
+struct CKeyFonts
+{
+    QFont base;  // the application's font they were made for
+    QFont label;
+    QFont name;
+};
+
+// Every key has the same two fonts while the application's font stays the
+// same: they are worked out once for the panel, not once per key.
+const CKeyFonts& KeyFonts()
+{
+    static std::optional<CKeyFonts> fonts;
+    const QFont base;
+    if (!fonts || fonts->base != base)
+        fonts = CKeyFonts{base, NewLabelFont(), NewNameFont()};
+    return *fonts;
+}
+
 }  // namespace
 
 CBaseButton::CBaseButton(CKeyData& key, int index, QWidget* parent)
-    : QAbstractButton(parent), m_key(key), m_nIndex(index), m_labelFont(NewLabelFont()), m_nameFont(NewNameFont())
+    : QAbstractButton(parent), m_key(key), m_nIndex(index), m_labelFont(KeyFonts().label), m_nameFont(KeyFonts().name)
 {
     setObjectName(QString::number(kKeyButtonFirstId + index));
     setAccessibleName(KeyTitle(m_nIndex, FromCodePage(m_key.m_strName)));

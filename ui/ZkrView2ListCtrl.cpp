@@ -127,12 +127,8 @@ int CZkrView2ListCtrl::FindEventRow(int key, int slot) const
 
 void CZkrView2ListCtrl::EnsureSortedByKey()
 {
-    if (m_nSortColumn != 0 || m_sortOrder != Qt::AscendingOrder)
-        SortByKey();
-}
-
-void CZkrView2ListCtrl::SortByKey()
-{
+    if (m_nSortColumn == 0 && m_sortOrder == Qt::AscendingOrder)
+        return;
     m_sortOrder = Qt::AscendingOrder;
     SortOnColumn(0);
 }

@@ -30,7 +30,6 @@ public:
     void SyncKeyRows(int key, const CKeyData& keyData);
     // The first row with that key and slot, or -1.
     int FindEventRow(int key, int slot) const;
-    void SortByKey();
 
     int RowItemData(int row) const;
 
