@@ -527,9 +527,7 @@ void TestDevice::refusedCommands()
     CDeviceWindow f(2);
     // A program with an error, so that an upload let through would ask
     // "Upload anyway?" first.
-    const QString path = f.home.File(QStringLiteral("checked.kdp"));
-    QVERIFY(SaveProjectFile(CheckedProject(true), path));
-    QVERIFY(f.W().LoadProject(path));
+    f.LoadProject(CheckedProject(true), QStringLiteral("checked.kdp"));
     if (link != NoLink) {
         f.SetPorts({sim.DevicePath()});
         QSignalSpy finished(&f.L(), &CLinkEngine::ConnectFinished);

@@ -284,7 +284,10 @@ void TestMainWindow::statusTextsShareOnePlace()
                               std::pair{CTaviDlg::LinkStatus::Connected, TaviDlgId::Connected},
                               std::pair{CTaviDlg::LinkStatus::WaitConnect, TaviDlgId::WaitConnect}}) {
         f.W().ShowLinkStatus(status);
-        QTest::qWait(50);  // the passes of the event loop that lay the row out
+        // Lays the row out now: a layout asks for its pass through a posted
+        // event, and a pass may post the next one up.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const auto* label = FindById<QLabel>(&f.W(), id);
         QVERIFY(label->isVisible());
         if (first.isEmpty())
@@ -350,16 +353,16 @@ void TestMainWindow::workAfterFirstPaint()
     QVERIFY(window.windowIcon().isNull());
 
     window.show();
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(10000));
     QCOMPARE(pagesBuilt(), tabs->count());
     QVERIFY(!window.windowIcon().isNull());
     // The pages went in behind the one shown, each under its own label.
     QCOMPARE(tabs->currentIndex(), 0);
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->tabText(i), labels[i]);
-    // Once only.
-    window.update();
-    QTest::qWait(50);
+    // Once only: a second paint starts no second job.
+    window.repaint();
+    QCoreApplication::processEvents();
     QCOMPARE(done.count(), 1);
 }
 

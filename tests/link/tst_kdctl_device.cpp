@@ -2,6 +2,7 @@
 // kdctl's device commands end to end, against kdsim: exit statuses, what
 // reaches the keypad, and what the user reads on stdout and stderr.
 
+#include "support/FileBytes.h"
 #include "support/KdsimProcess.h"
 #include "support/RunProgram.h"
 #include "support/TestSupport.h"
@@ -93,8 +94,7 @@ void TestKdctlDevice::ports_data()
                                       << QByteArray("/dev/zero\t\t\t\n") << QByteArray();
     // Tabs and line ends in a name would break the columns.
     const QString oddName = m_home.File(QStringLiteral("a\tport\nname"));
-    QFile odd(oddName);
-    QVERIFY(odd.open(QIODevice::WriteOnly));
+    QVERIFY(WriteBytes(oddName, {}));
     QTest::newRow("a tab and a line end in the name")
         << QStringList{"ports", "--port", oddName} << QByteArray() << 0
         << QFile::encodeName(m_home.File(QStringLiteral("a port name"))) + "\t\t\t\n"

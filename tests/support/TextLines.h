@@ -2,8 +2,9 @@
 #pragma once
 // The lines of kdsim's --received file and of kdctl's output.
 
+#include "FileBytes.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,5 @@ inline QList<QByteArray> Lines(const QByteArray& text)
 // The lines of a file; none when it cannot be read.
 inline QList<QByteArray> ReadLines(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? Lines(f.readAll()) : QList<QByteArray>{};
+    return Lines(FileBytes(path));
 }
