@@ -87,16 +87,16 @@ private:
 int RunStartupChild(int argc, char** argv, bool untilDeferredWork)
 {
     CTaviApp app(argc, argv);
-    CFirstPaint watcher;
     CTaviDlg* window = app.InitInstance();
     if (untilDeferredWork) {
         QObject::connect(window, &CTaviDlg::WorkAfterFirstPaintDone, &PrintShownAndExit);
-    } else {
-        // On the window itself, installed last so that it hears of the
-        // paint first: it ends the program before the work queued for after
-        // the first paint runs.
-        window->installEventFilter(&watcher);
+        return app.exec();
     }
+    // On the window itself, installed last so that it hears of the paint
+    // first: it ends the program before the work queued for after the
+    // first paint runs.
+    CFirstPaint watcher;
+    window->installEventFilter(&watcher);
     return app.exec();
 }
 
@@ -282,11 +282,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BENCH_SCREEN_CONFIG);
-    for (const bool untilDeferredWork : {false, true}) {
-        if (argc > 1 && std::strcmp(argv[1], untilDeferredWork ? "--complete-child" : "--startup-child") == 0) {
-            int childArgc = 1;
-            return RunStartupChild(childArgc, argv, untilDeferredWork);
-        }
+    const bool completeChild = argc > 1 && std::strcmp(argv[1], "--complete-child") == 0;
+    if (completeChild || (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0)) {
+        int childArgc = 1;
+        return RunStartupChild(childArgc, argv, completeChild);
     }
     if (argc > 1 && std::strcmp(argv[1], "--minimal-child") == 0) {
         int childArgc = 1;

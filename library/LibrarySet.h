@@ -5,7 +5,8 @@
 // file. `Library` (the class derived from this one) writes and reads the
 // functions that follow the name, through its WriteFunctions and
 // ReadFunctions; the two kinds differ only there. Each kind also names the
-// suffix of its files, `Library::kFileSuffix`.
+// suffix of its files, `Library::kFileSuffix`, and FileName gives the file
+// name of a library.
 
 #include "library/LibraryFile.h"
 #include "model/Archive.h"
@@ -21,6 +22,10 @@ class CLibrarySet
 public:
     QByteArray m_strName;
     QList<Function> m_functions;
+
+    // The file name of the library `name` of this kind: `name` with the
+    // kind's suffix.
+    static QString FileName(const QString& name) { return name + QLatin1Char('.') + Library::kFileSuffix; }
 
     void Write(CArchiveWriter& ar) const
     {

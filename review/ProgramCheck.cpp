@@ -57,7 +57,7 @@ public:
 private:
     std::optional<Set> Load(const QByteArray& name) const
     {
-        const QString file = FromCodePage(name) + QLatin1Char('.') + Set::kFileSuffix;
+        const QString file = Set::FileName(FromCodePage(name));
         if (file.contains(QLatin1Char('/')))
             return std::nullopt;
         const QFileInfo info(QDir(m_folder).filePath(file));

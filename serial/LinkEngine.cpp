@@ -254,15 +254,14 @@ void CLinkEngine::OnClearReply(const QByteArray& burst)
 
 bool CLinkEngine::CanStartUpload() const
 {
-    return m_bConnected && m_com.IsOpen() && LinkState() == kLinkIdle && !IsUploading();
+    return PortReady() && LinkState() == kLinkIdle && !IsUploading();
 }
 
 bool CLinkEngine::StartUpload(const CProject& project, int eventRows)
 {
     if (!CanStartUpload()) {
         // Not connected, or the link busy with a handshake, a clear or an upload.
-        ShowMessage(!m_bConnected || !m_com.IsOpen() ? tr("Please connect with COM or USB first.")
-                                                     : tr("The machine is being clearing"));
+        ShowMessage(!PortReady() ? tr("Please connect with COM or USB first.") : tr("The machine is being clearing"));
         return false;
     }
     if (Seam().Ask(tr("Clear all data? \r\nYes or No ?")) != CMessageSeam::Answer::Ok)

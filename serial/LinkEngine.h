@@ -139,6 +139,8 @@ signals:
     void PortLost(const QString& port, const QString& reason);
 
 private:
+    // Connected on a port that is still open.
+    bool PortReady() const { return m_bConnected && m_com.IsOpen(); }
     void SetLinkState(int state);
     void OnConnectReply(const QByteArray& burst);
     void OnConnectTimeout();

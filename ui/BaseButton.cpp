@@ -78,7 +78,7 @@ struct CKeyFonts
 };
 
 // Every key has the same two fonts while the application's font stays the
-// same: they are worked out once for the panel, not once per key.
+// same: they are worked out once while it does, not once per key.
 const CKeyFonts& KeyFonts()
 {
     static std::optional<CKeyFonts> fonts;

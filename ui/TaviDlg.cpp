@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/TaviDlg.h"
 
-#include "ui/AppIcon.h"
-
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
 #include "ui/AboutDlg.h"
+#include "ui/AppIcon.h"
 #include "ui/DlgTraffic.h"
 #include "ui/StatusLabel.h"
 #include "ui/UndoStep.h"
@@ -88,12 +87,11 @@ CZkrBimpButton* NewListButton(QWidget* parent, const CDialogUnits& du, int id, c
     return button;
 }
 
-QLabel* NewStatus(QStackedWidget* place, int id, const QString& text, const QColor& color)
+void NewStatus(QStackedWidget* place, int id, const QString& text, const QColor& color)
 {
     auto* label = new CStatusLabel(text, color, place);
     label->setObjectName(QString::number(id));
     place->addWidget(label);
-    return label;
 }
 
 // A list's group: a row of buttons over the list, which takes the height.
@@ -270,12 +268,13 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
     eventButtons->addStretch(1);
     eventButtons->addWidget(new QLabel(tr("Dev State:"), eventsBox));
     // The three status texts share one place, as wide as the longest: the
-    // row keeps its size whichever shows.
+    // row keeps its size whichever shows. They go in in the order of
+    // LinkStatus, which picks the one shown.
     m_linkStatus = new QStackedWidget(eventsBox);
     m_linkStatus->setObjectName(QStringLiteral("LinkStatus"));
-    m_stConnected = NewStatus(m_linkStatus, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
-    m_stUnconnected = NewStatus(m_linkStatus, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
-    m_stWaitConnect = NewStatus(m_linkStatus, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
+    NewStatus(m_linkStatus, TaviDlgId::Unconnected, tr("USB unconnect!"), QColor(255, 0, 0));
+    NewStatus(m_linkStatus, TaviDlgId::WaitConnect, tr("Wait Connect"), QColor(255, 191, 0));
+    NewStatus(m_linkStatus, TaviDlgId::Connected, tr("Connect SUCCESS"), QColor(0, 255, 0));
     eventButtons->addWidget(m_linkStatus);
     NewListGroupLayout(eventsBox, du, eventButtons, m_lstEvents);
 
@@ -531,17 +530,7 @@ void CTaviDlg::UpdateControls()
 
 void CTaviDlg::ShowLinkStatus(LinkStatus status)
 {
-    switch (status) {
-    case LinkStatus::Connected:
-        m_linkStatus->setCurrentWidget(m_stConnected);
-        break;
-    case LinkStatus::Unconnected:
-        m_linkStatus->setCurrentWidget(m_stUnconnected);
-        break;
-    case LinkStatus::WaitConnect:
-        m_linkStatus->setCurrentWidget(m_stWaitConnect);
-        break;
-    }
+    m_linkStatus->setCurrentIndex(static_cast<int>(status));
 }
 
 void CTaviDlg::showEvent(QShowEvent* event)

@@ -112,6 +112,7 @@ public:
     QString CurrentPath() const { return m_strCurPath; }
 
     // Connection status texts: which one shows.
+    // In the order the status texts stand in their shared place.
     enum class LinkStatus { Unconnected, WaitConnect, Connected };
     void ShowLinkStatus(LinkStatus status);
 
@@ -250,9 +251,10 @@ private:
     void ShowLoadedProject();
     // The project's name on the program sheet and in file names offered.
     QString ProjectTitle() const;
-    // A file chosen through the message seam, or an empty string. Without a
-    // `folder` the dialog starts in the current folder, else in the library
-    // folder; a save dialog asks before it overwrites a file.
+    // A file chosen through the message seam, or an empty string. The
+    // dialog starts in `folder`; without one, in the project's folder (the
+    // library folder before there is one). A save dialog asks before it
+    // overwrites a file.
     QString AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
                     const QString& filter, const QString& suffix);
     // With errors found, asks "Upload anyway?"; true when there are none
@@ -309,9 +311,6 @@ private:
     std::array<CActionPage*, kActionPageCount> m_pages{};  // nullptr until built
     // Shows one of the three status texts below.
     QStackedWidget* m_linkStatus = nullptr;
-    QLabel* m_stConnected = nullptr;
-    QLabel* m_stUnconnected = nullptr;
-    QLabel* m_stWaitConnect = nullptr;
     QAction* m_actModel = nullptr;
     QAction* m_actUsb = nullptr;
     CProjectUndo* m_undo = nullptr;

@@ -42,6 +42,7 @@ private slots:
     void workAfterFirstPaint();
     void keyDrawing_data();
     void keyDrawing();
+    void keyFontsFollowTheApplicationFont();
     void hoverAndLeave();
     void startWithProjectPath();
     void startWithNewProjectPath_data();
@@ -418,6 +419,23 @@ void TestMainWindow::keyDrawing()
     QVERIFY(count(label, red) > 0);
     QCOMPARE(count(QRect(label.right() + 2, 1, image.width() - label.right() - 3, image.height() - 2), red), 0);
     QVERIFY(count(QRect(8, 6, image.width() - 16, image.height() - 12), black) > 0);
+}
+
+void TestMainWindow::keyFontsFollowTheApplicationFont()
+{
+    CWindowFixture f(1);
+    QCOMPARE(QFontInfo(f.W().KeyButton(0)->NameFont()).family(), QStringLiteral("DejaVu Sans"));
+    // The keys made after a font change take the new one, although the
+    // key fonts are worked out once for all keys.
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPixelSize(12);
+    QApplication::setFont(serif);
+    f.W().BuildKeyPanel(1);
+    const QString family = QFontInfo(f.W().KeyButton(0)->NameFont()).family();
+    QApplication::setFont(TestFont());
+    QCOMPARE(family, QStringLiteral("DejaVu Serif"));
+    f.W().BuildKeyPanel(1);
+    QCOMPARE(QFontInfo(f.W().KeyButton(35)->NameFont()).family(), QStringLiteral("DejaVu Sans"));
 }
 
 void TestMainWindow::hoverAndLeave()

@@ -74,10 +74,9 @@ bool CDlgEditLib::ShowChosenFile(LibraryChoice choice, const QString& path, cons
         ShowMessage(tr("Can Not Open The File"));
         return false;
     }
-    m_strFile = path;
     // The library keeps the name it was created under, whatever the file
     // is called.
-    m_edLibName->setText(FromCodePage(storedName));
+    ShowNamedLibrary(path, storedName);
     return true;
 }
 

@@ -49,7 +49,7 @@ protected:
     {
         if (libName.isEmpty() || !LoadLibraryNamed(set, libName))
             return false;
-        ShowNamedLibrary(LibraryFilePath(LibraryFileName<Set>(libName)), set.m_strName);
+        ShowNamedLibrary(LibraryFilePath(Set::FileName(libName)), set.m_strName);
         return true;
     }
     // "Open Lib": after the question about unsaved changes, a chosen file
@@ -70,7 +70,7 @@ protected:
     template <typename Set>
     bool SaveInLibraryFolder(const Set& lib, const QString& name)
     {
-        const QString path = LibrarySavePath(name, Set::kFileSuffix);
+        const QString path = LibrarySavePath(name, Set::FileName(name));
         if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Write(lib, path))
             return false;
         m_strFile = path;

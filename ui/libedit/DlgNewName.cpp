@@ -6,7 +6,6 @@
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
 #include "model/TextUtil.h"
-#include "ui/libedit/LibraryFiles.h"
 #include "ui/widgets/ControlIds.h"
 #include "ui/widgets/ControlPlacer.h"
 #include "ui/widgets/DialogButtons.h"
@@ -65,8 +64,8 @@ void CDlgNewName::accept()
             m_strNewName.clear();
             return;
         }
-        const QString file = m_nMode == kNewRs232Lib ? LibraryFileName<CRS232LibSet>(m_strNewName)
-                                                     : LibraryFileName<CIrLibSet>(m_strNewName);
+        const QString file =
+            m_nMode == kNewRs232Lib ? CRS232LibSet::FileName(m_strNewName) : CIrLibSet::FileName(m_strNewName);
         if (LibraryFileExists(file)) {
             // The taken name goes, from the field too, for the next try.
             ShowMessage(tr("the name is aready exsit in the Library"));

@@ -40,14 +40,14 @@ QString AskSaveLibrary(const QString& suffix)
     return Seam().FileName(LibraryRequest(CMessageSeam::FileRequest::Mode::Save, suffix));
 }
 
-QString LibrarySavePath(const QString& name, const QString& suffix)
+QString LibrarySavePath(const QString& name, const QString& fileName)
 {
     const QString refusal = LibraryNameRefusal(name);
     if (!refusal.isEmpty()) {
         ShowMessage(refusal);
         return {};
     }
-    return LibraryFilePath(name + QLatin1Char('.') + suffix);
+    return LibraryFilePath(fileName);
 }
 
 void ReportLibraryNotSaved(const QString& path, const QString& error)

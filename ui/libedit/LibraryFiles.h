@@ -24,10 +24,10 @@ class CRS232LibSet;
 QString AskOpenLibrary(const QString& suffix);
 // A file to save a library to; the dialog asks before replacing one.
 QString AskSaveLibrary(const QString& suffix);
-// The path a library of that stored name is saved to in the library
-// folder, or an empty string, after a message, when the name cannot be a
-// file name there.
-QString LibrarySavePath(const QString& name, const QString& suffix);
+// The path in the library folder a library of that stored name is saved
+// to, as `fileName` (Set::FileName of the name), or an empty string, after a
+// message, when the name cannot be a file name there.
+QString LibrarySavePath(const QString& name, const QString& fileName);
 // Says that writing the library to `path` failed, and why.
 void ReportLibraryNotSaved(const QString& path, const QString& error);
 // Asks whether to save the editor's unsaved changes before they would be
@@ -38,20 +38,12 @@ CMessageSeam::Answer AskSaveLibraryChanges();
 // user agreed to replace the other library in it.
 bool MayReplaceLibraryFile(const QString& target, const QString& ownFile);
 
-// The file name of the library `name` of the kind `Set`: `name` with the
-// kind's suffix.
-template <typename Set>
-QString LibraryFileName(const QString& name)
-{
-    return name + QLatin1Char('.') + Set::kFileSuffix;
-}
-
 // Loads the library `name` of the library folder into `set`; false, with
 // `set` emptied, when there is no such file or it cannot be read.
 template <typename Set>
 bool LoadLibraryNamed(Set& set, const QString& name)
 {
-    const QString file = LibraryFileName<Set>(name);
+    const QString file = Set::FileName(name);
     set = Set();
     if (LibraryFileExists(file) && set.LoadObject(LibraryFilePath(file)))
         return true;
@@ -94,7 +86,7 @@ int FindLibraryFunction(Set& set, const QString& lib, const QString& function)
         ShowMessage(QCoreApplication::translate("LibraryFiles", "Funciton name is empty"));
         return -1;
     }
-    if (!LibraryFileExists(LibraryFileName<Set>(name))) {
+    if (!LibraryFileExists(Set::FileName(name))) {
         ShowMessage(QCoreApplication::translate("LibraryFiles", "No Such Lib"));
         return -1;
     }

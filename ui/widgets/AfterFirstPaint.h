@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Runs a job once, after a widget has been painted for the first time: work
-// that can wait (writing files at start-up) does not delay the window.
+// the first picture does not need (the main window's icon and its hidden
+// action pages) does not delay it.
 
 #include <QObject>
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Builds the controls of the action pages and the library editors at
-// positions given in dialog units, each control named by its id.
+// Builds controls at positions given in dialog units, each named by its id:
+// those of the action pages, the library editors and the main window's key
+// panel row.
 
 #include "ui/widgets/DialogUnits.h"
 
