@@ -79,8 +79,6 @@ private slots:
     void irLibraryValidation();
     void irChangeLibShowsStoredName();
     void irLoadActionWithMissingLibrary();
-    void libraryMessagesAreTranslated_data();
-    void libraryMessagesAreTranslated();
     void namesKeepTheirNonBlankEnds();
     void eventNamesRefuseColons_data();
     void eventNamesRefuseColons();
@@ -955,11 +953,14 @@ void TestActionPages::rs232LibraryFunction()
 void TestActionPages::rs232LibraryValidation_data()
 {
     QTest::addColumn<QByteArray>("storedName");
-    QTest::addColumn<QByteArray>("folderFile");  // what Library/<stored>.rss holds
+    // What Library/<stored>.rss holds, or "another": only Library/TV.rss is there.
+    QTest::addColumn<QByteArray>("folderFile");
     QTest::addColumn<QString>("message");
     QTest::newRow("no functions") << QByteArray("Empty") << QByteArray("same") << "Funciton name is empty";
     QTest::newRow("empty stored name") << QByteArray() << QByteArray("none") << "Lib name is empty";
     QTest::newRow("stored name without a file") << QByteArray("Cur") << QByteArray("none") << "No Such Lib";
+    QTest::newRow("chosen library not in the folder")
+        << QByteArray("Elsewhere") << QByteArray("another") << "No Such Lib";
     QTest::newRow("library file damaged") << QByteArray("Cur") << QByteArray("damaged") << "the lib is destroyed";
     QTest::newRow("function not in the library file") << QByteArray("Cur") << QByteArray("other") << "No Such Function";
     QTest::newRow("chosen file damaged") << QByteArray("Cur") << QByteArray("chosen damaged")
@@ -985,6 +986,8 @@ void TestActionPages::rs232LibraryValidation()
                                                          7)));
     else if (folderFile == "other")
         WriteRs232Library(inFolder, storedName, {Rs232Function("Other", 0, 0, "x")});
+    else if (folderFile == "another")
+        WriteRs232Library(LibraryFilePath(QStringLiteral("TV.rss")), "TV", functions);
     else if (folderFile == "chosen damaged")
         QVERIFY(WriteFileAtomically(chosen, QByteArray("\x03"
                                                        "Cu",
@@ -1000,6 +1003,12 @@ void TestActionPages::rs232LibraryValidation()
         QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::LibName)->text(), QString());
         QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Function)->count(), 0);
     }
+    // The message goes through the translation system.
+    f.seam.Clear();
+    const CBracketingTranslator translator;
+    f.seam.QueueFile(chosen);
+    ClickId(p, Rs232PageId::ChangeLib);
+    QCOMPARE(f.seam.Texts(), QStringList{QLatin1Char('[') + message + QLatin1Char(']')});
 }
 
 void TestActionPages::irLibraryCodeAtAddAndEdit()
@@ -1032,9 +1041,10 @@ void TestActionPages::irLibraryCodeAtAddAndEdit()
 
 void TestActionPages::irLibraryValidation_data()
 {
-    QTest::addColumn<QByteArray>("function");  // of the loaded action
+    QTest::addColumn<QByteArray>("function");  // of the loaded action; none is loaded when empty
     QTest::addColumn<QByteArray>("change");    // to the library file after loading
     QTest::addColumn<QString>("message");
+    QTest::newRow("no library") << QByteArray() << QByteArray() << "Lib name is empty";
     QTest::newRow("function not listed") << QByteArray("Nope") << QByteArray() << "Funciton name is empty";
     QTest::newRow("file removed") << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
     QTest::newRow("file damaged") << QByteArray("Power") << QByteArray("damage") << "the lib is destroyed";
@@ -1052,7 +1062,8 @@ void TestActionPages::irLibraryValidation()
     const QString path = LibraryFilePath(QStringLiteral("TV.irr"));
     WriteIrLibrary(path, "TV", {"Power : " + IrCode(1), "Mute : " + IrCode(2), "power : " + IrCode(3)});
     CActionPage* p = f.Page(kIr);
-    p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
+    if (!function.isEmpty())
+        p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
     if (change == "remove")
         QVERIFY(QFile::remove(path));
     else if (change == "damage")
@@ -1064,6 +1075,15 @@ void TestActionPages::irLibraryValidation()
     f.seam.Clear();
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{message});
+    // The message goes through the translation system.
+    f.seam.Clear();
+    const CBracketingTranslator translator;
+    const QString translated = QLatin1Char('[') + message + QLatin1Char(']');
+    ClickId(p, IrPageId::Add);
+    QCOMPARE(f.seam.Texts(), QStringList{translated});
+    f.seam.Clear();
+    ClickId(p, IrPageId::Edit);
+    QCOMPARE(f.seam.Texts(), QStringList{translated});
 }
 
 void TestActionPages::irChangeLibShowsStoredName()
@@ -1094,6 +1114,12 @@ void TestActionPages::irChangeLibShowsStoredName()
     // Cancelling the file dialog changes nothing.
     ClickId(p, IrPageId::ChangeLib);
     QCOMPARE(f.seam.Texts().size(), 1);
+    // The message goes through the translation system.
+    f.seam.Clear();
+    const CBracketingTranslator translator;
+    f.seam.QueueFile(old);
+    ClickId(p, IrPageId::ChangeLib);
+    QCOMPARE(f.seam.Texts(), QStringList{"[The File is already destroyed]"});
 }
 
 void TestActionPages::irLoadActionWithMissingLibrary()
@@ -1107,70 +1133,6 @@ void TestActionPages::irLoadActionWithMissingLibrary()
     f.Actions()->SelectRow(0);
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
-}
-
-void TestActionPages::libraryMessagesAreTranslated_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QByteArray>("function");  // of the IR action loaded first; none when empty
-    // What happens to Library/TV before "Add", or the file "Change Lib" is
-    // given instead.
-    QTest::addColumn<QByteArray>("change");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("IR without library") << int(kIr) << QByteArray() << QByteArray() << "Lib name is empty";
-    QTest::newRow("IR function not listed")
-        << int(kIr) << QByteArray("Nope") << QByteArray() << "Funciton name is empty";
-    QTest::newRow("IR file removed") << int(kIr) << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
-    QTest::newRow("IR file damaged") << int(kIr) << QByteArray("Power") << QByteArray("damage")
-                                     << "the lib is destroyed";
-    QTest::newRow("IR function removed") << int(kIr) << QByteArray("Mute") << QByteArray("Power only")
-                                         << "No Such Function";
-    QTest::newRow("IR chosen file damaged")
-        << int(kIr) << QByteArray() << QByteArray("choose damaged") << "The File is already destroyed";
-    QTest::newRow("RS232 chosen library not in the folder")
-        << int(kRs232) << QByteArray() << QByteArray("choose outside") << "No Such Lib";
-    QTest::newRow("RS232 chosen file damaged")
-        << int(kRs232) << QByteArray() << QByteArray("choose damaged") << "The File is already destroyed";
-}
-
-void TestActionPages::libraryMessagesAreTranslated()
-{
-    QFETCH(int, page);
-    QFETCH(QByteArray, function);
-    QFETCH(QByteArray, change);
-    QFETCH(QString, message);
-    CPageFixture f;
-    const bool ir = page == kIr;
-    const QString inFolder = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
-    const auto writeLibrary = [ir](const QString& path, const QByteArray& name) {
-        if (ir)
-            WriteIrLibrary(path, name, {"Power : " + IrCode(1), "Mute : " + IrCode(2)});
-        else
-            WriteRs232Library(path, name, {Rs232Function("Power", 0, 0, "ON")});
-    };
-    writeLibrary(inFolder, "TV");
-    CActionPage* p = f.Page(page);
-    if (!function.isEmpty())
-        p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
-    const QString chosen = f.home.File(ir ? QStringLiteral("chosen.irr") : QStringLiteral("chosen.rss"));
-    if (change == "remove")
-        QVERIFY(QFile::remove(inFolder));
-    else if (change == "damage")
-        QVERIFY(WriteFileAtomically(inFolder, QByteArray("\x02TV\x05\x00", 5)));
-    else if (change == "Power only")
-        WriteIrLibrary(inFolder, "TV", {"Power : " + IrCode(1)});
-    else if (change == "choose damaged")
-        QVERIFY(WriteFileAtomically(chosen, QByteArray("\x05", 1)));
-    else if (change == "choose outside")
-        writeLibrary(chosen, "Elsewhere");
-    const CBracketingTranslator translator;
-    if (change.startsWith("choose")) {
-        f.seam.QueueFile(chosen);
-        ClickId(p, ir ? IrPageId::ChangeLib : Rs232PageId::ChangeLib);
-    } else {
-        ClickId(p, IrPageId::Add);
-    }
-    QCOMPARE(f.seam.Texts(), QStringList{QLatin1Char('[') + message + QLatin1Char(']')});
 }
 
 void TestActionPages::namesKeepTheirNonBlankEnds()
