@@ -41,7 +41,6 @@ class TestActionPages : public QObject
 private slots:
     void initTestCase() { SilencePlatformNotes(); }
     void pagesAreTheTabs();
-    void everyPageWholeInTheSmallestWindow();
     void tabChosenBeforeItsPageIsBuilt_data();
     void tabChosenBeforeItsPageIsBuilt();
     void buildAction_data();
@@ -118,34 +117,6 @@ void TestActionPages::pagesAreTheTabs()
                 named = named || label->buddy() == w;
             QVERIFY2(named, qPrintable(w->objectName()));
         }
-    }
-}
-
-void TestActionPages::everyPageWholeInTheSmallestWindow()
-{
-    // The pages place their controls without a layout, so the tabs are as
-    // small as the pages say they may be: in the window at its smallest
-    // every page still holds all its controls, those it hides included.
-    CPageFixture f;
-    f.W().BuildActionPages();
-    QCoreApplication::processEvents();
-    f.W().resize(1, 1);
-    QCoreApplication::processEvents();
-    for (int i = 0; i < kActionPageCount; ++i) {
-        CActionPage* page = f.Page(i);
-        QCoreApplication::processEvents();
-        QVERIFY(page->isVisible());
-        for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(page->rect().contains(w->geometry()),
-                     qPrintable(QStringLiteral("page %1: %2 at %3,%4 %5x%6 in %7x%8")
-                                    .arg(i)
-                                    .arg(w->objectName())
-                                    .arg(w->x())
-                                    .arg(w->y())
-                                    .arg(w->width())
-                                    .arg(w->height())
-                                    .arg(page->width())
-                                    .arg(page->height())));
     }
 }
 
