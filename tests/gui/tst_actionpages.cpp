@@ -306,7 +306,7 @@ void TestActionPages::loadThenBuild()
     if (page == kIr) {
         f.W().AddAction(0, kSlotPress, "RELY : 0 : 0 : 0");
         f.W().RefreshEventList();
-        f.Actions()->SelectRow(0);
+        f.actions->SelectRow(0);
         p->LoadAction(action);
         ClickId(p, kEditId[page]);
         QCOMPARE(f.Key1Press(), CActionList{action});
@@ -474,13 +474,13 @@ void TestActionPages::addReplacesThePlaceholderThenAppends()
     CActionPage* relay = f.Page(kRelay);
     ClickId(relay, RelayPageId::Add);
     QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
-    QCOMPARE(f.Actions()->rowCount(), 1);
+    QCOMPARE(f.actions->rowCount(), 1);
     // The page keeps its contents: a similar action follows.
     ChooseItem(relay, RelayPageId::Action, 1);
     ClickId(relay, RelayPageId::Add);
     QCOMPARE(f.Key1Press(), (CActionList{"RELY : 0 : 0 : 0", "RELY : 0 : 1 : 1"}));
-    QCOMPARE(f.Actions()->rowCount(), 2);
-    QCOMPARE(f.Actions()->item(1, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(f.actions->rowCount(), 2);
+    QCOMPARE(f.actions->item(1, 0)->text(), QStringLiteral("2"));
     QCOMPARE(FindById<QComboBox>(relay, RelayPageId::Action)->currentIndex(), 1);
 }
 
@@ -492,22 +492,22 @@ void TestActionPages::editReplacesTheSelectedActionWhateverItsType()
     ClickId(rs232, Rs232PageId::Add);
     ClickId(f.Page(kDelay), DelayPageId::Add);
     QCOMPARE(f.Key1Press().size(), 2);
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     // Selecting the RS232 action showed its page; the relay page edits it.
     QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), int(kRs232));
     CActionPage* relay = f.Page(kRelay);
     ChooseItem(relay, RelayPageId::Port, 1);
     ClickId(relay, RelayPageId::Edit);
     QCOMPARE(f.Key1Press(), (CActionList{"RELY : 1 : 0 : 0", "DELY : 0 : 0 : 0 : 0 : 0000000"}));
-    QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("Relay"));
-    QCOMPARE(f.Actions()->rowCount(), 2);
+    QCOMPARE(f.actions->item(0, 1)->text(), QStringLiteral("Relay"));
+    QCOMPARE(f.actions->rowCount(), 2);
 }
 
 void TestActionPages::editWithoutSelectedRowChangesNothing()
 {
     CPageFixture f;
     ClickId(f.Page(kLed), LedPageId::Add);
-    f.Actions()->DeselectAll();
+    f.actions->DeselectAll();
     ChooseItem(f.Page(kLed), LedPageId::Button, 4);
     ClickId(f.Page(kLed), LedPageId::Edit);
     QCOMPARE(f.Key1Press(), CActionList{"LEDP : 0 : 0 : 0"});
@@ -520,7 +520,7 @@ void TestActionPages::selectingAnActionLoadsItsPage()
     f.W().AddAction(0, kSlotPress, "CASD : Hall : 7 : 12 : -");
     f.W().AddAction(0, kSlotPress, "UCMP : Door : 2 : 1 : 0 :1 :41 42");
     f.W().RefreshEventList();
-    f.Actions()->SelectRow(1);
+    f.actions->SelectRow(1);
     CActionPage* cmp = f.W().ActionPage(kCompare);
     QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), int(kCompare));
     QCOMPARE(FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList)->currentRow(), int(kCompare));
@@ -529,7 +529,7 @@ void TestActionPages::selectingAnActionLoadsItsPage()
     QVERIFY(FindById<QRadioButton>(cmp, ComparePageId::Hex)->isChecked());
     QVERIFY(FindById<CRS232Edit>(cmp, ComparePageId::Data)->HexMode());
     QVERIFY(FindById(cmp, ComparePageId::EndGroup)->isHidden());
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     CActionPage* loop = f.W().ActionPage(kLoop);
     QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Id)->currentText(), QStringLiteral("7"));
     QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Key)->currentText(), QStringLiteral("12"));
@@ -858,7 +858,7 @@ void TestActionPages::selectingAMalformedActionSaysSo()
     f.W().AddAction(0, kSlotPress, action);
     f.W().RefreshEventList();
     f.seam.Clear();
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), page);
     QCOMPARE(f.seam.Texts(), QStringList{message});
     QCOMPARE(f.Key1Press(), CActionList{action});
@@ -1005,7 +1005,7 @@ void TestActionPages::irLibraryCodeAtAddAndEdit()
     // The library changes: the action keeps its code until "Edit".
     WriteIrLibrary(path, "TV", {"Power : " + IrCode(9)});
     QCOMPARE(f.Key1Press(), CActionList{first});
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(9)});
 }
@@ -1101,7 +1101,7 @@ void TestActionPages::irLoadActionWithMissingLibrary()
     QCOMPARE(FindById<QLineEdit>(p, IrPageId::LibName)->text(), QStringLiteral("Gone"));
     QCOMPARE(FindById<QComboBox>(p, IrPageId::Function)->count(), 0);
     QVERIFY(f.seam.Texts().isEmpty());
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
 }
