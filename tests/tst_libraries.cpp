@@ -19,6 +19,30 @@ CRS232LibFun Ascii(const QByteArray& name, const QByteArray& text, int end)
     return BuildRs232Function(name, "9600", "8", "1", "NONE", 0, end, text);
 }
 
+// The error reading `bytes` as a library of the kind `Set` leaves.
+template <typename Set>
+QString ReadError(const QByteArray& bytes)
+{
+    CArchiveReader ar(bytes);
+    Set().Read(ar);
+    return ar.Error();
+}
+
+// Reading `bytes` gives the error `english`, unless that is empty (the
+// case pins no message); with the archive's texts translated, each of
+// `translatedParts` comes back bracketed in it.
+template <typename Set>
+void CompareDamageMessage(const QByteArray& bytes, const QString& english, const QStringList& translatedParts)
+{
+    if (english.isEmpty())
+        return;
+    QCOMPARE(ReadError<Set>(bytes), english);
+    const CBracketingTranslator translator("Archive");
+    const QString translated = ReadError<Set>(bytes);
+    for (const QString& part : translatedParts)
+        QVERIFY2(translated.contains(QLatin1Char('[') + part + QLatin1Char(']')), qPrintable(translated));
+}
+
 }  // namespace
 
 class TestLibraries : public QObject
@@ -39,8 +63,6 @@ private slots:
     void rs232GetFunction();
     void rs232Damaged_data();
     void rs232Damaged();
-    void damageMessages_data();
-    void damageMessages();
     void loadObjectFailures();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
@@ -109,26 +131,39 @@ void TestLibraries::irDamaged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("functionsKept");
-    QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("name cut") << QByteArray("\x05TV") << 0;
-    QTest::newRow("count cut") << QByteArray("\x02TV\x02", 4) << 0;
-    QTest::newRow("count beyond data") << QByteArray("\x02TV\xff\x7f", 5) << 0;
+    // The error's text, empty where the row pins none, and the library's
+    // own parts of it, as translated texts.
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QStringList>("translatedParts");
+    QTest::newRow("empty") << QByteArray() << 0 << QString() << QStringList();
+    QTest::newRow("name cut") << QByteArray("\x05TV") << 0
+                              << "the string at byte 0 claims 5 bytes, but the data ends at byte 3 "
+                                 "(reading the library name)"
+                              << QStringList{"the library name"};
+    QTest::newRow("count cut") << QByteArray("\x02TV\x02", 4) << 0 << QString() << QStringList();
+    QTest::newRow("count beyond data")
+        << QByteArray("\x02TV\xff\x7f", 5) << 0
+        << "the list at byte 3 claims 32767 entries, but the data ends at byte 5 (reading the function list)"
+        << QStringList{"the function list"};
     QTest::newRow("second entry cut") << QByteArray(
                                              "\x02TV\x02\x00\x01x\x09"
                                              "ab",
                                              9)
-                                      << 1;
+                                      << 1 << QString() << QStringList();
 }
 
 void TestLibraries::irDamaged()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, functionsKept);
+    QFETCH(QString, english);
+    QFETCH(QStringList, translatedParts);
     CArchiveReader ar(bytes);
     CIrLibSet set;
     set.Read(ar);
     QVERIFY(!ar.Ok());
     QCOMPARE(set.m_functions.size(), functionsKept);
+    CompareDamageMessage<CIrLibSet>(bytes, english, translatedParts);
 }
 
 void TestLibraries::rs232Build_data()
@@ -200,94 +235,56 @@ void TestLibraries::rs232Damaged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("functionsKept");
+    // The error's text, empty where the row pins none, and the library's
+    // own parts of it, as translated texts.
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QStringList>("translatedParts");
     CRS232LibSet set;
     set.m_strName = "P";
     set.m_functions = {Ascii("A", "1", 0), Ascii("B", "2", 0)};
     CArchiveWriter w;
     set.Write(w);
     const QByteArray good = w.Data();
-    QTest::newRow("cut in second function") << good.left(good.size() - 5) << 1;
-    QTest::newRow("cut in first function") << good.left(20) << 0;
+    const QByteArray secondCut = good.chopped(5);
+    QTest::newRow("cut in second function")
+        << secondCut << 1
+        << QStringLiteral(
+               "the data ends at byte %1, in the middle of a block of bytes (5 more bytes needed) "
+               "(reading function 2)")
+               .arg(secondCut.size())
+        << QStringList{"function 2"};
+    QTest::newRow("cut in first function") << good.left(20) << 0 << QString() << QStringList();
+    QTest::newRow("count cut") << QByteArray("\x01P\x02\x00", 4) << 0
+                               << "the data ends at byte 4, in the middle of a 32-bit number (2 more bytes needed) "
+                                  "(reading the function count)"
+                               << QStringList{"the function count"};
+    QTest::newRow("count beyond data")
+        << QByteArray("\x01P\x7f\x00\x00\x00", 6) << 0
+        << "the library claims 127 functions, more than the 0 bytes left can hold (reading the function count)"
+        << QStringList{"the library claims 127 functions, more than the 0 bytes left can hold", "the function count"};
     QByteArray negative = good;
     negative[2] = char(0xFF);
     negative[3] = char(0xFF);
     negative[4] = char(0xFF);
     negative[5] = char(0xFF);
-    QTest::newRow("negative count") << negative << 0;
+    QTest::newRow("negative count") << negative << 0 << QString() << QStringList();
     QByteArray huge = good;
     huge[5] = char(0x7F);
-    QTest::newRow("huge count") << huge << 0;
+    QTest::newRow("huge count") << huge << 0 << QString() << QStringList();
 }
 
 void TestLibraries::rs232Damaged()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, functionsKept);
+    QFETCH(QString, english);
+    QFETCH(QStringList, translatedParts);
     CArchiveReader r(bytes);
     CRS232LibSet set;
     set.Read(r);
     QVERIFY(!r.Ok());
     QCOMPARE(set.m_functions.size(), functionsKept);
-}
-
-void TestLibraries::damageMessages_data()
-{
-    QTest::addColumn<bool>("ir");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("english");
-    // The library's own parts of the message, as translated texts.
-    QTest::addColumn<QStringList>("translatedParts");
-    QTest::newRow("IR name cut") << true << QByteArray("\x05TV")
-                                 << "the string at byte 0 claims 5 bytes, but the data ends at byte 3 "
-                                    "(reading the library name)"
-                                 << QStringList{"the library name"};
-    QTest::newRow("IR list beyond data")
-        << true << QByteArray("\x02TV\xff\x7f", 5)
-        << "the list at byte 3 claims 32767 entries, but the data ends at byte 5 (reading the function list)"
-        << QStringList{"the function list"};
-    QTest::newRow("RS232 count cut")
-        << false << QByteArray("\x01P\x02\x00", 4)
-        << "the data ends at byte 4, in the middle of a 32-bit number (2 more bytes needed) "
-           "(reading the function count)"
-        << QStringList{"the function count"};
-    QTest::newRow("RS232 count beyond data")
-        << false << QByteArray("\x01P\x7f\x00\x00\x00", 6)
-        << "the library claims 127 functions, more than the 0 bytes left can hold (reading the function count)"
-        << QStringList{"the library claims 127 functions, more than the 0 bytes left can hold", "the function count"};
-    CRS232LibSet set;
-    set.m_strName = "P";
-    set.m_functions = {Ascii("A", "1", 0), Ascii("B", "2", 0)};
-    CArchiveWriter w;
-    set.Write(w);
-    const QByteArray cut = w.Data().chopped(5);
-    QTest::newRow("RS232 second function cut")
-        << false << cut
-        << QStringLiteral(
-               "the data ends at byte %1, in the middle of a block of bytes (5 more bytes needed) "
-               "(reading function 2)")
-               .arg(cut.size())
-        << QStringList{"function 2"};
-}
-
-void TestLibraries::damageMessages()
-{
-    QFETCH(bool, ir);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, english);
-    QFETCH(QStringList, translatedParts);
-    const auto error = [&] {
-        CArchiveReader ar(bytes);
-        if (ir)
-            CIrLibSet().Read(ar);
-        else
-            CRS232LibSet().Read(ar);
-        return ar.Error();
-    };
-    QCOMPARE(error(), english);
-    const CBracketingTranslator translator("Archive");
-    const QString translated = error();
-    for (const QString& part : translatedParts)
-        QVERIFY2(translated.contains(QLatin1Char('[') + part + QLatin1Char(']')), qPrintable(translated));
+    CompareDamageMessage<CRS232LibSet>(bytes, english, translatedParts);
 }
 
 void TestLibraries::loadObjectFailures()

@@ -41,7 +41,6 @@ class TestActionPages : public QObject
 private slots:
     void initTestCase() { SilencePlatformNotes(); }
     void pagesAreTheTabs();
-    void everyPageWholeInTheSmallestWindow();
     void tabChosenBeforeItsPageIsBuilt_data();
     void tabChosenBeforeItsPageIsBuilt();
     void buildAction_data();
@@ -79,8 +78,6 @@ private slots:
     void irLibraryValidation();
     void irChangeLibShowsStoredName();
     void irLoadActionWithMissingLibrary();
-    void libraryMessagesAreTranslated_data();
-    void libraryMessagesAreTranslated();
     void namesKeepTheirNonBlankEnds();
     void eventNamesRefuseColons_data();
     void eventNamesRefuseColons();
@@ -120,34 +117,6 @@ void TestActionPages::pagesAreTheTabs()
                 named = named || label->buddy() == w;
             QVERIFY2(named, qPrintable(w->objectName()));
         }
-    }
-}
-
-void TestActionPages::everyPageWholeInTheSmallestWindow()
-{
-    // The pages place their controls without a layout, so the tabs are as
-    // small as the pages say they may be: in the window at its smallest
-    // every page still holds all its controls, those it hides included.
-    CPageFixture f;
-    f.W().BuildActionPages();
-    QCoreApplication::processEvents();
-    f.W().resize(1, 1);
-    QCoreApplication::processEvents();
-    for (int i = 0; i < kActionPageCount; ++i) {
-        CActionPage* page = f.Page(i);
-        QCoreApplication::processEvents();
-        QVERIFY(page->isVisible());
-        for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(page->rect().contains(w->geometry()),
-                     qPrintable(QStringLiteral("page %1: %2 at %3,%4 %5x%6 in %7x%8")
-                                    .arg(i)
-                                    .arg(w->objectName())
-                                    .arg(w->x())
-                                    .arg(w->y())
-                                    .arg(w->width())
-                                    .arg(w->height())
-                                    .arg(page->width())
-                                    .arg(page->height())));
     }
 }
 
@@ -337,7 +306,7 @@ void TestActionPages::loadThenBuild()
     if (page == kIr) {
         f.W().AddAction(0, kSlotPress, "RELY : 0 : 0 : 0");
         f.W().RefreshEventList();
-        f.Actions()->SelectRow(0);
+        f.actions->SelectRow(0);
         p->LoadAction(action);
         ClickId(p, kEditId[page]);
         QCOMPARE(f.Key1Press(), CActionList{action});
@@ -505,13 +474,13 @@ void TestActionPages::addReplacesThePlaceholderThenAppends()
     CActionPage* relay = f.Page(kRelay);
     ClickId(relay, RelayPageId::Add);
     QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
-    QCOMPARE(f.Actions()->rowCount(), 1);
+    QCOMPARE(f.actions->rowCount(), 1);
     // The page keeps its contents: a similar action follows.
     ChooseItem(relay, RelayPageId::Action, 1);
     ClickId(relay, RelayPageId::Add);
     QCOMPARE(f.Key1Press(), (CActionList{"RELY : 0 : 0 : 0", "RELY : 0 : 1 : 1"}));
-    QCOMPARE(f.Actions()->rowCount(), 2);
-    QCOMPARE(f.Actions()->item(1, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(f.actions->rowCount(), 2);
+    QCOMPARE(f.actions->item(1, 0)->text(), QStringLiteral("2"));
     QCOMPARE(FindById<QComboBox>(relay, RelayPageId::Action)->currentIndex(), 1);
 }
 
@@ -523,22 +492,22 @@ void TestActionPages::editReplacesTheSelectedActionWhateverItsType()
     ClickId(rs232, Rs232PageId::Add);
     ClickId(f.Page(kDelay), DelayPageId::Add);
     QCOMPARE(f.Key1Press().size(), 2);
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     // Selecting the RS232 action showed its page; the relay page edits it.
     QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), int(kRs232));
     CActionPage* relay = f.Page(kRelay);
     ChooseItem(relay, RelayPageId::Port, 1);
     ClickId(relay, RelayPageId::Edit);
     QCOMPARE(f.Key1Press(), (CActionList{"RELY : 1 : 0 : 0", "DELY : 0 : 0 : 0 : 0 : 0000000"}));
-    QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("Relay"));
-    QCOMPARE(f.Actions()->rowCount(), 2);
+    QCOMPARE(f.actions->item(0, 1)->text(), QStringLiteral("Relay"));
+    QCOMPARE(f.actions->rowCount(), 2);
 }
 
 void TestActionPages::editWithoutSelectedRowChangesNothing()
 {
     CPageFixture f;
     ClickId(f.Page(kLed), LedPageId::Add);
-    f.Actions()->DeselectAll();
+    f.actions->DeselectAll();
     ChooseItem(f.Page(kLed), LedPageId::Button, 4);
     ClickId(f.Page(kLed), LedPageId::Edit);
     QCOMPARE(f.Key1Press(), CActionList{"LEDP : 0 : 0 : 0"});
@@ -551,7 +520,7 @@ void TestActionPages::selectingAnActionLoadsItsPage()
     f.W().AddAction(0, kSlotPress, "CASD : Hall : 7 : 12 : -");
     f.W().AddAction(0, kSlotPress, "UCMP : Door : 2 : 1 : 0 :1 :41 42");
     f.W().RefreshEventList();
-    f.Actions()->SelectRow(1);
+    f.actions->SelectRow(1);
     CActionPage* cmp = f.W().ActionPage(kCompare);
     QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), int(kCompare));
     QCOMPARE(FindById<QListWidget>(&f.W(), TaviDlgId::ActionTypeList)->currentRow(), int(kCompare));
@@ -560,7 +529,7 @@ void TestActionPages::selectingAnActionLoadsItsPage()
     QVERIFY(FindById<QRadioButton>(cmp, ComparePageId::Hex)->isChecked());
     QVERIFY(FindById<CRS232Edit>(cmp, ComparePageId::Data)->HexMode());
     QVERIFY(FindById(cmp, ComparePageId::EndGroup)->isHidden());
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     CActionPage* loop = f.W().ActionPage(kLoop);
     QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Id)->currentText(), QStringLiteral("7"));
     QCOMPARE(FindById<QComboBox>(loop, LoopPageId::Key)->currentText(), QStringLiteral("12"));
@@ -889,7 +858,7 @@ void TestActionPages::selectingAMalformedActionSaysSo()
     f.W().AddAction(0, kSlotPress, action);
     f.W().RefreshEventList();
     f.seam.Clear();
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     QCOMPARE(FindById<QTabWidget>(&f.W(), TaviDlgId::ActionTabs)->currentIndex(), page);
     QCOMPARE(f.seam.Texts(), QStringList{message});
     QCOMPARE(f.Key1Press(), CActionList{action});
@@ -955,11 +924,14 @@ void TestActionPages::rs232LibraryFunction()
 void TestActionPages::rs232LibraryValidation_data()
 {
     QTest::addColumn<QByteArray>("storedName");
-    QTest::addColumn<QByteArray>("folderFile");  // what Library/<stored>.rss holds
+    // What Library/<stored>.rss holds, or "another": only Library/TV.rss is there.
+    QTest::addColumn<QByteArray>("folderFile");
     QTest::addColumn<QString>("message");
     QTest::newRow("no functions") << QByteArray("Empty") << QByteArray("same") << "Funciton name is empty";
     QTest::newRow("empty stored name") << QByteArray() << QByteArray("none") << "Lib name is empty";
     QTest::newRow("stored name without a file") << QByteArray("Cur") << QByteArray("none") << "No Such Lib";
+    QTest::newRow("chosen library not in the folder")
+        << QByteArray("Elsewhere") << QByteArray("another") << "No Such Lib";
     QTest::newRow("library file damaged") << QByteArray("Cur") << QByteArray("damaged") << "the lib is destroyed";
     QTest::newRow("function not in the library file") << QByteArray("Cur") << QByteArray("other") << "No Such Function";
     QTest::newRow("chosen file damaged") << QByteArray("Cur") << QByteArray("chosen damaged")
@@ -985,6 +957,8 @@ void TestActionPages::rs232LibraryValidation()
                                                          7)));
     else if (folderFile == "other")
         WriteRs232Library(inFolder, storedName, {Rs232Function("Other", 0, 0, "x")});
+    else if (folderFile == "another")
+        WriteRs232Library(LibraryFilePath(QStringLiteral("TV.rss")), "TV", functions);
     else if (folderFile == "chosen damaged")
         QVERIFY(WriteFileAtomically(chosen, QByteArray("\x03"
                                                        "Cu",
@@ -1000,6 +974,12 @@ void TestActionPages::rs232LibraryValidation()
         QCOMPARE(FindById<QLineEdit>(p, Rs232PageId::LibName)->text(), QString());
         QCOMPARE(FindById<QComboBox>(p, Rs232PageId::Function)->count(), 0);
     }
+    // The message goes through the translation system.
+    f.seam.Clear();
+    const CBracketingTranslator translator;
+    f.seam.QueueFile(chosen);
+    ClickId(p, Rs232PageId::ChangeLib);
+    QCOMPARE(f.seam.Texts(), QStringList{QLatin1Char('[') + message + QLatin1Char(']')});
 }
 
 void TestActionPages::irLibraryCodeAtAddAndEdit()
@@ -1025,16 +1005,17 @@ void TestActionPages::irLibraryCodeAtAddAndEdit()
     // The library changes: the action keeps its code until "Edit".
     WriteIrLibrary(path, "TV", {"Power : " + IrCode(9)});
     QCOMPARE(f.Key1Press(), CActionList{first});
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.Key1Press(), CActionList{"INFR : TV : Power : 2 : 0 : 1 : 4 : 6 : c6 : " + IrCode(9)});
 }
 
 void TestActionPages::irLibraryValidation_data()
 {
-    QTest::addColumn<QByteArray>("function");  // of the loaded action
+    QTest::addColumn<QByteArray>("function");  // of the loaded action; none is loaded when empty
     QTest::addColumn<QByteArray>("change");    // to the library file after loading
     QTest::addColumn<QString>("message");
+    QTest::newRow("no library") << QByteArray() << QByteArray() << "Lib name is empty";
     QTest::newRow("function not listed") << QByteArray("Nope") << QByteArray() << "Funciton name is empty";
     QTest::newRow("file removed") << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
     QTest::newRow("file damaged") << QByteArray("Power") << QByteArray("damage") << "the lib is destroyed";
@@ -1052,7 +1033,8 @@ void TestActionPages::irLibraryValidation()
     const QString path = LibraryFilePath(QStringLiteral("TV.irr"));
     WriteIrLibrary(path, "TV", {"Power : " + IrCode(1), "Mute : " + IrCode(2), "power : " + IrCode(3)});
     CActionPage* p = f.Page(kIr);
-    p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
+    if (!function.isEmpty())
+        p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
     if (change == "remove")
         QVERIFY(QFile::remove(path));
     else if (change == "damage")
@@ -1064,6 +1046,15 @@ void TestActionPages::irLibraryValidation()
     f.seam.Clear();
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{message});
+    // The message goes through the translation system.
+    f.seam.Clear();
+    const CBracketingTranslator translator;
+    const QString translated = QLatin1Char('[') + message + QLatin1Char(']');
+    ClickId(p, IrPageId::Add);
+    QCOMPARE(f.seam.Texts(), QStringList{translated});
+    f.seam.Clear();
+    ClickId(p, IrPageId::Edit);
+    QCOMPARE(f.seam.Texts(), QStringList{translated});
 }
 
 void TestActionPages::irChangeLibShowsStoredName()
@@ -1094,6 +1085,12 @@ void TestActionPages::irChangeLibShowsStoredName()
     // Cancelling the file dialog changes nothing.
     ClickId(p, IrPageId::ChangeLib);
     QCOMPARE(f.seam.Texts().size(), 1);
+    // The message goes through the translation system.
+    f.seam.Clear();
+    const CBracketingTranslator translator;
+    f.seam.QueueFile(old);
+    ClickId(p, IrPageId::ChangeLib);
+    QCOMPARE(f.seam.Texts(), QStringList{"[The File is already destroyed]"});
 }
 
 void TestActionPages::irLoadActionWithMissingLibrary()
@@ -1104,73 +1101,9 @@ void TestActionPages::irLoadActionWithMissingLibrary()
     QCOMPARE(FindById<QLineEdit>(p, IrPageId::LibName)->text(), QStringLiteral("Gone"));
     QCOMPARE(FindById<QComboBox>(p, IrPageId::Function)->count(), 0);
     QVERIFY(f.seam.Texts().isEmpty());
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     ClickId(p, IrPageId::Edit);
     QCOMPARE(f.seam.Texts(), QStringList{"Funciton name is empty"});
-}
-
-void TestActionPages::libraryMessagesAreTranslated_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QByteArray>("function");  // of the IR action loaded first; none when empty
-    // What happens to Library/TV before "Add", or the file "Change Lib" is
-    // given instead.
-    QTest::addColumn<QByteArray>("change");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("IR without library") << int(kIr) << QByteArray() << QByteArray() << "Lib name is empty";
-    QTest::newRow("IR function not listed")
-        << int(kIr) << QByteArray("Nope") << QByteArray() << "Funciton name is empty";
-    QTest::newRow("IR file removed") << int(kIr) << QByteArray("Power") << QByteArray("remove") << "No Such Lib";
-    QTest::newRow("IR file damaged") << int(kIr) << QByteArray("Power") << QByteArray("damage")
-                                     << "the lib is destroyed";
-    QTest::newRow("IR function removed") << int(kIr) << QByteArray("Mute") << QByteArray("Power only")
-                                         << "No Such Function";
-    QTest::newRow("IR chosen file damaged")
-        << int(kIr) << QByteArray() << QByteArray("choose damaged") << "The File is already destroyed";
-    QTest::newRow("RS232 chosen library not in the folder")
-        << int(kRs232) << QByteArray() << QByteArray("choose outside") << "No Such Lib";
-    QTest::newRow("RS232 chosen file damaged")
-        << int(kRs232) << QByteArray() << QByteArray("choose damaged") << "The File is already destroyed";
-}
-
-void TestActionPages::libraryMessagesAreTranslated()
-{
-    QFETCH(int, page);
-    QFETCH(QByteArray, function);
-    QFETCH(QByteArray, change);
-    QFETCH(QString, message);
-    CPageFixture f;
-    const bool ir = page == kIr;
-    const QString inFolder = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
-    const auto writeLibrary = [ir](const QString& path, const QByteArray& name) {
-        if (ir)
-            WriteIrLibrary(path, name, {"Power : " + IrCode(1), "Mute : " + IrCode(2)});
-        else
-            WriteRs232Library(path, name, {Rs232Function("Power", 0, 0, "ON")});
-    };
-    writeLibrary(inFolder, "TV");
-    CActionPage* p = f.Page(page);
-    if (!function.isEmpty())
-        p->LoadAction("INFR : TV : " + function + " : 0 : 1 : 0 : 1 : 1 : c6 : ");
-    const QString chosen = f.home.File(ir ? QStringLiteral("chosen.irr") : QStringLiteral("chosen.rss"));
-    if (change == "remove")
-        QVERIFY(QFile::remove(inFolder));
-    else if (change == "damage")
-        QVERIFY(WriteFileAtomically(inFolder, QByteArray("\x02TV\x05\x00", 5)));
-    else if (change == "Power only")
-        WriteIrLibrary(inFolder, "TV", {"Power : " + IrCode(1)});
-    else if (change == "choose damaged")
-        QVERIFY(WriteFileAtomically(chosen, QByteArray("\x05", 1)));
-    else if (change == "choose outside")
-        writeLibrary(chosen, "Elsewhere");
-    const CBracketingTranslator translator;
-    if (change.startsWith("choose")) {
-        f.seam.QueueFile(chosen);
-        ClickId(p, ir ? IrPageId::ChangeLib : Rs232PageId::ChangeLib);
-    } else {
-        ClickId(p, IrPageId::Add);
-    }
-    QCOMPARE(f.seam.Texts(), QStringList{QLatin1Char('[') + message + QLatin1Char(']')});
 }
 
 void TestActionPages::namesKeepTheirNonBlankEnds()

@@ -206,7 +206,7 @@ void TestKeyboard::tabOrder()
     f.Page(page);
     Activate(f.W());
     CTaviDlg& w = f.W();
-    QVERIFY(f.Actions()->rowCount() > 0);
+    QVERIFY(f.actions->rowCount() > 0);
     auto* events = FindById<CZkrView2ListCtrl>(&w, TaviDlgId::EventsList);
     QVERIFY(events->rowCount() > 0);
 
@@ -233,7 +233,7 @@ void TestKeyboard::tabOrder()
         for (int id : {TaviDlgId::DeleteAction, TaviDlgId::ActionUp, TaviDlgId::ActionDown, TaviDlgId::ClearActions})
             if (x == FindById(&w, id))
                 return 7;
-        if (x == f.Actions())
+        if (x == f.actions)
             return 8;
         return -1;
     };
@@ -283,7 +283,7 @@ void TestKeyboard::deleteKey()
     Activate(f.W());
     auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
     events->SelectRow(0);
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     QWidget* target = focus ? FindById(&f.W(), focus) : FirstField(delay);
     QVERIFY(target);
     target->setFocus();
@@ -331,7 +331,7 @@ void TestKeyboard::enterMeansAdd()
     if (adds) {
         QCOMPARE(f.Key1Press().size(), afterEnter.size() + 1);
         QCOMPARE(f.Key1Press().last(), afterEnter.last());
-        QCOMPARE(f.Actions()->rowCount(), int(f.Key1Press().size()));
+        QCOMPARE(f.actions->rowCount(), int(f.Key1Press().size()));
     } else {
         QCOMPARE(f.Key1Press(), before);
     }
@@ -345,7 +345,7 @@ void TestKeyboard::enterMeansEdit()
     QCOMPARE(f.Key1Press(), (CActionList{"DELY : 0 : 0 : 0 : 0 : 0000000"}));
     Activate(f.W());
     // The row selected is loaded into the page: Enter is "Edit".
-    f.Actions()->SelectRow(0);
+    f.actions->SelectRow(0);
     Play(delay, Step(DelayPageId::HourSlider, 2));
     auto* hours = FindById(delay, DelayPageId::HourSlider);
     hours->setFocus();
@@ -359,7 +359,7 @@ void TestKeyboard::enterMeansEdit()
     QTest::keyClick(add, Qt::Key_Return);
     QCOMPARE(f.Key1Press().size(), 2);
     // Without a selected row it is "Add" again.
-    f.Actions()->DeselectAll();
+    f.actions->DeselectAll();
     hours->setFocus();
     QTest::keyClick(hours, Qt::Key_Return);
     QCOMPARE(f.Key1Press().size(), 3);

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The main window resized: the lists and the action pages grow with it,
 // every control stays inside it, its minimum size fits a small screen and
-// shows all ten action tabs, and it can be maximised. When a large font
-// makes it larger than a small screen, its controls scroll and stay
-// reachable with the keyboard. Run on a large and a small (1280 x 720
-// logical pixels) offscreen screen, once at 96 dpi and once at 144 dpi,
-// and the first show on a screen narrower than the lists need on such a
-// screen alone (see CMakeLists.txt).
+// shows all ten action tabs with each page whole, and it can be maximised.
+// When a large font makes it larger than a small screen, its controls
+// scroll and stay reachable with the keyboard. Run on a large and a small
+// (1280 x 720 logical pixels) offscreen screen, once at 96 dpi and once at
+// 144 dpi, and the first show on a screen narrower than the lists need on
+// such a screen alone (see CMakeLists.txt).
 
 #include "support/GuiTestSupport.h"
 
+#include "actions/ActionPage.h"
 #include "model/MachineType.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/ZkrListCtrl.h"
@@ -427,6 +428,28 @@ void TestResize::allTabsAtMinimum()
     }
     for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
         QVERIFY(!arrow->isVisible());
+    // The pages place their controls without a layout, so the tabs are as
+    // small as the pages say they may be: in the window at its smallest
+    // every page still holds all its controls, those it hides included.
+    f.W().BuildActionPages();
+    ShrinkToMinimum(f.W());
+    for (int i = 0; i < kActionPageCount; ++i) {
+        f.W().SelectActionType(i);
+        CActionPage* page = f.W().ActionPage(i);
+        QCoreApplication::processEvents();
+        QVERIFY(page->isVisible());
+        for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(page->rect().contains(w->geometry()),
+                     qPrintable(QStringLiteral("page %1: %2 at %3,%4 %5x%6 in %7x%8")
+                                    .arg(i)
+                                    .arg(w->objectName())
+                                    .arg(w->x())
+                                    .arg(w->y())
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(page->width())
+                                    .arg(page->height())));
+    }
 }
 
 void TestResize::keysScaleWithFont_data()

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(events->item(0, 1)->text(), QStringLiteral("按下"));
         ClickId(f.Page(kRelay), RelayPageId::Add);
         QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
-        QCOMPARE(f.Actions()->item(0, 1)->text(), QStringLiteral("继电器"));
+        QCOMPARE(f.actions->item(0, 1)->text(), QStringLiteral("继电器"));
 
         // A message of the window, and one of the core shown by it.
         f.seam.Clear();

@@ -37,8 +37,6 @@ struct CPageFixture : CWindowFixture
         window->SelectActionType(index);
         return window->ActionPage(index);
     }
-    using CWindowFixture::Actions;
-    CZkrView4ListCtrl* Actions() { return actions; }
     const CActionList& Key1Press() const { return window->Project().m_keys[0].m_events[kSlotPress]; }
 };
 
