@@ -126,12 +126,14 @@ void TestDemoMode::windowOnTheSimulatedKeypad()
 
     sim.Stop();
     QVERIFY(!sim.IsRunning());
-    QTRY_COMPARE(VisibleStatus(f.W()), QStringLiteral("USB unconnect!"));
+    QTRY_VERIFY(!f.W().Link().Com().IsOpen());
     // The device went with the simulator. A test running beside this one
     // may already have been given the same pseudo-terminal number: that is
-    // a new device, made later.
+    // a new device, made later, and a port at the path the window names.
     const QFileInfo after(device);
-    QVERIFY(!after.exists() || after.metadataChangeTime() != deviceMade);
+    const bool reused = after.exists() && after.metadataChangeTime() != deviceMade;
+    QVERIFY(!after.exists() || reused);
+    QTRY_COMPARE(VisibleStatus(f.W()), reused ? QStringLiteral("Wait Connect") : QStringLiteral("USB unconnect!"));
     QVERIFY(f.seam.Texts().isEmpty());
 }
 
