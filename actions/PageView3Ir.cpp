@@ -28,8 +28,7 @@ CPageView3Ir::CPageView3Ir(CActionHost& host, QWidget* parent) : CPageView3(host
                                  .functionLabel = {2, 20, 35, 8}};
     m_library = std::make_unique<Chooser>(p, this, ids, places, tr("Function:"),
                                           [this](const QString& lib, const QString& function) {
-                                              CDlgIREditLib editor(Host().Link(), TrimmedText(lib),
-                                                                   TrimmedText(function), this);
+                                              CDlgIREditLib editor(Host().Link(), lib, function, this);
                                               editor.exec();
                                           });
 

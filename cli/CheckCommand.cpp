@@ -4,6 +4,7 @@
 #include "cli/ProjectArgument.h"
 #include "model/Paths.h"
 #include "model/Project.h"
+#include "model/TextUtil.h"
 #include "review/ProgramCheck.h"
 
 #include <QJsonArray>
@@ -11,12 +12,6 @@
 #include <QJsonObject>
 
 namespace {
-
-// Messages may break their line with a carriage return; one finding, one line.
-QString OneLine(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-}
 
 QJsonObject FindingJson(const CProject& project, const CCheckFinding& f)
 {

@@ -288,7 +288,7 @@ int LearnCode(CLinkEngine& engine, CInterruptWatch& interrupts)
 // (a pseudo-terminal, a port that is not a USB device).
 struct CPortFacts
 {
-    // Four lower-case hex digits each ("2341", "0043"); both or neither.
+    // Four lower-case hex digits each; both or neither.
     QString vendorId;
     QString productId;
     QString serialNumber;

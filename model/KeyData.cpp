@@ -4,6 +4,8 @@
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -266,6 +268,11 @@ const char* SlotDisplayWord(int slot)
     if (slot == kSlotVirtual)
         return QT_TRANSLATE_NOOP("KeyData", "Virtual");
     return "";
+}
+
+QString SlotDisplayText(int slot)
+{
+    return slot < 0 ? QString() : QCoreApplication::translate("KeyData", SlotDisplayWord(slot));
 }
 
 QByteArray EventDataText(const CKeyData& key, int slot)

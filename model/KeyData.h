@@ -93,8 +93,12 @@ public:
     friend bool operator==(const CKeyData&, const CKeyData&) = default;
 };
 
-// The display word of a slot ("Press", "Page", ...).
+// The display word of a slot ("Press", "Page", ...), as files and kdctl
+// write it.
 const char* SlotDisplayWord(int slot);
+// That word in the user's language, as the window and the program check
+// show it; empty for no slot (a negative one).
+QString SlotDisplayText(int slot);
 
 // The "Data" column of the event list for a slot of this key
 // ("Repeat Delay Time: 1.5S", "Class: 1,Num: 2", "Time 2, 015min", ...).

@@ -2,7 +2,6 @@
 #include "review/ProgramCheck.h"
 
 #include "library/IrLibSet.h"
-#include "library/LibraryFile.h"
 #include "library/RS232LibSet.h"
 #include "model/MachineType.h"
 #include "model/PortRules.h"
@@ -64,8 +63,7 @@ private:
         if (!info.exists() || info.fileName() != file)
             return std::nullopt;
         Set set;
-        QString error;
-        if (!LoadLibraryFile(set, info.filePath(), &error))
+        if (!set.LoadObject(info.filePath()))
             return std::nullopt;
         return set;
     }
@@ -158,7 +156,7 @@ QString KindOfKey(int machineType, int keyIndex)
         return QCoreApplication::translate("ProgramCheck", "a virtual key");
     default:
         return QCoreApplication::translate("ProgramCheck", "the system key %1")
-            .arg(QCoreApplication::translate("KeyData", SlotDisplayWord(kSlotIoLow + 4 * (keyIndex - 32))));
+            .arg(SlotDisplayText(kSlotIoLow + 4 * (keyIndex - 32)));
     }
 }
 
@@ -212,8 +210,7 @@ private:
         if (!KeyCanHold(m_project.m_nMachineType, key, slot))
             Add(CheckSeverity::Warning, CheckKind::EventNotForKey, key, slot, -1,
                 QCoreApplication::translate("ProgramCheck", "%1 cannot hold a %2 event")
-                    .arg(KindOfKey(m_project.m_nMachineType, key),
-                         QCoreApplication::translate("KeyData", SlotDisplayWord(slot))),
+                    .arg(KindOfKey(m_project.m_nMachineType, key), SlotDisplayText(slot)),
                 QCoreApplication::translate("ProgramCheck", "the keypad never triggers it"));
         if (std::all_of(actions.begin(), actions.end(), IsBlankAction)) {
             Add(CheckSeverity::Warning, CheckKind::EmptyEvent, key, slot, -1,
@@ -415,7 +412,7 @@ QString FindingLocation(const CProject& project, const CCheckFinding& finding)
     if (!name.isEmpty())
         where += QStringLiteral(" (%1)").arg(FromCodePage(name));
     if (finding.slot >= 0)
-        where += QStringLiteral(", %1").arg(QCoreApplication::translate("KeyData", SlotDisplayWord(finding.slot)));
+        where += QStringLiteral(", %1").arg(SlotDisplayText(finding.slot));
     const QByteArray data = finding.slot >= 0 ? EventDataText(project.m_keys[finding.key], finding.slot) : QByteArray();
     if (!data.isEmpty() && finding.slot != kSlotPress)
         where += QStringLiteral(" %1").arg(FromCodePage(data));

@@ -1615,6 +1615,10 @@ Yes or No ?</source>
         <source>&amp;about</source>
         <translation>关于(&amp;A)</translation>
     </message>
+    <message>
+        <source>Size of the lists</source>
+        <translation>列表大小</translation>
+    </message>
 </context>
 <context>
     <name>CTrafficModel</name>

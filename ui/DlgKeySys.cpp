@@ -54,7 +54,7 @@ CDlgKeySys::CDlgKeySys(int keyIndex, int machineType, const QString& keyName, QW
     // The event's word as the event list shows it; the item's position is
     // what the dialog returns.
     auto fill = [this](int slot) {
-        const QString word = QCoreApplication::translate("KeyData", SlotDisplayWord(slot));
+        const QString word = SlotDisplayText(slot);
         for (int i = 1; i <= 3; ++i)
             m_cbNo->addItem(QStringLiteral("%1 %2").arg(word).arg(i));
         m_cbNo->setCurrentIndex(0);

@@ -73,7 +73,7 @@ QString EventTypeRefusal(const CProject& project, int keyIndex, int type)
         const int slot = CKeyData::SlotOf(type, 0, 0);
         return QCoreApplication::translate("PasteRules", "Key%1 cannot hold a %2 event.")
             .arg(keyIndex + 1)
-            .arg(slot < 0 ? QString() : QCoreApplication::translate("KeyData", SlotDisplayWord(slot)));
+            .arg(SlotDisplayText(slot));
     }
     // The IOL and IOH keys follow the I/O page's rule, as their dialog does.
     if (type == kEventIoLow || type == kEventIoHigh)

@@ -3,6 +3,7 @@
 
 #include "model/MessageSeam.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionTypeTable.h"
 #include "ui/AboutDlg.h"
 #include "ui/AppIcon.h"
 #include "ui/DlgTraffic.h"
@@ -48,7 +49,7 @@ using Picture = CZkrBimpButton::Picture;
 // The chooser's and the tab's caption of action page `index`.
 QString ChooserText(int index)
 {
-    return QCoreApplication::translate("ActionTypeTable", ActionChooserItem(index));
+    return TranslatedActionMessage(QLatin1String(ActionChooserItem(index)));
 }
 
 // Room a desktop takes around a window: its frame, the title bar and a
@@ -298,6 +299,8 @@ QSplitter* CTaviDlg::CreateListColumn(const CDialogUnits& du)
 
     splitter->addWidget(eventsBox);
     splitter->addWidget(actionsBox);
+    // The handle between the two lists; the one before the first never shows.
+    splitter->handle(1)->setAccessibleName(tr("Size of the lists"));
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
 

@@ -55,7 +55,7 @@ void CTaviDlg::CreateKeyButtons(int machineType)
     for (int i = 0; i < kKeyCount; ++i) {
         auto* button = new CBaseButton(m_project.m_keys[i], i, m_gbPanel);
         const QPoint at(du.ScaleX(positions[i].x()), du.ScaleY(positions[i].y()));
-        button->setGeometry(QRect(panel.topLeft() + at, size));
+        button->setGeometry(QRect(at, size));
         // The key's dialog may change its settings even when no event is added.
         connect(button, &QAbstractButton::clicked, this, [this, i] {
             const CUndoStep step(*m_undo, m_project, tr("Edit Key%1").arg(i + 1));
@@ -240,7 +240,7 @@ bool CTaviDlg::ConfirmEventsLost(int index, int type, int eventIndex, int sub)
         return true;
     // The key as the event list names it.
     return ConfirmDeletion(tr("Adding the %1 event to Key%2 deletes %3 %4 of that key.")
-                               .arg(QCoreApplication::translate("KeyData", SlotDisplayWord(slot)))
+                               .arg(SlotDisplayText(slot))
                                .arg(index + 1)
                                .arg(lost)
                                .arg(lost == 1 ? tr("event") : tr("events")),

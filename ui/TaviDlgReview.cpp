@@ -275,7 +275,7 @@ void CTaviDlg::ShowImportedProject(const QByteArray& bytes)
     m_strCurPath.clear();
     m_strCurFolder.clear();
     m_bCurPathDamaged = false;
-    ShowTitle(QStringLiteral("ORV-Control"));
+    ShowTitle(tr("ORV-Control"));
 }
 
 void CTaviDlg::SaveImportedLibrary(const QByteArray& bytes, ExchangeKind kind)

@@ -82,7 +82,7 @@ void CZkrView2ListCtrl::InsertEventRow(int row, int key, int slot, const CKeyDat
     auto* keyItem = new CEventItem(keyText, number);
     keyItem->setData(Qt::UserRole, ItemData(key, slot));
     setItem(row, 0, keyItem);
-    setItem(row, 1, new CEventItem(QCoreApplication::translate("KeyData", SlotDisplayWord(slot)), number));
+    setItem(row, 1, new CEventItem(SlotDisplayText(slot), number));
     setItem(row, 2, new CEventItem(FromCodePage(EventDataText(keyData, slot)), number));
     // A row added to sorted rows carries the sorted column's mark.
     if (m_nSortColumn >= 0)

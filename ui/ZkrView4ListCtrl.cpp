@@ -3,6 +3,7 @@
 
 #include "model/KeyData.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionTypeTable.h"
 #include "protocol/ZkrEventStr.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,7 @@ std::pair<QString, QString> Columns(const QByteArray& text)
 {
     const CZkrEventStr action(text);
     // The type is a word of the action type table, marked for translation there.
-    return {QCoreApplication::translate("ActionTypeTable", action.DescribeType().constData()),
-            FromCodePage(action.DescribeAction())};
+    return {TranslatedActionMessage(QString::fromLatin1(action.DescribeType())), FromCodePage(action.DescribeAction())};
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ bool IsInteractive(QAccessible::Role role)
     case QAccessible::SpinBox:
     case QAccessible::List:
     case QAccessible::Table:
+    case QAccessible::Grip:
         return true;
     default:
         return false;
@@ -86,6 +87,9 @@ void Collect(QAccessibleInterface* root, const QList<QObject*>& skip, QList<CCon
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
         if (!child || skip.contains(child->object()))
+            continue;
+        // A splitter keeps a handle before its first widget that never shows.
+        if (child->role() == QAccessible::Grip && child->state().invisible)
             continue;
         if (IsInteractive(child->role()))
             out->append({child->role(), child->text(QAccessible::Name),

@@ -70,8 +70,12 @@ protected:
     template <typename Set>
     bool SaveInLibraryFolder(const Set& lib, const QString& name)
     {
-        const QString path = LibrarySavePath(name, Set::FileName(name));
-        if (path.isEmpty() || !MayReplaceLibraryFile(path, m_strFile) || !Write(lib, path))
+        if (const QString refusal = LibraryNameRefusal(name); !refusal.isEmpty()) {
+            ShowMessage(refusal);
+            return false;
+        }
+        const QString path = LibraryFilePath(Set::FileName(name));
+        if (!MayReplaceLibraryFile(path, m_strFile) || !Write(lib, path))
             return false;
         m_strFile = path;
         MarkSaved();

@@ -5,7 +5,6 @@
 #include "library/RS232LibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
-#include "ui/libedit/DlgNewName.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,16 +37,6 @@ QString AskOpenLibrary(const QString& suffix)
 QString AskSaveLibrary(const QString& suffix)
 {
     return Seam().FileName(LibraryRequest(CMessageSeam::FileRequest::Mode::Save, suffix));
-}
-
-QString LibrarySavePath(const QString& name, const QString& fileName)
-{
-    const QString refusal = LibraryNameRefusal(name);
-    if (!refusal.isEmpty()) {
-        ShowMessage(refusal);
-        return {};
-    }
-    return LibraryFilePath(fileName);
 }
 
 void ReportLibraryNotSaved(const QString& path, const QString& error)

@@ -24,10 +24,6 @@ class CRS232LibSet;
 QString AskOpenLibrary(const QString& suffix);
 // A file to save a library to; the dialog asks before replacing one.
 QString AskSaveLibrary(const QString& suffix);
-// The path in the library folder a library of that stored name is saved
-// to, as `fileName` (Set::FileName of the name), or an empty string, after a
-// message, when the name cannot be a file name there.
-QString LibrarySavePath(const QString& name, const QString& fileName);
 // Says that writing the library to `path` failed, and why.
 void ReportLibraryNotSaved(const QString& path, const QString& error);
 // Asks whether to save the editor's unsaved changes before they would be
