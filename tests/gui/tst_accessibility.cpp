@@ -22,8 +22,6 @@
 
 namespace {
 
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 QAccessibleInterface* Iface(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);

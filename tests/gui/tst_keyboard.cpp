@@ -39,8 +39,6 @@ private slots:
 
 namespace {
 
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 void Activate(CTaviDlg& w)
 {
     w.activateWindow();

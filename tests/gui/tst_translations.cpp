@@ -39,9 +39,6 @@
 
 namespace {
 
-// The action pages in the order of the chooser.
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 struct CTsMessage
 {
     QString context;
