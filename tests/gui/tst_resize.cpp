@@ -105,18 +105,6 @@ QSize SizeOf(const QWidget& window, int id)
     return w ? w->size() : QSize();
 }
 
-// A font for the desktop of one row, restored afterwards.
-struct CAppFont
-{
-    explicit CAppFont(int pixelSize)
-    {
-        QFont font = TestFont();
-        font.setPixelSize(pixelSize);
-        QApplication::setFont(font);
-    }
-    ~CAppFont() { QApplication::setFont(TestFont()); }
-};
-
 }  // namespace
 
 class TestResize : public QObject
