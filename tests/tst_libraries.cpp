@@ -28,15 +28,16 @@ QString ReadError(const QByteArray& bytes)
     return ar.Error();
 }
 
-// Reading `bytes` gives the error `english`, unless that is empty (the
-// case pins no message); with the archive's texts translated, each of
-// `translatedParts` comes back bracketed in it.
+// `error`, the error reading `bytes` left, is `english`, unless that is
+// empty (the case pins no message); read again with the archive's texts
+// translated, each of `translatedParts` comes back bracketed in the error.
 template <typename Set>
-void CompareDamageMessage(const QByteArray& bytes, const QString& english, const QStringList& translatedParts)
+void CompareDamageMessage(const QByteArray& bytes, const QString& error, const QString& english,
+                          const QStringList& translatedParts)
 {
     if (english.isEmpty())
         return;
-    QCOMPARE(ReadError<Set>(bytes), english);
+    QCOMPARE(error, english);
     const CBracketingTranslator translator("Archive");
     const QString translated = ReadError<Set>(bytes);
     for (const QString& part : translatedParts)
@@ -163,7 +164,7 @@ void TestLibraries::irDamaged()
     set.Read(ar);
     QVERIFY(!ar.Ok());
     QCOMPARE(set.m_functions.size(), functionsKept);
-    CompareDamageMessage<CIrLibSet>(bytes, english, translatedParts);
+    CompareDamageMessage<CIrLibSet>(bytes, ar.Error(), english, translatedParts);
 }
 
 void TestLibraries::rs232Build_data()
@@ -284,7 +285,7 @@ void TestLibraries::rs232Damaged()
     set.Read(r);
     QVERIFY(!r.Ok());
     QCOMPARE(set.m_functions.size(), functionsKept);
-    CompareDamageMessage<CRS232LibSet>(bytes, english, translatedParts);
+    CompareDamageMessage<CRS232LibSet>(bytes, r.Error(), english, translatedParts);
 }
 
 void TestLibraries::loadObjectFailures()

@@ -22,8 +22,6 @@
 
 namespace {
 
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 QAccessibleInterface* Iface(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -369,9 +367,7 @@ void TestAccessibility::eventRowShowsItsActions()
     CProject p = f.P();
     p.m_keys[1].AddEvent(kEventPressRelease, 0, 0);
     p.m_keys[1].AppendAction(kSlotPress, "DELY : 0 : 0 : 3 : 0 : 0000030");
-    const QString path = f.home.File(QStringLiteral("two.kdp"));
-    QVERIFY(SaveProjectFile(p, path));
-    QVERIFY(f.W().LoadProject(path));
+    f.LoadProject(p, QStringLiteral("two.kdp"));
 
     QAccessibleInterface* root = Iface(&f.W());
     QAccessibleInterface* events = Find(root, QAccessible::Table, QStringLiteral("Action List"));
@@ -383,7 +379,7 @@ void TestAccessibility::eventRowShowsItsActions()
         QCOMPARE(events->tableInterface()->selectedRows(), QList<int>{row});
         const int key = f.P().m_nCurKey;
         QCOMPARE(key, row);
-        const CActionList& shown = f.P().m_keys[key].m_events[kSlotPress];
+        const CActionList& shown = f.Actions(key, kSlotPress);
         QCOMPARE(actions->tableInterface()->rowCount(), int(shown.size()));
         // The "Data" column of the last action: 3 s for key 2, 2 s for key 1.
         const QString data = actions->tableInterface()->cellAt(int(shown.size()) - 1, 2)->text(QAccessible::Name);
@@ -392,7 +388,7 @@ void TestAccessibility::eventRowShowsItsActions()
     }
     // Selecting an action row puts its action on its page.
     QVERIFY(actions->tableInterface()->selectRow(1));
-    QCOMPARE(f.W().SelectedActionText(), f.P().m_keys[0].m_events[kSlotPress][1]);
+    QCOMPARE(f.W().SelectedActionText(), f.Actions(0, kSlotPress)[1]);
     QCOMPARE(CurrentTab(f.W()), int(kDelay));
 }
 

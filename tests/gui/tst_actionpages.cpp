@@ -18,8 +18,6 @@
 
 namespace {
 
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 // The "Add" button of each page.
 const int kAddId[kActionPageCount] = {Rs232PageId::Add, IrPageId::Add,      IoPageId::Add,  RelayPageId::Add,
                                       DelayPageId::Add, ComparePageId::Add, LedPageId::Add, PagePageId::Add,

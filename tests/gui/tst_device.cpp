@@ -345,10 +345,8 @@ void TestDevice::uploadChecksFirst()
     const QList<CCheckFinding> findings = ProgramCheck(project, LibraryFolder());
     QCOMPARE(HasErrors(findings), errors);
     QVERIFY(!findings.isEmpty());
-    const QString path = f.home.File(QStringLiteral("checked.kdp"));
-    QVERIFY(SaveProjectFile(project, path));
-    QVERIFY(f.W().LoadProject(path));
-    const CProgramRun frames = RunProgram(QStringLiteral(KDCTL_PATH), {"frames", path});
+    f.LoadProject(project, QStringLiteral("checked.kdp"));
+    const CProgramRun frames = RunProgram(QStringLiteral(KDCTL_PATH), {"frames", f.projectFile});
     QCOMPARE(frames.status, 0);
     QVERIFY(f.Connect(sim.DevicePath()));
 

@@ -39,8 +39,6 @@ private slots:
 
 namespace {
 
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 void Activate(CTaviDlg& w)
 {
     w.activateWindow();
@@ -207,8 +205,7 @@ void TestKeyboard::tabOrder()
     Activate(f.W());
     CTaviDlg& w = f.W();
     QVERIFY(f.actions->rowCount() > 0);
-    auto* events = FindById<CZkrView2ListCtrl>(&w, TaviDlgId::EventsList);
-    QVERIFY(events->rowCount() > 0);
+    QVERIFY(f.events->rowCount() > 0);
 
     // Where each control sits in the reading order.
     QWidget* pageWidget = w.ActionPage(page);
@@ -220,7 +217,7 @@ void TestKeyboard::tabOrder()
         for (int id : {TaviDlgId::DeleteEvent, TaviDlgId::RemoveEmptyEvents, TaviDlgId::ClearAllEvents})
             if (x == FindById(&w, id))
                 return 2;
-        if (x == events)
+        if (x == f.events)
             return 3;
         if (x == FindById(&w, TaviDlgId::ActionTypeList))
             return 4;
@@ -281,15 +278,14 @@ void TestKeyboard::deleteKey()
     ClickId(delay, DelayPageId::Add);
     QCOMPARE(f.Key1Press().size(), 2);
     Activate(f.W());
-    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
-    events->SelectRow(0);
+    f.events->SelectRow(0);
     f.actions->SelectRow(0);
     QWidget* target = focus ? FindById(&f.W(), focus) : FirstField(delay);
     QVERIFY(target);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_Delete);
-    QCOMPARE(events->rowCount(), eventRows);
+    QCOMPARE(f.events->rowCount(), eventRows);
     QCOMPARE(int(f.Key1Press().size()), actions);
 }
 

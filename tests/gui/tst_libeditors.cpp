@@ -104,6 +104,21 @@ std::unique_ptr<QDialog> ShowEditor(bool ir, CLinkEngine& link, const QString& l
     return editor;
 }
 
+// The path of the library "TV" of the editor's kind in the library folder.
+QString TvLibraryFile(bool ir)
+{
+    const QString name = QStringLiteral("TV");
+    return LibraryFilePath(ir ? CIrLibSet::FileName(name) : CRS232LibSet::FileName(name));
+}
+
+// The rows of a table whose only column says which editor runs.
+void AddEditorRows()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::newRow("IR") << true;
+    QTest::newRow("RS232") << false;
+}
+
 // A library file of the editor's kind named `storedName`, with the
 // functions "Power" and "Mute" (and "Vol+" for IR).
 void WriteLibrary(bool ir, const QString& path, const QByteArray& storedName)
@@ -251,16 +266,14 @@ void TestLibEditors::irNewLib()
 
 void TestLibEditors::takenLibraryNameLeavesTheField_data()
 {
-    QTest::addColumn<bool>("ir");
-    QTest::newRow("IR") << true;
-    QTest::newRow("RS232") << false;
+    AddEditorRows();
 }
 
 void TestLibEditors::takenLibraryNameLeavesTheField()
 {
     QFETCH(bool, ir);
     CIrEditorFixture f;
-    WriteLibrary(ir, LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss")), "TV");
+    WriteLibrary(ir, TvLibraryFile(ir), "TV");
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
     CModalDriver driver([](QDialog* d) {
         auto* edit = FindById<QLineEdit>(d, NewNameDlgId::Name);
@@ -516,7 +529,7 @@ void TestLibEditors::failedSaveKeepsThePreviousFile()
     QFETCH(bool, ir);
     QFETCH(int, button);
     CIrEditorFixture f;
-    const QString path = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    const QString path = TvLibraryFile(ir);
     WriteLibrary(ir, path, "TV");
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Mute"));
     QByteArray before;
@@ -774,16 +787,14 @@ void TestLibEditors::rs232OpenLibFailure()
 // nothing of the library set aside is kept or written.
 void TestLibEditors::unreadableOpenLibShowsNoLibrary_data()
 {
-    QTest::addColumn<bool>("ir");
-    QTest::newRow("IR") << true;
-    QTest::newRow("RS232") << false;
+    AddEditorRows();
 }
 
 void TestLibEditors::unreadableOpenLibShowsNoLibrary()
 {
     QFETCH(bool, ir);
     CIrEditorFixture f;
-    const QString file = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    const QString file = TvLibraryFile(ir);
     WriteLibrary(ir, file, "TV");
     const QByteArray before = FileBytes(file);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
@@ -982,7 +993,7 @@ void TestLibEditors::unsavedChangesAreAskedAbout()
     QFETCH(int, trigger);
     QFETCH(int, answer);
     CIrEditorFixture f;
-    const QString file = LibraryFilePath(ir ? QStringLiteral("TV.irr") : QStringLiteral("TV.rss"));
+    const QString file = TvLibraryFile(ir);
     WriteLibrary(ir, file, "TV");
     const QByteArray before = FileBytes(file);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));

@@ -429,11 +429,12 @@ void TestMainWindow::keyFontsFollowTheApplicationFont()
     // key fonts are worked out once for all keys.
     QFont serif(QStringLiteral("DejaVu Serif"));
     serif.setPixelSize(12);
-    QApplication::setFont(serif);
-    f.W().BuildKeyPanel(1);
-    const QString family = QFontInfo(f.W().KeyButton(0)->NameFont()).family();
-    QApplication::setFont(TestFont());
-    QCOMPARE(family, QStringLiteral("DejaVu Serif"));
+    {
+        const CAppFont font(serif);
+        f.W().BuildKeyPanel(1);
+        QCOMPARE(QFontInfo(f.W().KeyButton(0)->NameFont()).family(), QStringLiteral("DejaVu Serif"));
+    }
+    // Built again once the test font is back, they take it again.
     f.W().BuildKeyPanel(1);
     QCOMPARE(QFontInfo(f.W().KeyButton(35)->NameFont()).family(), QStringLiteral("DejaVu Sans"));
 }

@@ -103,16 +103,15 @@ void TestReadable::listFollowsPalette()
 {
     CWindowFixture f;
     QVERIFY(f.ClickKey(0, [](QDialog* d) { ClickId(d, DialogButtonId::Ok); }));
-    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
-    QCOMPARE(events->rowCount(), 1);
+    QCOMPARE(f.events->rowCount(), 1);
     const QPalette before = QApplication::palette();
     QPalette dark = PaletteOn(QColor(53, 53, 53), Qt::white);
     dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
     QApplication::setPalette(dark);
     // The sorted column is marked in the new palette's colour.
-    QTRY_COMPARE(events->item(0, 0)->background().color(), QColor(66, 66, 66));
+    QTRY_COMPARE(f.events->item(0, 0)->background().color(), QColor(66, 66, 66));
     QApplication::setPalette(before);
-    QTRY_COMPARE(events->item(0, 0)->background().color(), before.color(QPalette::AlternateBase));
+    QTRY_COMPARE(f.events->item(0, 0)->background().color(), before.color(QPalette::AlternateBase));
 }
 
 void TestReadable::keyCorners_data()

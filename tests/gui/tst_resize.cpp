@@ -105,18 +105,6 @@ QSize SizeOf(const QWidget& window, int id)
     return w ? w->size() : QSize();
 }
 
-// A font for the desktop of one row, restored afterwards.
-struct CAppFont
-{
-    explicit CAppFont(int pixelSize)
-    {
-        QFont font = TestFont();
-        font.setPixelSize(pixelSize);
-        QApplication::setFont(font);
-    }
-    ~CAppFont() { QApplication::setFont(TestFont()); }
-};
-
 }  // namespace
 
 class TestResize : public QObject
@@ -162,10 +150,9 @@ void TestResize::opensAtSizeInUnits()
     const QSize client = SizeOf(f.W(), TaviDlgId::Client);
     QCOMPARE(client.height(), du.Y(369));
     QVERIFY(client.width() >= du.X(610));
-    for (int id : {TaviDlgId::EventsList, TaviDlgId::ActionsList}) {
-        const auto* list = FindById<CZkrListCtrl>(&f.W(), id);
-        QVERIFY2(list->width() >= list->WidthForColumns(), qPrintable(QString::number(id)));
-    }
+    const CZkrListCtrl* const lists[] = {f.events, f.actions};
+    for (const CZkrListCtrl* list : lists)
+        QVERIFY2(list->width() >= list->WidthForColumns(), qPrintable(list->objectName()));
     const QSize opened = f.W().size();
     ShrinkToMinimum(f.W());
     QVERIFY(f.W().width() < opened.width());
@@ -196,15 +183,12 @@ void TestResize::firstShownOnNarrowScreen()
     CTaviDlg& w = f.W();
     const CDialogUnits du(w.font());
     const QRect available = w.screen()->availableGeometry();
-    auto listWidths = [&w] {
-        return QList<int>{SizeOf(w, TaviDlgId::EventsList).width(), SizeOf(w, TaviDlgId::ActionsList).width()};
-    };
+    auto listWidths = [&f] { return QList<int>{f.events->width(), f.actions->width()}; };
     // The window with its frame fits the screen and takes all its width.
     QVERIFY(available.contains(w.geometry()));
     QCOMPARE(w.width() + kFrameAllowance.width(), available.width());
     QVERIFY(w.height() + kFrameAllowance.height() <= available.height());
-    const auto* events = FindById<CZkrListCtrl>(&w, TaviDlgId::EventsList);
-    QVERIFY2(events->width() < events->WidthForColumns(), "the screen should be narrower than the lists need");
+    QVERIFY2(f.events->width() < f.events->WidthForColumns(), "the screen should be narrower than the lists need");
     const QSize client = SizeOf(w, TaviDlgId::Client);
     QCOMPARE(client.width() > du.X(610), widened);
     // Controls wider than the screen scroll.
@@ -245,30 +229,29 @@ void TestResize::growsWithWindow()
     ShrinkToMinimum(w);
     QVERIFY(!Scrolls(w));
     QCOMPARE(ControlsOutside(w), QStringList());
-    const QSize events = SizeOf(w, TaviDlgId::EventsList);
-    const QSize actions = SizeOf(w, TaviDlgId::ActionsList);
+    const QSize events = f.events->size();
+    const QSize actions = f.actions->size();
     const QSize tabs = SizeOf(w, TaviDlgId::ActionTabs);
     const QSize chooser = SizeOf(w, TaviDlgId::ActionTypeList);
     const QRect panel = FindById(&w, TaviDlgId::PanelSetGroup)->geometry();
-    const auto* eventList = FindById<QTableWidget>(&w, TaviDlgId::EventsList);
-    const int dataColumn = eventList->columnCount() - 1;
-    const int dataWidth = eventList->columnWidth(dataColumn);
+    const int dataColumn = f.events->columnCount() - 1;
+    const int dataWidth = f.events->columnWidth(dataColumn);
 
     ResizeTo(w, w.size() + growth);
     QCOMPARE(ControlsOutside(w), QStringList());
     // Both lists take the height and the width; the action pages and the
     // chooser take the height; the key panel keeps its size and place.
-    for (auto [id, before] : {std::pair{TaviDlgId::EventsList, events}, std::pair{TaviDlgId::ActionsList, actions}}) {
-        const QSize after = SizeOf(w, id);
-        QVERIFY2(after.height() > before.height(), qPrintable(QString::number(id)));
+    using Before = std::pair<const QWidget*, QSize>;
+    for (auto [list, before] : {Before{f.events, events}, Before{f.actions, actions}}) {
+        const QSize after = list->size();
+        QVERIFY2(after.height() > before.height(), qPrintable(list->objectName()));
         if (growth.width() > 0)
             QCOMPARE(after.width(), before.width() + growth.width());
     }
     // The Data column takes the width the list grows by.
     if (growth.width() > 0)
-        QVERIFY(eventList->columnWidth(dataColumn) > dataWidth);
-    QCOMPARE(SizeOf(w, TaviDlgId::EventsList).height() + SizeOf(w, TaviDlgId::ActionsList).height(),
-             events.height() + actions.height() + growth.height());
+        QVERIFY(f.events->columnWidth(dataColumn) > dataWidth);
+    QCOMPARE(f.events->height() + f.actions->height(), events.height() + actions.height() + growth.height());
     QCOMPARE(SizeOf(w, TaviDlgId::ActionTabs).height(), tabs.height() + growth.height());
     QCOMPARE(SizeOf(w, TaviDlgId::ActionTypeList).height(), chooser.height() + growth.height());
     QCOMPARE(FindById(&w, TaviDlgId::PanelSetGroup)->geometry(), panel);
@@ -377,7 +360,7 @@ void TestResize::controlsReachableWhenScrolled()
         QVERIFY2(InView(w, stop), qPrintable(stop->objectName()));
     }
     QVERIFY(!hidden.isEmpty());
-    QVERIFY(hidden.contains(FindById(&w, TaviDlgId::ActionsList)));
+    QVERIFY(hidden.contains(f.actions));
 }
 
 void TestResize::clickDoesNotScroll()
@@ -393,7 +376,7 @@ void TestResize::clickDoesNotScroll()
     w.KeyButton(0)->setFocus(Qt::OtherFocusReason);
     QScrollArea* area = ClientScroll(w);
     area->verticalScrollBar()->setValue(0);
-    auto* list = FindById<QAbstractItemView>(&w, TaviDlgId::ActionsList);
+    QAbstractItemView* list = f.actions;
     QWidget* rows = list->viewport();
     const QRect shown =
         QRect(rows->mapTo(area->viewport(), QPoint(0, 0)), rows->size()).intersected(area->viewport()->rect());
@@ -493,7 +476,7 @@ void TestResize::maximised()
     CTaviDlg& w = f.W();
     ShrinkToMinimum(w);
     const QSize minimum = w.size();
-    const QSize events = SizeOf(w, TaviDlgId::EventsList);
+    const QSize events = f.events->size();
     const QSize tabs = SizeOf(w, TaviDlgId::ActionTabs);
     const QRect available = w.screen()->availableGeometry();
     QVERIFY2(available.width() > minimum.width() + 200 && available.height() > minimum.height() + 200,
@@ -509,8 +492,8 @@ void TestResize::maximised()
     };
     QTRY_VERIFY(fillsScreen());
     QCOMPARE(ControlsOutside(w), QStringList());
-    QVERIFY(SizeOf(w, TaviDlgId::EventsList).width() > events.width());
-    QVERIFY(SizeOf(w, TaviDlgId::EventsList).height() > events.height());
+    QVERIFY(f.events->width() > events.width());
+    QVERIFY(f.events->height() > events.height());
     QVERIFY(SizeOf(w, TaviDlgId::ActionTabs).height() > tabs.height());
 
     w.showNormal();

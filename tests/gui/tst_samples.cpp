@@ -30,6 +30,7 @@ void TestSamples::samples()
     QFETCH(int, type);
     const QString path = QStringLiteral(KD_SAMPLES_DIR "/demo-type%1.kdp").arg(type);
     const CProject demo = DemoProject(type);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(FileBytes(path), demo.ToBytes());
 
     CWindowFixture f(1, 0, path);

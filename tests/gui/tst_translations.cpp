@@ -39,9 +39,6 @@
 
 namespace {
 
-// The action pages in the order of the chooser.
-enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
-
 struct CTsMessage
 {
     QString context;
@@ -234,11 +231,10 @@ private slots:
         QCOMPARE(tabs->tabText(kIr), QStringLiteral("红外"));
         // The lists: headers and event and action types are shown in
         // Chinese, the key's name as the files and messages write it.
-        const auto* events = FindById<CZkrView2ListCtrl>(f.window.get(), TaviDlgId::EventsList);
-        QVERIFY(events);
-        QCOMPARE(events->horizontalHeaderItem(1)->text(), QStringLiteral("类型"));
-        QCOMPARE(events->item(0, 0)->text(), QStringLiteral("Key1"));
-        QCOMPARE(events->item(0, 1)->text(), QStringLiteral("按下"));
+        QVERIFY(f.events);
+        QCOMPARE(f.events->horizontalHeaderItem(1)->text(), QStringLiteral("类型"));
+        QCOMPARE(f.events->item(0, 0)->text(), QStringLiteral("Key1"));
+        QCOMPARE(f.events->item(0, 1)->text(), QStringLiteral("按下"));
         ClickId(f.Page(kRelay), RelayPageId::Add);
         QCOMPARE(f.Key1Press(), CActionList{"RELY : 0 : 0 : 0"});
         QCOMPARE(f.actions->item(0, 1)->text(), QStringLiteral("继电器"));

@@ -59,6 +59,30 @@ inline void PinTestFont()
 }
 Q_COREAPP_STARTUP_FUNCTION(PinTestFont)
 
+// Makes `font` the application's font while it lives and gives back the
+// one before, also when a check fails and the test returns early.
+class CAppFont
+{
+public:
+    explicit CAppFont(const QFont& font) : m_previous(QApplication::font()) { QApplication::setFont(font); }
+    // The test font at `pixelSize` pixels, as a desktop of a larger or
+    // smaller font gives.
+    explicit CAppFont(int pixelSize) : CAppFont(TestFontAt(pixelSize)) {}
+    ~CAppFont() { QApplication::setFont(m_previous); }
+    CAppFont(const CAppFont&) = delete;
+    CAppFont& operator=(const CAppFont&) = delete;
+
+private:
+    static QFont TestFontAt(int pixelSize)
+    {
+        QFont font = TestFont();
+        font.setPixelSize(pixelSize);
+        return font;
+    }
+
+    QFont m_previous;
+};
+
 template <typename T = QWidget>
 T* FindById(const QObject* parent, int id)
 {

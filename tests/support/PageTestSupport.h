@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
+// The action pages in the order of the chooser and the window's tabs.
+enum Page { kRs232, kIr, kIo, kRelay, kDelay, kCompare, kLed, kPageChange, kLoop, kToggle };
+
 // A window on `machineType` with output-port choice `port` whose project
 // has a Press event on key 1 (holding only its placeholder) when
 // `withEvent`; that event is current.
