@@ -6,7 +6,6 @@
 #include "model/TextUtil.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -34,13 +33,13 @@ QString KeyName(const QByteArray& line)
 }
 
 // The lines of the file without their line ends; nothing when it cannot
-// be opened.
+// be read (missing, not a regular file, too large).
 std::optional<QList<QByteArray>> ReadLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes))
         return std::nullopt;
-    QList<QByteArray> lines = file.readAll().split('\n');
+    QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray& l : lines)
         if (l.endsWith('\r'))
             l.chop(1);

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ private slots:
     void settingsFolderIsCreated();
     void libraryFileExistsIsExact();
     void missingFileIsCreated();
+    void fifoIsNotWaitedFor();
     void readValues_data();
     void readValues();
     void writeKeepsOtherLines();
@@ -172,6 +175,19 @@ void TestSettings::missingFileIsCreated()
     QVERIFY(again.existed);
     QCOMPARE(again.machineType, 1);
     QCOMPARE(again.outputPort, 0);
+}
+
+void TestSettings::fifoIsNotWaitedFor()
+{
+    // Opening a named pipe for reading would wait for a writer: the window
+    // would never start.
+    CTestHome home;
+    QVERIFY(QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath()));
+    QCOMPARE(mkfifo(QFile::encodeName(SettingsFilePath()).constData(), 0600), 0);
+    const CSettings s = ReadSettings(SettingsFilePath());
+    QVERIFY(!s.existed);
+    QCOMPARE(s.machineType, 1);
+    QCOMPARE(s.outputPort, 0);
 }
 
 void TestSettings::readValues_data()
