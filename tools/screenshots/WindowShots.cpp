@@ -158,8 +158,12 @@ int main(int argc, char** argv)
     {
         CTaviDlg window(project);
         window.showMaximized();
-        WaitFor(
-            [&window] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); });
+        if (!WaitFor([&window] {
+                return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+            })) {
+            std::fputs("window_shots: the window did not show\n", stderr);
+            return 1;
+        }
         if (!Save(Screen(window), output.filePath(QStringLiteral("window.png"))))
             status = 1;
 
