@@ -135,7 +135,7 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
             frame.notes.append({UploadProblem::Overflow,
                                 l,
                                 {QLatin1String(QT_TRANSLATE_NOOP("ActionTypeTable", "too more events")),
-                                 QStringLiteral("event no success=%1").arg(0)}});
+                                 QLatin1String(QT_TRANSLATE_NOOP("ActionTypeTable", "event no success=0"))}});
             for (int rest = l; rest < count; ++rest)
                 if (!IsBlankAction(actions[rest]))
                     frame.droppedActions.append(rest);

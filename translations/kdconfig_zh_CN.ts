@@ -99,6 +99,10 @@
         <source>rs232 data over</source>
         <translation>数据过长</translation>
     </message>
+    <message>
+        <source>event no success=0</source>
+        <translation>未成功的事件=0</translation>
+    </message>
 </context>
 <context>
     <name>Archive</name>
