@@ -295,12 +295,13 @@ void TestResize::minimumFitsSmallScreen()
         QCOMPARE(ControlsOutside(w), QStringList());
         return;
     }
-    // The window takes the height the screen offers; a scroll bar takes
-    // its width from the room beside the controls while there is some.
+    // The window takes the height the screen offers; the controls of these
+    // rows are narrower than the screen, so the vertical scroll bar takes its
+    // width from the room beside them and no horizontal one shows.
     QCOMPARE(needed.height(), screen.height());
     const QScrollArea* area = ClientScroll(w);
-    if (content.width() + area->verticalScrollBar()->width() <= screen.width() - kFrameAllowance.width())
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(content.width() + area->verticalScrollBar()->width() <= screen.width() - kFrameAllowance.width());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
 
     // Back on the large screen the window may be as small as its controls.
     w.windowHandle()->setScreen(QGuiApplication::primaryScreen());
