@@ -4,7 +4,10 @@
 #include "model/MachineType.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
+#include "protocol/ActionTypeTable.h"
 #include "protocol/ZkrEventStr.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,9 +18,11 @@ QString Escaped(const QByteArray& bytes)
 
 QString ModelText(int machineType)
 {
+    // The model names are the product's own and stay as they are.
     if (machineType == 1)
-        return QStringLiteral("machine type 1 (ORV-MK1,ORV-MK1B)");
-    return QStringLiteral("machine type %1").arg(machineType);
+        return QCoreApplication::translate("ProgramSheet", "machine type %1 (%2)")
+            .arg(QString::number(machineType), QStringLiteral("ORV-MK1,ORV-MK1B"));
+    return QCoreApplication::translate("ProgramSheet", "machine type %1").arg(machineType);
 }
 
 // "sent once", "sent 3 times, 2 apart", "sent continuously, every 2".
@@ -25,27 +30,31 @@ QString Repeat(const QByteArray& mode, const QByteArray& count, const QByteArray
 {
     switch (ToInt(mode)) {
     case 0:
-        return QStringLiteral("sent once");
+        return QCoreApplication::translate("ProgramSheet", "sent once");
     case 1:
-        return QStringLiteral("sent %1 times, delay %2 between them").arg(ToInt(count)).arg(ToInt(delay));
+        return QCoreApplication::translate("ProgramSheet", "sent %1 times, delay %2 between them")
+            .arg(ToInt(count))
+            .arg(ToInt(delay));
     case 2:
-        return QStringLiteral("sent continuously, delay %1").arg(ToInt(delay));
+        return QCoreApplication::translate("ProgramSheet", "sent continuously, delay %1").arg(ToInt(delay));
     default:
         return {};
     }
 }
 
-QString LibraryText(const char* kind, const QByteArray& lib, const QByteArray& function)
+// `none`: the text for no library; `named`: for a library "%1" and its
+// function "%2" (one pair for RS232 and one for IR, each a whole phrase
+// to translate).
+QString LibraryText(const QString& none, const QString& named, const QByteArray& lib, const QByteArray& function)
 {
     if (lib.trimmed().isEmpty())
-        return QStringLiteral("no %1 library").arg(QLatin1String(kind));
-    return QStringLiteral("%1 library \"%2\", function \"%3\"")
-        .arg(QLatin1String(kind), FromCodePage(lib.trimmed()), FromCodePage(function.trimmed()));
+        return none;
+    return named.arg(FromCodePage(lib.trimmed()), FromCodePage(function.trimmed()));
 }
 
 QString PortText(const QByteArray& port)
 {
-    return QStringLiteral("port %1").arg(PlusOne(ToInt(port)));
+    return QCoreApplication::translate("ProgramSheet", "port %1").arg(PlusOne(ToInt(port)));
 }
 
 // Keys worth a section: the normal keys of the type and every key with an event.
@@ -61,7 +70,7 @@ bool Listed(const CProject& project, int key)
 
 QString EventTitle(const CKeyData& key, int slot)
 {
-    QString title = QLatin1String(SlotDisplayWord(slot));
+    QString title = SlotDisplayText(slot);
     const QByteArray data = EventDataText(key, slot);
     if (!data.isEmpty())
         title += QStringLiteral(" \u2013 ") + FromCodePage(data);
@@ -77,10 +86,13 @@ QString ActionRows(const CActionList& actions)
         if (IsBlankAction(text))
             continue;
         const CZkrEventStr action(text);
-        const QString type = action.Type() == kActionNone ? QStringLiteral("Unknown") : Escaped(action.DescribeType());
+        // The type word as the window's action list shows it.
+        const QString type = action.Type() == kActionNone
+                                 ? QCoreApplication::translate("ProgramSheet", "Unknown")
+                                 : TranslatedActionMessage(QString::fromLatin1(action.DescribeType()));
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
                     .arg(number)
-                    .arg(type, Escaped(action.DescribeAction()), ActionDetails(text).toHtmlEscaped());
+                    .arg(type.toHtmlEscaped(), Escaped(action.DescribeAction()), ActionDetails(text).toHtmlEscaped());
     }
     return rows;
 }
@@ -91,34 +103,38 @@ QString ActionDetails(const QByteArray& text)
 {
     const CZkrEventStr a(text);
     if (!a.Messages().isEmpty())
-        return QStringLiteral("incomplete action: %1").arg(FromCodePage(a.Text()));
+        return QCoreApplication::translate("ProgramSheet", "incomplete action: %1").arg(FromCodePage(a.Text()));
     QStringList parts;
     switch (a.Type()) {
     case kActionUart:
-        parts << LibraryText("RS232", a.GetUartLib(), a.GetUartFunc()) << PortText(a.GetUartPort())
-              << Repeat(a.GetUartMode(), a.GetUartCount(), a.GetUartDelay())
-              << QStringLiteral("data \"%1\"").arg(FromCodePage(a.GetUartData()));
+        parts << LibraryText(QCoreApplication::translate("ProgramSheet", "no RS232 library"),
+                             QCoreApplication::translate("ProgramSheet", "RS232 library \"%1\", function \"%2\""),
+                             a.GetUartLib(), a.GetUartFunc())
+              << PortText(a.GetUartPort()) << Repeat(a.GetUartMode(), a.GetUartCount(), a.GetUartDelay())
+              << QCoreApplication::translate("ProgramSheet", "data \"%1\"").arg(FromCodePage(a.GetUartData()));
         break;
     case kActionInfr:
-        parts << LibraryText("IR", a.GetIrLib(), a.GetIrFunc()) << PortText(a.GetIrPort())
-              << Repeat(a.GetIrMode(), a.GetIrCount(), a.GetIrDelay());
+        parts << LibraryText(QCoreApplication::translate("ProgramSheet", "no IR library"),
+                             QCoreApplication::translate("ProgramSheet", "IR library \"%1\", function \"%2\""),
+                             a.GetIrLib(), a.GetIrFunc())
+              << PortText(a.GetIrPort()) << Repeat(a.GetIrMode(), a.GetIrCount(), a.GetIrDelay());
         break;
     case kActionDely: {
         const int seconds =
             ToInt(a.GetDelayHours()) * 3600 + ToInt(a.GetDelayMinutes()) * 60 + ToInt(a.GetDelaySeconds());
-        parts << QStringLiteral("wait %1%2 seconds")
-                     .arg(seconds)
-                     .arg(ToInt(a.GetDelayHalf()) ? QStringLiteral(".5") : QString());
+        const QString half = ToInt(a.GetDelayHalf()) ? QStringLiteral(".5") : QString();
+        parts << QCoreApplication::translate("ProgramSheet", "wait %1 seconds").arg(QString::number(seconds) + half);
         break;
     }
     case kActionUcmp:
-        parts << QStringLiteral("%1 data \"%2\"")
-                     .arg(ToInt(a.GetCmpMode()) ? QStringLiteral("received data includes")
-                                                : QStringLiteral("received data equals"),
-                          FromCodePage(a.GetCmpData()));
+        parts << (ToInt(a.GetCmpMode())
+                      ? QCoreApplication::translate("ProgramSheet", "received data includes data \"%1\"")
+                      : QCoreApplication::translate("ProgramSheet", "received data equals data \"%1\""))
+                     .arg(FromCodePage(a.GetCmpData()));
         break;
     case kActionNone:
-        parts << QStringLiteral("not understood by the keypad: %1").arg(FromCodePage(a.Text()));
+        parts << QCoreApplication::translate("ProgramSheet", "not understood by the keypad: %1")
+                     .arg(FromCodePage(a.Text()));
         break;
     default:
         break;
@@ -135,21 +151,40 @@ QString ProgramSheetHtml(const CProject& project, const QString& title)
                        "text-align:left;vertical-align:top}</style></head><body>\n<h1>%1</h1>\n")
                        .arg(title.toHtmlEscaped());
     const QString deviceId = project.m_nIdNo == 0 ? QStringLiteral("--") : QString::number(project.m_nIdNo);
-    const QString output = project.m_nMachineType == 2 ? QStringLiteral("none on this model")
-                                                       : QString::fromLatin1(OutputPortItemText(project.m_nOutputPort));
+    const QString output = project.m_nMachineType == 2
+                               ? QCoreApplication::translate("ProgramSheet", "none on this model")
+                               : QString::fromLatin1(OutputPortItemText(project.m_nOutputPort));
     html += QStringLiteral(
-                "<table>\n<tr><th>Device ID</th><td>%1</td></tr>\n<tr><th>Model</th><td>%2</td></tr>\n"
-                "<tr><th>Enable RS232/IR</th><td>%3</td></tr>\n</table>\n")
-                .arg(deviceId, ModelText(project.m_nMachineType).toHtmlEscaped(), output.toHtmlEscaped());
+                "<table>\n<tr><th>%1</th><td>%2</td></tr>\n<tr><th>%3</th><td>%4</td></tr>\n"
+                "<tr><th>%5</th><td>%6</td></tr>\n</table>\n")
+                .arg(QCoreApplication::translate("ProgramSheet", "Device ID").toHtmlEscaped(), deviceId,
+                     QCoreApplication::translate("ProgramSheet", "Model").toHtmlEscaped(),
+                     ModelText(project.m_nMachineType).toHtmlEscaped(),
+                     QCoreApplication::translate("ProgramSheet", "Enable RS232/IR").toHtmlEscaped(),
+                     output.toHtmlEscaped());
+    // The headings of the action tables, the same for every event.
+    const QString actionTable = QStringLiteral(
+                                    "<table width=\"100%\">\n<tr><th width=\"6%\">%1</th><th width=\"10%\">%2</th>"
+                                    "<th width=\"44%\">%3</th><th width=\"40%\">%4</th></tr>\n")
+                                    //: The column of the action's number in its event.
+                                    .arg(QCoreApplication::translate("ProgramSheet", "No.").toHtmlEscaped(),
+                                         //: The column of the action's type.
+                                         QCoreApplication::translate("ProgramSheet", "Action").toHtmlEscaped(),
+                                         QCoreApplication::translate("ProgramSheet", "Description").toHtmlEscaped(),
+                                         QCoreApplication::translate("ProgramSheet", "Details").toHtmlEscaped());
     for (int i = 0; i < kKeyCount; ++i) {
         if (!Listed(project, i))
             continue;
         const CKeyData& key = project.m_keys[i];
-        html += QStringLiteral("<h2>Key %1: %2</h2>\n<p>Label: %3. LED level: %4. Group: %5.</p>\n")
-                    .arg(i + 1)
-                    .arg(Escaped(key.m_strName), Escaped(key.m_strLabel))
-                    .arg(key.m_nLedLevel)
-                    .arg(key.m_nGroup == 0 ? QStringLiteral("none") : QString::number(key.m_nGroup));
+        const QString group =
+            key.m_nGroup == 0 ? QCoreApplication::translate("ProgramSheet", "none") : QString::number(key.m_nGroup);
+        html += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n")
+                    .arg(QCoreApplication::translate("ProgramSheet", "Key %1: %2")
+                             .arg(QString::number(i + 1), FromCodePage(key.m_strName))
+                             .toHtmlEscaped(),
+                         QCoreApplication::translate("ProgramSheet", "Label: %1. LED level: %2. Group: %3.")
+                             .arg(FromCodePage(key.m_strLabel), QString::number(key.m_nLedLevel), group)
+                             .toHtmlEscaped());
         bool any = false;
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (!key.EventExists(slot))
@@ -158,14 +193,13 @@ QString ProgramSheetHtml(const CProject& project, const QString& title)
             html += QStringLiteral("<h3>%1</h3>\n").arg(EventTitle(key, slot));
             const QString rows = ActionRows(key.m_events[slot]);
             html += rows.isEmpty()
-                        ? QStringLiteral("<p>No actions.</p>\n")
-                        : QStringLiteral(
-                              "<table width=\"100%\">\n<tr><th width=\"6%\">No.</th><th width=\"10%\">Action</th>"
-                              "<th width=\"44%\">Description</th><th width=\"40%\">Details</th></tr>\n%1</table>\n")
-                              .arg(rows);
+                        ? QStringLiteral("<p>%1</p>\n")
+                              .arg(QCoreApplication::translate("ProgramSheet", "No actions.").toHtmlEscaped())
+                        : actionTable + rows + QStringLiteral("</table>\n");
         }
         if (!any)
-            html += QStringLiteral("<p>No events.</p>\n");
+            html += QStringLiteral("<p>%1</p>\n")
+                        .arg(QCoreApplication::translate("ProgramSheet", "No events.").toHtmlEscaped());
     }
     return html + QStringLiteral("</body></html>\n");
 }

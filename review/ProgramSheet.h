@@ -3,6 +3,9 @@
 // The program sheet: a readable document of a whole program for the
 // installer's customer. The header, then every key with its name, label,
 // LED level and group, its events and each action in plain words.
+// Its words are in the language of the translation installed (context
+// "ProgramSheet"; event and action types as the window shows them); the
+// names the program holds and the model names stay as they are.
 
 #include <QString>
 

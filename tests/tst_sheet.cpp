@@ -54,6 +54,7 @@ private slots:
     void detailsInPlainWords_data();
     void detailsInPlainWords();
     void namesAreEscaped();
+    void placeholdersInNamesStay();
     void pdfHasTheRightPageCount_data();
     void pdfHasTheRightPageCount();
     void pdfToAFolderThatDoesNotExistFails();
@@ -143,6 +144,18 @@ void TestSheet::namesAreEscaped()
     QVERIFY(html.contains(QLatin1String("Key 1: &lt;b&gt;")));
     QVERIFY(html.contains(QStringLiteral("Label: \u00e9&amp;.")));
     QVERIFY(html.contains(QLatin1String("<h1>A &amp; B</h1>")));
+}
+
+// A "%1" in a name is the name's own text, never a place for a later value.
+void TestSheet::placeholdersInNamesStay()
+{
+    CProject p = FreshProject(1);
+    p.m_keys[0].m_strName = "%1";
+    p.m_keys[0].m_strLabel = "%2";
+    p.m_keys[0].m_nLedLevel = 4;
+    p.m_keys[0].m_nGroup = 3;
+    const QString text = PlainText(ProgramSheetHtml(p, QStringLiteral("%1")));
+    QVERIFY2(text.contains(QLatin1String("Key 1: %1\nLabel: %2. LED level: 4. Group: 3.")), qPrintable(text));
 }
 
 void TestSheet::pdfHasTheRightPageCount_data()

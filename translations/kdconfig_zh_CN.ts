@@ -2104,6 +2104,131 @@ then log out and in again.</source>
     </message>
 </context>
 <context>
+    <name>ProgramSheet</name>
+    <message>
+        <source>machine type %1 (%2)</source>
+        <translation>机型 %1（%2）</translation>
+    </message>
+    <message>
+        <source>machine type %1</source>
+        <translation>机型 %1</translation>
+    </message>
+    <message>
+        <source>sent once</source>
+        <translation>发送一次</translation>
+    </message>
+    <message>
+        <source>sent %1 times, delay %2 between them</source>
+        <translation>发送 %1 次，每次之间延时 %2</translation>
+    </message>
+    <message>
+        <source>sent continuously, delay %1</source>
+        <translation>连续发送，延时 %1</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>端口 %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>incomplete action: %1</source>
+        <translation>不完整的动作：%1</translation>
+    </message>
+    <message>
+        <source>no RS232 library</source>
+        <translation>无 RS232 库</translation>
+    </message>
+    <message>
+        <source>RS232 library &quot;%1&quot;, function &quot;%2&quot;</source>
+        <translation>RS232 库“%1”，功能“%2”</translation>
+    </message>
+    <message>
+        <source>data &quot;%1&quot;</source>
+        <translation>数据“%1”</translation>
+    </message>
+    <message>
+        <source>no IR library</source>
+        <translation>无红外库</translation>
+    </message>
+    <message>
+        <source>IR library &quot;%1&quot;, function &quot;%2&quot;</source>
+        <translation>红外库“%1”，功能“%2”</translation>
+    </message>
+    <message>
+        <source>wait %1 seconds</source>
+        <translation>等待 %1 秒</translation>
+    </message>
+    <message>
+        <source>received data includes data &quot;%1&quot;</source>
+        <translation>接收的数据包含数据“%1”</translation>
+    </message>
+    <message>
+        <source>received data equals data &quot;%1&quot;</source>
+        <translation>接收的数据等于数据“%1”</translation>
+    </message>
+    <message>
+        <source>not understood by the keypad: %1</source>
+        <translation>键盘无法识别：%1</translation>
+    </message>
+    <message>
+        <source>none on this model</source>
+        <translation>此机型没有</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备 ID</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Enable RS232/IR</source>
+        <translation>启用 RS232/红外</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the action&apos;s number in its event.</extracomment>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <extracomment>The column of the action&apos;s type.</extracomment>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Key %1: %2</source>
+        <translation>按键 %1：%2</translation>
+    </message>
+    <message>
+        <source>Label: %1. LED level: %2. Group: %3.</source>
+        <translation>标签：%1。LED 亮度：%2。组：%3。</translation>
+    </message>
+    <message>
+        <source>No actions.</source>
+        <translation>没有动作。</translation>
+    </message>
+    <message>
+        <source>No events.</source>
+        <translation>没有事件。</translation>
+    </message>
+</context>
+<context>
     <name>TextExchange</name>
     <message>
         <source>unknown type</source>

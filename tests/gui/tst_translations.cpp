@@ -4,12 +4,14 @@
 // messages; English and "C" load nothing and keep the source texts; and each
 // shipped .ts file is complete, keeping each text's placeholders, line
 // breaks and mnemonics. What becomes bytes stays the same in Chinese: the
-// action strings the pages write, the event list's key names.
+// action strings the pages write, the event list's key names. The program
+// sheet comes out in the user's language too.
 
 #include "support/PageTestSupport.h"
 
 #include "app/Translations.h"
 #include "model/PortRules.h"
+#include "review/ProgramSheet.h"
 #include "serial/LinkEngine.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
@@ -32,6 +34,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -246,6 +249,79 @@ private slots:
         upload->trigger();
         QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("请先通过 COM 或 USB 连接。")});
         QCOMPARE(PortRefusal(PortRule::Relay, 1, 0, 2), QStringLiteral("此机型只支持端口 1 和 2，\r请选择端口 1 或 2"));
+    }
+
+    // The program sheet the window prints and exports: its headings and
+    // phrases in the user's language, with the event and action types the
+    // lists show; the key's name and label, the output-port item, the
+    // event's data and the model names as they are.
+    void sheetInTheUsersLanguage_data()
+    {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        const QStringList english{
+            QStringLiteral("Device ID\n5"),
+            QStringLiteral("Model\nmachine type 1 (ORV-MK1,ORV-MK1B)"),
+            QStringLiteral("Enable RS232/IR\nRS232(2),IR 2"),
+            QStringLiteral("Key 1: Door\nLabel: Hall. LED level: 3. Group: none."),
+            QStringLiteral("Press \u2013 Repeat Delay Time: 0.0S"),
+            QStringLiteral("No.\nAction\nDescription\nDetails"),
+            QStringLiteral("\nRelay\n"),
+            QStringLiteral("wait 3723.5 seconds"),
+            QStringLiteral("RS232 library \"Beamer\", function \"On\"; port 2; sent 3 times, delay 2 between them; "
+                           "data \"PWR ON\""),
+            QStringLiteral("Release\nNo actions."),
+            QStringLiteral("Key 2: "),
+            QStringLiteral("No events."),
+        };
+        const QStringList chinese{
+            QStringLiteral("设备 ID\n5"),
+            QStringLiteral("机型\n机型 1（ORV-MK1,ORV-MK1B）"),
+            QStringLiteral("启用 RS232/红外\nRS232(2),IR 2"),
+            QStringLiteral("按键 1：Door\n标签：Hall。LED 亮度：3。组：无。"),
+            QStringLiteral("按下 \u2013 Repeat Delay Time: 0.0S"),
+            QStringLiteral("编号\n动作\n描述\n详情"),
+            QStringLiteral("\n继电器\n"),
+            QStringLiteral("等待 3723.5 秒"),
+            QStringLiteral("RS232 库“Beamer”，功能“On”; 端口 2; 发送 3 次，每次之间延时 2; 数据“PWR ON”"),
+            QStringLiteral("松开\n没有动作。"),
+            QStringLiteral("按键 2："),
+            QStringLiteral("没有事件。"),
+        };
+        QTest::newRow("no translation") << false << english << chinese;
+        QTest::newRow("zh_CN") << true << chinese << english;
+    }
+    void sheetInTheUsersLanguage()
+    {
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        if (chinese)
+            QVERIFY(InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)).program);
+        else
+            QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+        CProject p = FreshProject(1);
+        p.m_nIdNo = 5;
+        p.m_nOutputPort = 1;
+        CKeyData& key = p.m_keys[0];
+        key.m_strName = "Door";
+        key.m_strLabel = "Hall";
+        key.m_nLedLevel = 3;
+        key.m_nGroup = 0;
+        key.AddEvent(kEventPressRelease, 0, 0);
+        key.AppendAction(kSlotPress, "RELY : 0 : 0 : 0");
+        key.AppendAction(kSlotPress, "DELY : 1 : 2 : 3 : 1 : 0102031");
+        key.AppendAction(kSlotPress, "UART : P : Beamer : On : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 1 : 3 : 2 :PWR ON");
+        key.AddEvent(kEventPressRelease, 1, 0);
+        QTextDocument document;
+        document.setHtml(ProgramSheetHtml(p, QStringLiteral("Meeting room")));
+        const QString text = document.toPlainText();
+        QVERIFY(text.startsWith(QLatin1String("Meeting room\n")));
+        for (const QString& expected : shown)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        for (const QString& other : notShown)
+            QVERIFY2(!text.contains(other), qPrintable(other));
     }
 
     // The pages compose their strings from the controls' positions, never
