@@ -7,9 +7,14 @@
 // same way; they differ in the library kind (`Set`, which names its file
 // suffix), the editor "Edit Lib" opens, and what choosing a function does.
 
+#include "model/MessageSeam.h"
+#include "model/Paths.h"
+#include "model/TextUtil.h"
 #include "ui/libedit/LibraryFiles.h"
+#include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlPlacer.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -55,7 +60,7 @@ public:
         p.Label(functionLabel, places.functionLabel, m_cbFunction);
 
         QObject::connect(changeButton, &QPushButton::clicked, page, [this] {
-            if (ChangeLibrary(m_set, m_edLibName, m_cbFunction) && m_functionChosen)
+            if (ChangeLibrary() && m_functionChosen)
                 m_functionChosen();
         });
         QObject::connect(editButton, &QPushButton::clicked, page,
@@ -74,17 +79,68 @@ public:
     QString FunctionName() const { return m_cbFunction->currentText(); }
 
     // The library and function of a loaded action, with the library's
-    // functions listed when it is in the library folder.
+    // functions listed when it is in the library folder and the function
+    // selected when it is listed. A missing or unreadable library leaves
+    // the list empty, without a message.
     void ShowAction(const QByteArray& lib, const QByteArray& function)
     {
-        ShowActionLibrary(m_set, m_edLibName, m_cbFunction, lib, function);
+        m_edLibName->setText(FromCodePage(lib));
+        m_cbFunction->clear();
+        if (LoadLibraryNamed(m_set, FromCodePage(lib)))
+            FillSorted(m_cbFunction, FunctionNames(m_set));
+        SelectText(m_cbFunction, FromCodePage(function));
     }
-    // The position of the function shown, with the library loaded again
-    // from the library folder; -1 after the message that says what is
-    // missing.
-    int FindChosenFunction() { return FindLibraryFunction(m_set, LibName(), FunctionName()); }
+    // The position of the function shown (library name and function
+    // trimmed) in its library, with the library loaded again from the
+    // library folder; -1 after the message that says what is missing.
+    int FindChosenFunction()
+    {
+        const QString name = TrimmedText(LibName());
+        const QString functionName = TrimmedText(FunctionName());
+        if (name.isEmpty()) {
+            ShowMessage(QCoreApplication::translate("CLibraryChooser", "Lib name is empty"));
+            return -1;
+        }
+        if (functionName.isEmpty()) {
+            ShowMessage(QCoreApplication::translate("CLibraryChooser", "Funciton name is empty"));
+            return -1;
+        }
+        if (!LibraryFileExists(Set::FileName(name))) {
+            ShowMessage(QCoreApplication::translate("CLibraryChooser", "No Such Lib"));
+            return -1;
+        }
+        if (!LoadLibraryNamed(m_set, name)) {
+            ShowMessage(QCoreApplication::translate("CLibraryChooser", "the lib is destroyed"));
+            return -1;
+        }
+        const int position = m_set.FindFunction(ToCodePage(functionName));
+        if (position < 0)
+            ShowMessage(QCoreApplication::translate("CLibraryChooser", "No Such Function"));
+        return position;
+    }
 
 private:
+    // "Change Lib": a library file is chosen and loaded; its stored name
+    // and its function names are shown, the first function selected. False
+    // when nothing was loaded: cancelled (nothing changed), or unreadable
+    // (said so, and the library shown emptied).
+    bool ChangeLibrary()
+    {
+        const LibraryChoice choice = ChooseLibraryFile(m_set);
+        if (choice == LibraryChoice::Cancelled)
+            return false;
+        m_edLibName->clear();
+        m_cbFunction->clear();
+        if (choice == LibraryChoice::Unreadable) {
+            ShowMessage(QCoreApplication::translate("CLibraryChooser", "The File is already destroyed"));
+            return false;
+        }
+        m_edLibName->setText(FromCodePage(m_set.m_strName));
+        FillSorted(m_cbFunction, FunctionNames(m_set));
+        m_cbFunction->setCurrentIndex(m_cbFunction->count() > 0 ? 0 : -1);
+        return true;
+    }
+
     EditLib m_editLib;
     FunctionChosen m_functionChosen;
     QLineEdit* m_edLibName;

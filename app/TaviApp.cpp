@@ -4,6 +4,7 @@
 #include "app/FileType.h"
 #include "app/SimulatedKeypad.h"
 #include "ui/TaviDlg.h"
+#include "ui/widgets/AccessibleFactory.h"
 
 #include <cstdio>
 
@@ -13,6 +14,9 @@ CTaviApp::CTaviApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(KDCONFIG_VERSION));
     setDesktopFileName(QStringLiteral("kdconfig"));
     InstallSeam(&m_seam);
+    // Every window and dialog gets kdconfig's accessibility interfaces,
+    // whichever is made first.
+    InstallAccessibleFactory();
 }
 
 CTaviApp::~CTaviApp()

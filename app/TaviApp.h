@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The application: starts the window toolkit, installs the message seam of
-// the desktop, runs the main window (attached to the simulated keypad in
-// the demo mode) and registers the project file type.
+// the desktop and kdconfig's accessibility interfaces, runs the main window
+// (attached to the simulated keypad in the demo mode) and registers the
+// project file type.
 
 #include "app/CommandLine.h"
 #include "ui/widgets/WidgetSeam.h"

@@ -654,6 +654,30 @@
         <source>Edit Lib</source>
         <translation>编辑库</translation>
     </message>
+    <message>
+        <source>Lib name is empty</source>
+        <translation>库名称为空</translation>
+    </message>
+    <message>
+        <source>Funciton name is empty</source>
+        <translation>功能名称为空</translation>
+    </message>
+    <message>
+        <source>No Such Lib</source>
+        <translation>没有该库</translation>
+    </message>
+    <message>
+        <source>the lib is destroyed</source>
+        <translation>该库已损坏</translation>
+    </message>
+    <message>
+        <source>No Such Function</source>
+        <translation>没有该功能</translation>
+    </message>
+    <message>
+        <source>The File is already destroyed</source>
+        <translation>该文件已损坏</translation>
+    </message>
 </context>
 <context>
     <name>CLinkEngine</name>
@@ -1788,30 +1812,6 @@ Yes or No ?</source>
     <message>
         <source>&quot;%1&quot; in the library folder holds another library.<byte value="xd"/>Replace it?</source>
         <translation>库文件夹中的“%1”是另一个库。<byte value="xd"/>要替换它吗？</translation>
-    </message>
-    <message>
-        <source>Lib name is empty</source>
-        <translation>库名称为空</translation>
-    </message>
-    <message>
-        <source>Funciton name is empty</source>
-        <translation>功能名称为空</translation>
-    </message>
-    <message>
-        <source>No Such Lib</source>
-        <translation>没有该库</translation>
-    </message>
-    <message>
-        <source>the lib is destroyed</source>
-        <translation>该库已损坏</translation>
-    </message>
-    <message>
-        <source>No Such Function</source>
-        <translation>没有该功能</translation>
-    </message>
-    <message>
-        <source>The File is already destroyed</source>
-        <translation>该文件已损坏</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,6 @@
 #include "ui/UndoStep.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
-#include "ui/widgets/AccessibleFactory.h"
 #include "ui/widgets/AfterFirstPaint.h"
 #include "ui/widgets/ComboItems.h"
 #include "ui/widgets/ControlIds.h"
@@ -123,8 +122,6 @@ void ShowInArea(QScrollArea* area, QWidget* w)
 
 CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(parent)
 {
-    // Before any control is shown to accessibility clients.
-    InstallAccessibleFactory();
     ShowTitle(tr("ORV-Control"));
     setFont(DialogFont());
     const CDialogUnits du(font());

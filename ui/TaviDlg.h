@@ -246,6 +246,9 @@ private:
     // The project named on the command line: opened when the file exists,
     // else a new project under that name.
     void OpenStartProject(const QString& path);
+    // Asks the close question when there are unsaved changes, then opens.
+    void OpenAfterCloseQuestion(const QString& path);
+    bool ConfirmDiscard();
     bool WriteProject(const QString& path);
     // The key panel and the lists for the project just read.
     void ShowLoadedProject();
@@ -267,9 +270,6 @@ private:
     void CreateRecentMenu(QMenu* file);
     void UpdateRecentMenu();
     void RememberProject(const QString& path);
-    // Asks the close question when there are unsaved changes, then opens.
-    void OpenAfterCloseQuestion(const QString& path);
-    bool ConfirmDiscard();
 
     void ShowConnectionStatus();
     void OnPortsChanged(const QStringList& added, const QStringList& removed);

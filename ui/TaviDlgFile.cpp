@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUndoStack>
 
 QString CTaviDlg::AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
                           const QString& filter, const QString& suffix)
@@ -73,6 +74,12 @@ void CTaviDlg::OpenProject()
     // Unsaved changes are asked about, as for a recent or a dropped file.
     if (!path.isEmpty())
         OpenAfterCloseQuestion(path);
+}
+
+void CTaviDlg::OpenAfterCloseQuestion(const QString& path)
+{
+    if (ConfirmDiscard())
+        OpenProjectFile(path);
 }
 
 void CTaviDlg::OpenProjectFile(const QString& path)
@@ -151,6 +158,17 @@ bool CTaviDlg::ConfirmClose()
     // Cancelling the file dialog still closes; a failed write keeps the
     // window open so that the program is not lost.
     return SaveProjectAs();
+}
+
+bool CTaviDlg::HasUnsavedChanges() const
+{
+    // Saving, opening and undoing back to either mark the history clean.
+    return !m_undo->Stack()->isClean();
+}
+
+bool CTaviDlg::ConfirmDiscard()
+{
+    return !HasUnsavedChanges() || ConfirmClose();
 }
 
 void CTaviDlg::ReadSettings()

@@ -8,7 +8,6 @@
 #include "model/LocalFile.h"
 #include "model/Paths.h"
 #include "model/RecentProjects.h"
-#include "ui/ProjectUndo.h"
 #include "ui/widgets/ControlIds.h"
 
 #include <QDir>
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -76,23 +74,6 @@ void CTaviDlg::RememberProject(const QString& path)
     m_recentProjects = WithRecentProject(m_recentProjects, QFileInfo(path).absoluteFilePath());
     WriteRecentProjects(SettingsFilePath(), m_recentProjects);
     UpdateRecentMenu();
-}
-
-void CTaviDlg::OpenAfterCloseQuestion(const QString& path)
-{
-    if (ConfirmDiscard())
-        OpenProjectFile(path);
-}
-
-bool CTaviDlg::HasUnsavedChanges() const
-{
-    // Saving, opening and undoing back to either mark the history clean.
-    return !m_undo->Stack()->isClean();
-}
-
-bool CTaviDlg::ConfirmDiscard()
-{
-    return !HasUnsavedChanges() || ConfirmClose();
 }
 
 void CTaviDlg::dragEnterEvent(QDragEnterEvent* event)

@@ -8,6 +8,7 @@
 #include "model/Paths.h"
 #include "protocol/ZkrEventStr.h"
 #include "ui/DlgKeySys.h"
+#include "ui/DlgPanel.h"
 #include "ui/libedit/DlgIREditLib.h"
 #include "ui/libedit/DlgRs232EditLib.h"
 #include "ui/widgets/DlgAsk.h"
@@ -17,6 +18,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QUndoStack>
 
@@ -120,7 +122,11 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
+    // First, so that no main window built earlier in this program can have
+    // set anything up for the dialogs.
+    void dialogAloneHasChoosableCombo_data();
+    void dialogAloneHasChoosableCombo();
     void chooserRowShowsItsPage_data();
     void chooserRowShowsItsPage();
     void radioChoiceConvertsAndIsStored_data();
@@ -138,6 +144,41 @@ private slots:
     void controlsHaveDistinctNames_data();
     void controlsHaveDistinctNames();
 };
+
+void TestAccessibility::dialogAloneHasChoosableCombo_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("output port") << "panel"
+                                 << "Enable RS232/IR";
+    QTest::newRow("system key") << "key"
+                                << "No.";
+}
+
+void TestAccessibility::dialogAloneHasChoosableCombo()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, combo);
+    std::unique_ptr<QDialog> d;
+    if (dialog == QLatin1String("panel"))
+        d = std::make_unique<CDlgPanel>(0);
+    else
+        d = std::make_unique<CDlgKeySys>(kIolKey, 1, QStringLiteral("IOL"));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    QAccessibleInterface* list = Find(Iface(d.get()), QAccessible::ComboBox, combo);
+    QVERIFY(list && list->valueInterface() && list->actionInterface());
+    auto* box = qobject_cast<QComboBox*>(list->object());
+    QVERIFY(box && box->count() > 2);
+    QCOMPARE(box->currentIndex(), 0);
+    QSignalSpy activated(box, &QComboBox::activated);
+    list->valueInterface()->setCurrentValue(2);
+    QCOMPARE(box->currentIndex(), 2);
+    list->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(box->currentIndex(), 1);
+    QCOMPARE(activated.count(), 2);
+    QCOMPARE(list->text(QAccessible::Value), box->itemText(1));
+}
 
 void TestAccessibility::chooserRowShowsItsPage_data()
 {

@@ -37,7 +37,7 @@ class TestActionPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void pagesAreTheTabs();
     void tabChosenBeforeItsPageIsBuilt_data();
     void tabChosenBeforeItsPageIsBuilt();

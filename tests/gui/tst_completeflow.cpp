@@ -44,7 +44,7 @@ class TestCompleteFlow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void projectFromPagesToFrames();
 };
 

@@ -55,7 +55,7 @@ private slots:
 
 void TestDemoMode::initTestCase()
 {
-    SilencePlatformNotes();
+    SetUpWindowTest();
     qunsetenv("KDCONFIG_PORT");
 }
 

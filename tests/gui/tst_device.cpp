@@ -211,7 +211,7 @@ private slots:
 
 void TestDevice::initTestCase()
 {
-    SilencePlatformNotes();
+    SetUpWindowTest();
     qunsetenv("KDCONFIG_PORT");
 }
 

@@ -100,7 +100,7 @@ class TestEditMenu : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void init() { QGuiApplication::clipboard()->clear(); }
 
     void undoRedo_data();

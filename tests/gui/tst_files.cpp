@@ -62,7 +62,7 @@ class TestFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void saveAsksOnceThenWritesSilently();
     void saveAsAlwaysAsks();
     void openSaveRoundTrip();

@@ -22,7 +22,7 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void mnemonics();
     void mnemonicsReachEveryItem();
     void f10OpensTheMenuBar();

@@ -81,7 +81,7 @@ class TestKeyDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void addEvent_data();
     void addEvent();
     void sameTypeKeepsOtherTypeClears_data();

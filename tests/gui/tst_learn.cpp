@@ -39,7 +39,7 @@ class TestLearn : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void learnFillsTheSelectedRow();
     void learnNeedsAnOpenPort();
     void learnAfterThePortClosed();

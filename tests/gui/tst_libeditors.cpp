@@ -136,7 +136,7 @@ class TestLibEditors : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void irOpenByName_data();
     void irOpenByName();
     void irOpenLib();

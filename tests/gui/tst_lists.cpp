@@ -87,7 +87,7 @@ class TestLists : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void eventRows();
     void headerClickSortsByKeyNumber();
     void selectingAnEventShowsItsActions();

@@ -139,7 +139,7 @@ class TestListUpdates : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void editMatchesAFreshWindow_data();
     void editMatchesAFreshWindow();
 };

@@ -24,7 +24,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void layoutFromDialogUnits();
     void keyPositions_data();
     void keyPositions();

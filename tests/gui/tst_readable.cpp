@@ -16,7 +16,7 @@ class TestReadable : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void contrastRatio_data();
     void contrastRatio();
     void statusTexts_data();

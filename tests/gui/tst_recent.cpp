@@ -19,7 +19,7 @@ class TestRecent : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void listOfOpenedAndSaved();
     void missingFilesGreyed();
     void reopen_data();

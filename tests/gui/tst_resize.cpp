@@ -112,7 +112,7 @@ class TestResize : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void opensAtSizeInUnits_data();
     void opensAtSizeInUnits();
     void firstShownOnNarrowScreen_data();

@@ -183,7 +183,7 @@ private slots:
 
 void TestReview::initTestCase()
 {
-    SilencePlatformNotes();
+    SetUpWindowTest();
     // The offscreen platform cannot raise the check dialog, and says so.
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -12,7 +12,7 @@ class TestSamples : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void samples_data();
     void samples();
 };

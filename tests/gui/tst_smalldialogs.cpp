@@ -46,7 +46,7 @@ class TestSmallDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void askDialog_data();
     void askDialog();
     void newName_data();

@@ -47,7 +47,7 @@ class TestTrafficWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void recordsWhileOpen();
     void keepsTheLatestEntries();
     void save_data();

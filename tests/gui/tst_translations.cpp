@@ -168,7 +168,7 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     // Every test starts without translators.
     void cleanup()
     {

@@ -18,7 +18,7 @@ class TestWidgetSeam : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SilencePlatformNotes(); }
+    void initTestCase() { SetUpWindowTest(); }
     void messageBox_data();
     void messageBox();
     void askDialog();

@@ -13,6 +13,7 @@
 #include "ui/TaviDlg.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
+#include "ui/widgets/AccessibleFactory.h"
 #include "ui/widgets/ControlIds.h"
 
 #include <QAbstractButton>
@@ -29,11 +30,16 @@
 #include <functional>
 #include <memory>
 
-// Drops the offscreen platform's note about fixed-size windows, which
-// every dialog would print. Call from initTestCase (after Qt Test has
-// installed its own handler, which gets everything else).
-inline void SilencePlatformNotes()
+// Sets the application of a window test up as kdconfig sets up its own
+// (CTaviApp): every window and dialog gets kdconfig's accessibility
+// interfaces, also one a test builds without the main window. And drops
+// the offscreen platform's note about fixed-size windows, which every
+// dialog would print. Call first in initTestCase: after the application
+// has been constructed, and after Qt Test has installed its own message
+// handler, which gets everything else.
+inline void SetUpWindowTest()
 {
+    InstallAccessibleFactory();
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (text.contains(QLatin1String("does not support propagateSizeHints")))

@@ -5,6 +5,7 @@
 #include "library/RS232LibSet.h"
 #include "model/MessageSeam.h"
 #include "model/Paths.h"
+#include "model/TextUtil.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
