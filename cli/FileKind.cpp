@@ -11,7 +11,7 @@
 FileKind FileKindByExtension(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("kdp"))
+    if (suffix == CProject::kFileSuffix)
         return FileKind::Project;
     if (suffix == CIrLibSet::kFileSuffix)
         return FileKind::IrLibrary;

@@ -7,6 +7,7 @@
 #include "model/KeyData.h"
 
 #include <QByteArrayView>
+#include <QLatin1String>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,11 @@
 class CProject
 {
 public:
+    // The suffix of project files.
+    static constexpr QLatin1String kFileSuffix{"kdp"};
+    // The file name of the project `name`: `name` with the suffix.
+    static QString FileName(const QString& name) { return name + QLatin1Char('.') + kFileSuffix; }
+
     qint32 m_nIdNo = 0;        // device ID choice: 0 "--", 1..99
     qint32 m_nOutputPort = 0;  // output-port choice 0..3
     qint32 m_nCurKey = 0;

@@ -463,7 +463,7 @@ QString ExchangeSuffix(ExchangeKind kind)
 {
     switch (kind) {
     case ExchangeKind::Project:
-        return QStringLiteral("kdp");
+        return CProject::kFileSuffix;
     case ExchangeKind::IrLibrary:
         return CIrLibSet::kFileSuffix;
     case ExchangeKind::Rs232Library:

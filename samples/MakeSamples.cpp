@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     for (int type = 0; type <= 2; ++type) {
-        const QString path = QDir(folder).filePath(QStringLiteral("demo-type%1.kdp").arg(type));
+        const QString path = QDir(folder).filePath(CProject::FileName(QStringLiteral("demo-type%1").arg(type)));
         QString error;
         if (!SaveProjectFile(DemoProject(type), path, &error)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
@@ -27,8 +27,8 @@ int main(int argc, char** argv)
         }
     }
     QString error;
-    const QString rs232 = QDir(folder).filePath(QStringLiteral("Beamer.rss"));
-    const QString ir = QDir(folder).filePath(QStringLiteral("Meeting TV.irr"));
+    const QString rs232 = QDir(folder).filePath(CRS232LibSet::FileName(QStringLiteral("Beamer")));
+    const QString ir = QDir(folder).filePath(CIrLibSet::FileName(QStringLiteral("Meeting TV")));
     if (!SaveLibraryFile(DemoRs232Library(), rs232, &error) || !SaveLibraryFile(DemoIrLibrary(), ir, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -166,6 +166,8 @@ private slots:
     void rs232OpenLibFailure();
     void unreadableOpenLibShowsNoLibrary_data();
     void unreadableOpenLibShowsNoLibrary();
+    void rs232OpenLibWithoutFunctionsShowsFreshFields_data();
+    void rs232OpenLibWithoutFunctionsShowsFreshFields();
     void namesRefuseColons_data();
     void namesRefuseColons();
     void colonNamesFromAFileAreNotSaved_data();
@@ -820,6 +822,98 @@ void TestLibEditors::unreadableOpenLibShowsNoLibrary()
     QVERIFY(f.seam.Texts().isEmpty());
     QVERIFY(!editor->isVisible());
     QCOMPARE(FileBytes(file), before);
+}
+
+namespace {
+
+enum class ChosenFile { Damaged, Unreadable, NoFunctions };
+
+// What the RS232 editor's fields show, one entry a field.
+QStringList Rs232Fields(const QWidget* editor)
+{
+    QStringList fields;
+    for (int id : {Rs232EditLibDlgId::Baud, Rs232EditLibDlgId::DataBits, Rs232EditLibDlgId::StopBits,
+                   Rs232EditLibDlgId::Parity}) {
+        const auto* combo = FindById<QComboBox>(editor, id);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        fields << combo->currentText() + QStringLiteral(" of ") + items.join(QLatin1Char(','));
+    }
+    for (int id : {Rs232EditLibDlgId::Ascii, Rs232EditLibDlgId::Hex, Rs232EditLibDlgId::EndNone,
+                   Rs232EditLibDlgId::EndCarriageReturn, Rs232EditLibDlgId::EndEnter}) {
+        const auto* radio = FindById<QRadioButton>(editor, id);
+        fields << radio->text() + (radio->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off")) +
+                      (radio->isHidden() ? QStringLiteral(", hidden") : QString());
+    }
+    const bool endGroupHidden = FindById(editor, Rs232EditLibDlgId::EndGroup)->isHidden();
+    fields << (endGroupHidden ? QStringLiteral("end group hidden") : QStringLiteral("end group shown"));
+    const auto* data = FindById<CRS232Edit>(editor, Rs232EditLibDlgId::Data);
+    fields << QStringLiteral("data \"%1\"%2").arg(data->text(), data->HexMode() ? QStringLiteral(" hex") : QString());
+    return fields;
+}
+
+}  // namespace
+
+// "Open Lib" after a function was shown, choosing a file that cannot be
+// read, a damaged one, or a library without functions: the fields show
+// what a new editor shows, and "New Function" builds on them, not on the
+// function of the library set aside.
+void TestLibEditors::rs232OpenLibWithoutFunctionsShowsFreshFields_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("shown");
+    const std::pair<ChosenFile, const char*> files[] = {{ChosenFile::Damaged, "damaged file"},
+                                                        {ChosenFile::Unreadable, "unreadable file"},
+                                                        {ChosenFile::NoFunctions, "library without functions"}};
+    for (const auto& [chosen, name] : files) {
+        QTest::addRow("%s after an ASCII function", name) << int(chosen) << QStringLiteral("Amp");
+        QTest::addRow("%s after a hex function", name) << int(chosen) << QStringLiteral("Vol+");
+    }
+}
+
+void TestLibEditors::rs232OpenLibWithoutFunctionsShowsFreshFields()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, shown);
+    CRs232EditorFixture f;
+    WriteRs232Library(LibraryFilePath(QStringLiteral("Proj.rss")), "Proj",
+                      {Rs232Function("Amp", 0, 2, "AMP ON", "7", "ODD"), Rs232Function("Vol+", 1, 0, "a5 01")});
+    const CDlgRs232EditLib fresh({}, {});
+    const QStringList freshFields = Rs232Fields(&fresh);
+    f.Open(QStringLiteral("Proj"), shown);
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->currentText(), shown);
+    QVERIFY(Rs232Fields(f.E()) != freshFields);
+
+    const QString file = f.home.File(QStringLiteral("chosen.rss"));
+    switch (ChosenFile(chosen)) {
+    case ChosenFile::Damaged:
+        QVERIFY(WriteFileAtomically(file, QByteArray("\x04Pro", 4)));
+        break;
+    case ChosenFile::Unreadable:
+        QVERIFY(QDir().mkpath(file));
+        break;
+    case ChosenFile::NoFunctions:
+        WriteRs232Library(file, "Empty", {});
+        break;
+    }
+    f.seam.QueueFile(file);
+    ClickId(f.E(), Rs232EditLibDlgId::OpenLib);
+    const bool read = ChosenFile(chosen) == ChosenFile::NoFunctions;
+    QCOMPARE(f.seam.Texts(), read ? QStringList() : QStringList{"Can Not Open The File"});
+    QCOMPARE(f.Text(Rs232EditLibDlgId::LibName), read ? QStringLiteral("Empty") : QString());
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
+    QCOMPARE(Rs232Fields(f.E()), freshFields);
+
+    // A function of a new library gets the settings of a new editor.
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewLib, {QStringLiteral("Hall")}));
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewFunction, {QStringLiteral("Zone")}));
+    f.seam.Clear();
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Hall.rss"))));
+    QCOMPARE(saved.m_functions, QList<CRS232LibFun>{BuildRs232Function("Zone", "9600", "8", "1", "NONE", 0, 0, "")});
 }
 
 void TestLibEditors::namesRefuseColons_data()

@@ -55,11 +55,11 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     p.Label(tr("Data:"), {7, 76, 24, 8}, m_edData);
     auto* clear = p.Button(Rs232EditLibDlgId::Clear, tr("Clear"), {244, 73, 50, 14});
 
-    m_cbBaud = p.DropDown(Rs232EditLibDlgId::Baud, {50, 94, 50, 12}, Rs232Items(kRs232Bauds), 2);
+    m_cbBaud = p.DropDown(Rs232EditLibDlgId::Baud, {50, 94, 50, 12}, Rs232Items(kRs232Bauds));
     p.Label(tr("Baud Rate:"), {7, 96, 42, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(Rs232EditLibDlgId::DataBits, {150, 94, 40, 12}, Rs232Items(kRs232DataBits), 1);
+    m_cbDataBits = p.DropDown(Rs232EditLibDlgId::DataBits, {150, 94, 40, 12}, Rs232Items(kRs232DataBits));
     p.Label(tr("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(Rs232EditLibDlgId::StopBits, {50, 110, 50, 12}, Rs232Items(kRs232StopBits), 0);
+    m_cbStopBits = p.DropDown(Rs232EditLibDlgId::StopBits, {50, 110, 50, 12}, Rs232Items(kRs232StopBits));
     p.Label(tr("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
     m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
     p.Label(tr("Parity:"), {110, 112, 38, 8}, m_cbParity);
@@ -67,8 +67,7 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     PlaceSaveButtons(p, {7, 132, 54, 14}, {65, 132, 60, 14}, {186, 132, 52, 14}, {242, 132, 52, 14});
     setFixedSize(p.Size(301, 153));
 
-    SetFormat(0);
-    m_end->SetValue(0);
+    ShowNoFunction();
     connect(newFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnNewFunction);
     connect(deleteFunction, &QPushButton::clicked, this, &CDlgRs232EditLib::OnDeleteFunction);
     connect(m_format, &CRadioGroup::ValueChosen, this,
@@ -112,7 +111,9 @@ void CDlgRs232EditLib::StartNewLibrary(const QString& name)
 void CDlgRs232EditLib::ForgetShownLibrary()
 {
     m_cbFunction->clear();
-    m_shownFunction.clear();
+    // Nothing of the library set aside is left for "New Function" to build
+    // on, also when the chosen file cannot be read.
+    ShowNoFunction();
 }
 
 void CDlgRs232EditLib::OnNewFunction()
@@ -226,6 +227,18 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
     SelectPrefix(m_cbParity, FromCodePage(f.m_strParity));
     m_shownFunction = f.m_strName;
     m_shownAsBuilt = FunctionFromFields(m_shownFunction);
+}
+
+void CDlgRs232EditLib::ShowNoFunction()
+{
+    SelectText(m_cbBaud, QStringLiteral("9600"));
+    SelectText(m_cbDataBits, QStringLiteral("8"));
+    SelectText(m_cbStopBits, QStringLiteral("1"));
+    FillParity(m_cbParity, m_cbDataBits);
+    m_end->SetValue(0);
+    SetFormat(0);
+    m_edData->clear();
+    m_shownFunction.clear();
 }
 
 void CDlgRs232EditLib::SetFormat(int format)

@@ -42,6 +42,10 @@ private:
     // Shows the function of that name in the fields; nothing happens when
     // the library has none of that name.
     void ShowFunction(const QString& name);
+    // The fields as a new editor shows them, with no function: 9600 baud,
+    // 8 data bits, 1 stop bit, no parity, ASCII without an end character,
+    // no data.
+    void ShowNoFunction();
     void SetFormat(int format);
     // A function of that name built from the fields.
     CRS232LibFun FunctionFromFields(const QByteArray& name) const;
