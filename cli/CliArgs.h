@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class CLinkEngine;
+
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;  // a file or the keypad let the command down
 constexpr int kExitUsage = 2;
@@ -23,6 +27,9 @@ struct CCliArgs
     QString html;            // --html FILE
     QString pdf;             // --pdf FILE
     QString trace;           // --trace FILE
+    // Not from the command line: what RunKdctl's caller gives to each
+    // device command's link before it connects (tests shorten its waits).
+    std::function<void(CLinkEngine&)> linkSetup;
 };
 
 // Writes a line to stderr / stdout (text as UTF-8).

@@ -51,6 +51,8 @@ public:
         });
         // Connected first, so that the port is closed before a command's wait ends.
         QObject::connect(&m_interrupts, &CInterruptWatch::Interrupted, [this] { m_engine.Disconnect(); });
+        if (m_args.linkSetup)
+            m_args.linkSetup(m_engine);
     }
     ~CDeviceSession()
     {

@@ -115,6 +115,8 @@ public:
     void SetConnectTimeoutMs(int ms) { m_connectTimeout.setInterval(ms); }
     void SetClearTickMs(int ms) { m_clearTick.setInterval(ms); }
     void SetUploadClearTickMs(int ms) { m_uploadClearTick.setInterval(ms); }
+    int ClearTickMs() const { return m_clearTick.interval(); }
+    int UploadClearTickMs() const { return m_uploadClearTick.interval(); }
     void SetSetupReplyWaitMs(int ms) { m_nSetupReplyWaitMs = ms; }
     void SetEventReplyWaitMs(int ms) { m_nEventReplyWaitMs = ms; }
     void SetLearnButtonDelayMs(int ms) { m_nLearnButtonDelayMs = ms; }

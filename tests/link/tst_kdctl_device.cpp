@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 // kdctl's device commands end to end, against kdsim: exit statuses, what
-// reaches the keypad, and what the user reads on stdout and stderr.
+// reaches the keypad, and what the user reads on stdout and stderr. Where
+// only the product's long waits stand between kdsim and the outcome, the
+// command line runs in this process with short waits.
 
+#include "support/CapturedStream.h"
 #include "support/FileBytes.h"
 #include "support/KdsimProcess.h"
+#include "support/LinkFixture.h"
 #include "support/RunProgram.h"
 #include "support/TestSupport.h"
 #include "support/TextLines.h"
 
+#include "cli/KdctlRun.h"
 #include "model/LocalFile.h"
 #include "protocol/TrafficFormat.h"
 #include "protocol/UploadPlan.h"
@@ -31,6 +36,22 @@ using CRun = CProgramRun;
 CRun Kdctl(const QStringList& args, const QByteArray& port = QByteArray())
 {
     return RunProgram(QStringLiteral(KDCTL_PATH), args, port);
+}
+
+// kdctl's command line run in this process, through the RunKdctl that the
+// program's main() calls, with `linkSetup` given each device command's link;
+// its stdout and stderr are caught as the program's would be.
+CRun KdctlHere(const QStringList& args, const std::function<void(CLinkEngine&)>& linkSetup)
+{
+    CCapturedStream out(stdout);
+    CCapturedStream err(stderr);
+    CRun r;
+    if (!out.IsCapturing() || !err.IsCapturing())
+        return r;
+    r.status = RunKdctl(QStringList{QStringLiteral("kdctl")} + args, linkSetup);
+    r.err = err.Stop();
+    r.out = out.Stop();
+    return r;
 }
 
 }  // namespace
@@ -468,7 +489,8 @@ void TestKdctlDevice::unconfirmedClearFails_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("kdsim");
     QTest::addColumn<QByteArray>("err");
-    // kdctl keeps the product's waits: 18 s for the upload's clear, 21 s for "Clear".
+    // The product waits 18 s for the upload's clear and 21 s for "Clear";
+    // the command runs in-process with the link tests' short waits.
     QTest::newRow("upload, one reply to the clear")
         << "upload" << QStringList{"--one-clre"}
         << QByteArray(
@@ -488,7 +510,16 @@ void TestKdctlDevice::unconfirmedClearFails()
     QStringList args{command, "--port", sim.DevicePath(), "--yes"};
     if (command == QLatin1String("upload"))
         args.insert(1, m_project);
-    const CRun r = Kdctl(args);
+    int clearTickMs = 0;
+    int uploadClearTickMs = 0;
+    const CRun r = KdctlHere(args, [&](CLinkEngine& link) {
+        clearTickMs = link.ClearTickMs();
+        uploadClearTickMs = link.UploadClearTickMs();
+        UseShortWaits(link);
+    });
+    // kdctl built its link with the product's clear waits.
+    QCOMPARE(clearTickMs, 1000);
+    QCOMPARE(uploadClearTickMs, 3000);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(err), r.err.constData());
     if (command == QLatin1String("upload")) {
