@@ -165,6 +165,12 @@ QByteArray CZkrEventStr::DescribeType() const
     return t ? QByteArray(t->description) : QByteArray();
 }
 
+QString CZkrEventStr::TranslatedType() const
+{
+    // The words of the action type table are marked for translation there.
+    return TranslatedActionMessage(QString::fromLatin1(DescribeType()));
+}
+
 QByteArray CZkrEventStr::DescribeAction() const
 {
     auto plus1 = [](QByteArrayView field) { return Dec(PlusOne(ToInt(field))); };

@@ -31,6 +31,8 @@ public:
     const QByteArray& Text() const { return m_strText; }
 
     QByteArray DescribeType() const;
+    // The type word in the user's language, as the lists and the sheet show it.
+    QString TranslatedType() const;
     QByteArray DescribeAction() const;
     // Writes the action record at m_pOut + m_nOutPos, advances m_nOutPos and
     // returns it. Without an output buffer nothing is written and 0 returned.

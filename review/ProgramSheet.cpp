@@ -4,7 +4,6 @@
 #include "model/MachineType.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
-#include "protocol/ActionTypeTable.h"
 #include "protocol/ZkrEventStr.h"
 
 #include <QCoreApplication>
@@ -87,9 +86,8 @@ QString ActionRows(const CActionList& actions)
             continue;
         const CZkrEventStr action(text);
         // The type word as the window's action list shows it.
-        const QString type = action.Type() == kActionNone
-                                 ? QCoreApplication::translate("ProgramSheet", "Unknown")
-                                 : TranslatedActionMessage(QString::fromLatin1(action.DescribeType()));
+        const QString type = action.Type() == kActionNone ? QCoreApplication::translate("ProgramSheet", "Unknown")
+                                                          : action.TranslatedType();
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
                     .arg(number)
                     .arg(type.toHtmlEscaped(), Escaped(action.DescribeAction()), ActionDetails(text).toHtmlEscaped());

@@ -14,16 +14,6 @@
 #include <QFileInfo>
 #include <QUndoStack>
 
-namespace {
-
-// The name pattern of project files, "*.kdp".
-QString ProjectFilePattern()
-{
-    return QStringLiteral("*.") + CProject::kFileSuffix;
-}
-
-}  // namespace
-
 QString CTaviDlg::AskFile(CMessageSeam::FileRequest::Mode mode, const QString& folder, const QString& fileName,
                           const QString& filter, const QString& suffix)
 {
@@ -64,8 +54,8 @@ bool CTaviDlg::SaveProject()
 
 bool CTaviDlg::SaveProjectAs()
 {
-    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, ProjectFilePattern(), ProjectFilePattern(),
-                                 CProject::kFileSuffix);
+    const QString pattern = CProject::FileName(QStringLiteral("*"));
+    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, pattern, pattern, CProject::kFileSuffix);
     if (path.isEmpty())
         return true;
     if (!WriteProject(path))
@@ -79,8 +69,9 @@ bool CTaviDlg::SaveProjectAs()
 
 void CTaviDlg::OpenProject()
 {
-    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Open, {}, ProjectFilePattern(),
-                                 QStringLiteral("(%1)").arg(ProjectFilePattern()), CProject::kFileSuffix);
+    const QString pattern = CProject::FileName(QStringLiteral("*"));
+    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Open, {}, pattern,
+                                 QStringLiteral("(%1)").arg(pattern), CProject::kFileSuffix);
     // Unsaved changes are asked about, as for a recent or a dropped file.
     if (!path.isEmpty())
         OpenAfterCloseQuestion(path);

@@ -31,7 +31,7 @@ QString DroppedProjectPath(const QMimeData* mime)
             continue;
         const QString path =
             FileNameFromLocal(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-        if (path.endsWith(QStringLiteral(".") + CProject::kFileSuffix, Qt::CaseInsensitive))
+        if (QFileInfo(path).suffix().compare(CProject::kFileSuffix, Qt::CaseInsensitive) == 0)
             return path;
     }
     return {};

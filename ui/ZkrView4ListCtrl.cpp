@@ -3,7 +3,6 @@
 
 #include "model/KeyData.h"
 #include "model/TextUtil.h"
-#include "protocol/ActionTypeTable.h"
 #include "protocol/ZkrEventStr.h"
 
 #include <QCoreApplication>
@@ -24,8 +23,7 @@ QTableWidgetItem* NewItem(const QString& text)
 std::pair<QString, QString> Columns(const QByteArray& text)
 {
     const CZkrEventStr action(text);
-    // The type is a word of the action type table, marked for translation there.
-    return {TranslatedActionMessage(QString::fromLatin1(action.DescribeType())), FromCodePage(action.DescribeAction())};
+    return {action.TranslatedType(), FromCodePage(action.DescribeAction())};
 }
 
 }  // namespace

@@ -123,8 +123,9 @@ class TestAccessibility : public QObject
 
 private slots:
     void initTestCase() { SetUpWindowTest(); }
-    // First, so that no main window built earlier in this program can have
-    // set anything up for the dialogs.
+    // A dialog built without the main window: its drop-down lists come with
+    // choosable items from the application's set-up alone. First, so that
+    // no main window has been built in this program yet.
     void dialogAloneHasChoosableCombo_data();
     void dialogAloneHasChoosableCombo();
     void chooserRowShowsItsPage_data();

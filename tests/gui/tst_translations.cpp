@@ -289,7 +289,8 @@ private slots:
             QStringLiteral("按键 2："),
             QStringLiteral("没有事件。"),
         };
-        QTest::newRow("no translation") << false << english << chinese;
+        // Translated, none of the English texts is left.
+        QTest::newRow("no translation") << false << english << QStringList();
         QTest::newRow("zh_CN") << true << chinese << english;
     }
     void sheetInTheUsersLanguage()
