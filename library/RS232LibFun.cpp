@@ -97,6 +97,30 @@ CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, 
     return f;
 }
 
+CRS232LibFun WithChangedFields(const CRS232LibFun& stored, const CRS232LibFun& asShown,
+                               const CRS232LibFun& fromFields)
+{
+    CRS232LibFun f = stored;
+    const auto take = [&](auto member) {
+        if (fromFields.*member != asShown.*member)
+            f.*member = fromFields.*member;
+    };
+    take(&CRS232LibFun::m_strBaud);
+    take(&CRS232LibFun::m_strDataBits);
+    take(&CRS232LibFun::m_strStopBits);
+    take(&CRS232LibFun::m_strParity);
+    take(&CRS232LibFun::m_nEndChar);
+    // The data bytes follow the format (and an ASCII end character), so
+    // they change together.
+    if (fromFields.m_nFormat != asShown.m_nFormat || fromFields.m_nDataLen != asShown.m_nDataLen ||
+        fromFields.m_data != asShown.m_data) {
+        f.m_nFormat = fromFields.m_nFormat;
+        f.m_nDataLen = fromFields.m_nDataLen;
+        f.m_data = fromFields.m_data;
+    }
+    return f;
+}
+
 QByteArray AsciiToHexText(QByteArrayView text, int endChar)
 {
     if (text.isEmpty())

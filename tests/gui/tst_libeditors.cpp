@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QGroupBox>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Answers the new-name dialog with `names` in turn (each refused one
@@ -129,6 +132,106 @@ void WriteLibrary(bool ir, const QString& path, const QByteArray& storedName)
         WriteRs232Library(path, storedName, {Rs232Function("Power", 0, 0, "ON"), Rs232Function("Mute", 0, 0, "OFF")});
 }
 
+// A stored RS232 function field by field: `bytes` fill the data block and
+// `length` (the byte count when -1) is the stored data length, so the
+// record may hold what the editor's fields cannot show.
+CRS232LibFun StoredRs232(const QByteArray& name, const QByteArray& baud, const QByteArray& dataBits,
+                         const QByteArray& stopBits, const QByteArray& parity, int format, int end,
+                         const QByteArray& bytes, int length = -1)
+{
+    CRS232LibFun f;
+    f.m_strName = name;
+    f.m_strBaud = baud;
+    f.m_strDataBits = dataBits;
+    f.m_strStopBits = stopBits;
+    f.m_strParity = parity;
+    f.m_nFormat = format;
+    f.m_nEndChar = end;
+    f.m_nDataLen = length < 0 ? int(bytes.size()) : length;
+    std::memcpy(f.m_data.data(), bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), kRs232DataSize)));
+    return f;
+}
+
+// RS232 functions covering every end character in both formats (a hex
+// function's end character is not shown), every baud rate, data bit, stop
+// bit and parity choice, and records the fields cannot show as stored.
+QList<CRS232LibFun> MixedRs232Functions()
+{
+    return {
+        BuildRs232Function("a1 ascii none", "2400", "7", "1", "ODD", 0, 0, "PWR ON"),
+        BuildRs232Function("a2 ascii CR", "4800", "7", "1.5", "EVEN", 0, 1, "VOL 10"),
+        BuildRs232Function("a3 ascii Enter", "9600", "8", "2", "NONE", 0, 2, "MUTE"),
+        BuildRs232Function("b1 hex Enter", "14400", "8", "1", "ODD", 1, 2, "a5 01 ff"),
+        BuildRs232Function("b2 hex CR", "19200", "8", "1.5", "EVEN", 1, 1, "00 0d"),
+        BuildRs232Function("b3 hex none", "38400", "8", "2", "NONE", 1, 0, "7e"),
+        BuildRs232Function("b4 hex full", "115200", "8", "1", "NONE", 1, 1, QByteArray(32, 'x').toHex(' ')),
+        BuildRs232Function("c1 empty ascii CR", "57600", "8", "1", "NONE", 0, 1, ""),
+        StoredRs232("d1 seven bits no parity", "9600", "7", "1", "NONE", 0, 0, "X"),
+        StoredRs232("d2 unlisted baud", "300", "8", "1", "NONE", 0, 0, "X"),
+        StoredRs232("d3 lower-case parity", "9600", "8", "1", "even", 0, 0, "X"),
+        StoredRs232("d4 unknown end", "9600", "8", "1", "NONE", 0, 3, "AB"),
+        StoredRs232("d5 unknown format", "9600", "8", "1", "NONE", 2, 0, "AB"),
+        StoredRs232("d6 bytes after the data", "9600", "8", "1", "NONE", 0, 0, QByteArray("AB\0\0Z", 5), 2),
+        StoredRs232("d7 CR end without CR", "9600", "8", "1", "NONE", 0, 1, "ABC"),
+        StoredRs232("d8 leading blank", "9600", "8", "1", "NONE", 0, 0, " X"),
+        StoredRs232("d9 NUL in ascii", "9600", "8", "1", "NONE", 0, 0, QByteArray("A\0B", 3)),
+        StoredRs232("e1 hex 33 bytes", "9600", "8", "1", "NONE", 1, 2, QByteArray(33, '\x5a')),
+    };
+}
+
+// IR entries as other tools may store them: without blanks around the
+// colon, with more of them, longer than a learned code, without a colon,
+// with a second colon.
+const QList<QByteArray> kMixedIrEntries = {"Power : " + IrCode(1),
+                                           "Mute:0a1b",
+                                           "  Vol+  :   0c ",
+                                           "Long : " + IrCode(2) + "ffff",
+                                           "NoColon",
+                                           "Two:a:b"};
+
+// A library "Mixed" of the editor's kind in the library folder, holding
+// the entries above.
+QString WriteMixedLibrary(bool ir)
+{
+    const QString path = LibraryFilePath(ir ? CIrLibSet::FileName(QStringLiteral("Mixed"))
+                                            : CRS232LibSet::FileName(QStringLiteral("Mixed")));
+    if (ir)
+        WriteIrLibrary(path, "Mixed", kMixedIrEntries);
+    else
+        WriteRs232Library(path, "Mixed", MixedRs232Functions());
+    return path;
+}
+
+// Where two byte strings first differ, for a failure message.
+QByteArray FirstDifference(const QByteArray& actual, const QByteArray& expected)
+{
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i])
+        ++i;
+    return QStringLiteral("sizes %1/%2, first difference at byte %3: %4 instead of %5")
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(i)
+        .arg(QString::fromLatin1(actual.mid(i, 8).toHex(' ')), QString::fromLatin1(expected.mid(i, 8).toHex(' ')))
+        .toLatin1();
+}
+
+// Shows function `row` as a user browsing the editor does: a click on the
+// IR table's row, the RS232 list's item chosen with the keyboard.
+void VisitFunction(bool ir, QDialog* editor, int row)
+{
+    if (ir)
+        FindById<CZkrIrListCtrl>(editor, IrEditLibDlgId::Functions)->SelectRow(row);
+    else
+        ChooseItem(editor, Rs232EditLibDlgId::Function, row);
+}
+
+int FunctionCount(bool ir, QDialog* editor)
+{
+    return ir ? FindById<CZkrIrListCtrl>(editor, IrEditLibDlgId::Functions)->rowCount()
+              : FindById<QComboBox>(editor, Rs232EditLibDlgId::Function)->count();
+}
+
 }  // namespace
 
 class TestLibEditors : public QObject
@@ -181,6 +284,10 @@ private slots:
     void rs232ChoosingAnotherFunctionAsks();
     void saveEditAsksBeforeReplacingAnotherLibrary_data();
     void saveEditAsksBeforeReplacingAnotherLibrary();
+    void openedLibrarySavesUnchanged_data();
+    void openedLibrarySavesUnchanged();
+    void editChangesOnlyItsFunction_data();
+    void editChangesOnlyItsFunction();
 };
 
 void TestLibEditors::irOpenByName_data()
@@ -1248,6 +1355,132 @@ void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
     f.seam.Clear();
     ClickId(editor.get(), LibEditDlgId::SaveEdit);
     QCOMPARE(f.seam.Texts().size(), replace ? 0 : 1);
+}
+
+void TestLibEditors::openedLibrarySavesUnchanged_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<int>("button");
+    for (bool ir : {true, false}) {
+        const char* kind = ir ? "IR" : "RS232";
+        QTest::addRow("%s Save Edit", kind) << ir << LibEditDlgId::SaveEdit;
+        QTest::addRow("%s Save Name as", kind) << ir << LibEditDlgId::SaveNameAs;
+    }
+}
+
+void TestLibEditors::openedLibrarySavesUnchanged()
+{
+    QFETCH(bool, ir);
+    QFETCH(int, button);
+    CIrEditorFixture f;
+    const QString file = WriteMixedLibrary(ir);
+    const QByteArray original = FileBytes(file);
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
+    f.seam.QueueFile(file);
+    ClickId(editor.get(), LibEditDlgId::OpenLib);
+    const int count = FunctionCount(ir, editor.get());
+    QCOMPARE(count, ir ? kMixedIrEntries.size() : MixedRs232Functions().size());
+    // Each function in turn is shown and the library saved: nothing the
+    // user did not change may differ from the file opened.
+    for (int row = 0; row < count; ++row) {
+        VisitFunction(ir, editor.get(), row);
+        const QString target = button == LibEditDlgId::SaveEdit ? file : f.home.File(QStringLiteral("Copy%1").arg(row));
+        if (button == LibEditDlgId::SaveNameAs)
+            f.seam.QueueFile(target);
+        ClickId(editor.get(), button);
+        QVERIFY(f.seam.Texts().isEmpty());
+        const QByteArray saved = FileBytes(target);
+        QVERIFY2(saved == original, QByteArray("saved while showing function " + QByteArray::number(row + 1) + ": " +
+                                               FirstDifference(saved, original))
+                                        .constData());
+    }
+    // Nothing counts as changed either.
+    ClickId(editor.get(), DialogButtonId::Ok);
+    QVERIFY(f.seam.Texts().isEmpty());
+    QVERIFY(!editor->isVisible());
+}
+
+void TestLibEditors::editChangesOnlyItsFunction_data()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("expected");  // the edited function's data text
+    // An RS232 field is a drop-down's item index, the data text, or "ASCII"
+    // chosen before the data text.
+    QTest::newRow("IR data") << true << QByteArray("Mute") << 0 << "ff" << QByteArray("Mute : ff");
+    QTest::newRow("IR data of a long entry")
+        << true << QByteArray("Long") << 0 << "01" << QByteArray("Long : 01");
+    QTest::newRow("RS232 baud of a hex function with an end character")
+        << false << QByteArray("b1 hex Enter") << int(Rs232EditLibDlgId::Baud) << "0" << QByteArray();
+    QTest::newRow("RS232 hex data") << false << QByteArray("b2 hex CR") << int(Rs232EditLibDlgId::Data) << "41 42"
+                                    << QByteArray("41 42");
+    QTest::newRow("RS232 ascii data") << false << QByteArray("a2 ascii CR") << int(Rs232EditLibDlgId::Data)
+                                      << "VOL 11" << QByteArray("VOL 11");
+    // Switched to ASCII, a hex function's data ends with its own end
+    // character, not that of a function shown before.
+    QTest::newRow("RS232 hex function switched to ascii")
+        << false << QByteArray("b2 hex CR") << int(Rs232EditLibDlgId::Ascii) << "ON" << QByteArray("ON");
+    // The parity the fields cannot show is kept; the data is the user's.
+    QTest::newRow("RS232 data of a function the fields cannot show")
+        << false << QByteArray("d1 seven bits no parity") << int(Rs232EditLibDlgId::Data) << "Y" << QByteArray("Y");
+}
+
+void TestLibEditors::editChangesOnlyItsFunction()
+{
+    QFETCH(bool, ir);
+    QFETCH(QByteArray, function);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, expected);
+    CIrEditorFixture f;
+    const QString file = WriteMixedLibrary(ir);
+    const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link);
+    f.seam.QueueFile(file);
+    ClickId(editor.get(), LibEditDlgId::OpenLib);
+    for (int row = 0; row < FunctionCount(ir, editor.get()); ++row)
+        VisitFunction(ir, editor.get(), row);
+    const QString expectedFile = f.home.File(QStringLiteral("Expected"));
+    if (ir) {
+        auto* table = FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions);
+        const int row = int(table->RowNames().indexOf(FromCodePage(function)));
+        QVERIFY(row >= 0);
+        table->SelectRow(row);
+        table->SetRowData(row, value);
+        QList<QByteArray> entries = kMixedIrEntries;
+        entries[row] = expected;
+        WriteIrLibrary(expectedFile, "Mixed", entries);
+    } else {
+        auto* list = FindById<QComboBox>(editor.get(), Rs232EditLibDlgId::Function);
+        ChooseItem(list, list->findText(FromCodePage(function)));
+        QList<CRS232LibFun> functions = MixedRs232Functions();
+        const auto found = std::find_if(functions.begin(), functions.end(),
+                                        [&](const CRS232LibFun& each) { return each.m_strName == function; });
+        QVERIFY(found != functions.end());
+        CRS232LibFun& edited = *found;
+        if (field == Rs232EditLibDlgId::Data || field == Rs232EditLibDlgId::Ascii) {
+            if (field == Rs232EditLibDlgId::Ascii) {
+                ClickId(editor.get(), field);
+                edited.m_nFormat = 0;
+            }
+            FindById<QLineEdit>(editor.get(), Rs232EditLibDlgId::Data)->setText(value);
+            const CRS232LibFun built = BuildRs232Function(function, edited.m_strBaud, edited.m_strDataBits,
+                                                          edited.m_strStopBits, edited.m_strParity, edited.m_nFormat,
+                                                          edited.m_nEndChar, expected);
+            edited.m_nDataLen = built.m_nDataLen;
+            edited.m_data = built.m_data;
+        } else {
+            ChooseItem(editor.get(), field, value.toInt());
+            edited.m_strBaud = ToCodePage(FindById<QComboBox>(editor.get(), field)->currentText());
+        }
+        WriteRs232Library(expectedFile, "Mixed", functions);
+    }
+    ClickId(editor.get(), LibEditDlgId::SaveEdit);
+    QVERIFY(f.seam.Texts().isEmpty());
+    const QByteArray saved = FileBytes(file);
+    const QByteArray wanted = FileBytes(expectedFile);
+    QVERIFY2(saved == wanted, FirstDifference(saved, wanted).constData());
 }
 
 QTEST_MAIN(TestLibEditors)

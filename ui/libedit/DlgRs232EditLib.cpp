@@ -84,8 +84,7 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
 {
     if (!OpenNamedLibrary(m_lib, libName) || m_lib.m_functions.isEmpty())
         return;
-    // Only the function chosen is shown: showing the first one before it
-    // would leave that one's end character behind a hex function.
+    // Only the function chosen is shown.
     FillSorted(m_cbFunction, FunctionNames(m_lib));
     SelectIndex(m_cbFunction, 0);
     SelectText(m_cbFunction, functionName);
@@ -215,8 +214,9 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
         return;
     }
     const CRS232LibFun& f = m_lib.m_functions[position];
-    if (f.m_nFormat == 0)
-        m_end->SetValue(f.m_nEndChar);
+    // A hex function's end character is hidden, yet it is the function's
+    // own: switching to ASCII shows it.
+    m_end->SetValue(f.m_nEndChar);
     SetFormat(f.m_nFormat == 0 ? 0 : 1);
     m_edData->setText(FromCodePage(DataText(f)));
     SelectPrefix(m_cbBaud, FromCodePage(f.m_strBaud));
@@ -285,7 +285,11 @@ bool CDlgRs232EditLib::UpdateChosenFunction()
         ShowMessage(refusal);
         return false;
     }
-    m_lib.m_functions[position] = FunctionFromFields(name);
+    // Only what the user changed is taken from the fields: a value they
+    // cannot show as stored is kept.
+    CRS232LibFun& f = m_lib.m_functions[position];
+    f = name == m_shownFunction ? WithChangedFields(f, m_shownAsBuilt, FunctionFromFields(name))
+                                : FunctionFromFields(name);
     return true;
 }
 

@@ -49,8 +49,9 @@ private:
     void SetFormat(int format);
     // A function of that name built from the fields.
     CRS232LibFun FunctionFromFields(const QByteArray& name) const;
-    // Puts the fields into the chosen function before a save; false, after
-    // a message where one is due, when there is nothing to save.
+    // Puts what the user changed in the fields into the chosen function
+    // before a save; false, after a message where one is due, when there is
+    // nothing to save.
     bool UpdateChosenFunction();
     // The library and the shown fields now count as saved.
     void MarkSaved() override;
