@@ -118,6 +118,7 @@ public:
     int ClearTickMs() const { return m_clearTick.interval(); }
     int UploadClearTickMs() const { return m_uploadClearTick.interval(); }
     void SetSetupReplyWaitMs(int ms) { m_nSetupReplyWaitMs = ms; }
+    int SetupReplyWaitMs() const { return m_nSetupReplyWaitMs; }
     void SetEventReplyWaitMs(int ms) { m_nEventReplyWaitMs = ms; }
     void SetLearnButtonDelayMs(int ms) { m_nLearnButtonDelayMs = ms; }
     int LearnButtonDelayMs() const { return m_nLearnButtonDelayMs; }

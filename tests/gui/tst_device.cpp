@@ -411,8 +411,10 @@ void TestDevice::uploadReportsAnUnconfirmedClear()
 
 void TestDevice::cancel()
 {
+    // A slow keypad, so that the worker is still sending the set-up frames
+    // (some 45 of them) well after Cancel; the second upload waits the same.
     CRecordingKdsim sim;
-    QVERIFY(sim.Start({"--delay", "100", "--delay-for", "setup"}));
+    QVERIFY(sim.Start({"--delay", "40", "--delay-for", "setup"}));
     CDeviceWindow f;
     QVERIFY(f.W().LoadProject(SamplePath(1)));
     const int setupFrames = int(BuildSetupFrames(f.P(), ComputeGroupMask(f.P())).size());

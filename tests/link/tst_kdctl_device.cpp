@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // kdctl's device commands end to end, against kdsim: exit statuses, what
 // reaches the keypad, and what the user reads on stdout and stderr. Where
-// only the product's long waits stand between kdsim and the outcome, the
-// command line runs in this process with short waits.
+// the point is what the keypad did rather than the process, and only the
+// product's waits (the reply waits, the clear's ticks, the gap that ends a
+// burst) stand between kdsim and the outcome, the command line runs in this
+// process with short waits.
 
 #include "support/CapturedStream.h"
 #include "support/FileBytes.h"
@@ -52,6 +54,21 @@ CRun KdctlHere(const QStringList& args, const std::function<void(CLinkEngine&)>&
     r.err = err.Stop();
     r.out = out.Stop();
     return r;
+}
+
+// A device command run in this process with the link tests' short waits.
+// `setupReplyWaitMs`, when not 0, stands for the product's 3 s wait for a
+// set-up frame's reply, where kdsim leaves one unanswered;
+// `builtSetupReplyWaitMs`, when given, gets the wait kdctl built its link with.
+CRun KdctlWithShortWaits(const QStringList& args, int setupReplyWaitMs = 0, int* builtSetupReplyWaitMs = nullptr)
+{
+    return KdctlHere(args, [=](CLinkEngine& link) {
+        if (builtSetupReplyWaitMs)
+            *builtSetupReplyWaitMs = link.SetupReplyWaitMs();
+        UseShortWaits(link);
+        if (setupReplyWaitMs)
+            link.SetSetupReplyWaitMs(setupReplyWaitMs);
+    });
 }
 
 }  // namespace
@@ -338,7 +355,7 @@ void TestKdctlDevice::traceListsEveryFrameKdsimReceived()
     const QString trace = dir.filePath(QStringLiteral("trace.txt"));
     CKdsimProcess sim;
     QVERIFY(sim.Start({"--received", received}));
-    const CRun r = Kdctl({"upload", m_project, "--port", sim.DevicePath(), "--yes", "--trace", trace});
+    const CRun r = KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes", "--trace", trace});
     QCOMPARE(r.status, 0);
     QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 
@@ -401,8 +418,8 @@ void TestKdctlDevice::traceFileErrors()
 void TestKdctlDevice::uploadSummaryAsJson()
 {
     CKdsimProcess sim;
-    QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its 3 s
-    const CRun r = Kdctl({"upload", m_project, "--port", sim.DevicePath(), "--yes", "--json"});
+    QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its reply wait
+    const CRun r = KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes", "--json"}, 200);
     QCOMPARE(r.status, 1);
     QJsonParseError error;
     const QJsonObject summary = QJsonDocument::fromJson(r.out, &error).object();
@@ -419,6 +436,7 @@ void TestKdctlDevice::uploadSummaryAsJson()
     QVERIFY(summary.value(QStringLiteral("elapsedMs")).toInteger() > 0);
     QCOMPARE(summary.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
 
+    // The real program, with its own waits, for an upload that succeeds.
     CKdsimProcess good;
     QVERIFY(good.Start());
     const CRun ok = Kdctl({"upload", m_project, "--port=" + good.DevicePath(), "--yes", "--json"});
@@ -431,8 +449,11 @@ void TestKdctlDevice::uploadSummaryAsJson()
 void TestKdctlDevice::uploadWithUnansweredFrameFails()
 {
     CKdsimProcess sim;
-    QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its 3 s
-    const CRun r = Kdctl({"upload", m_project, "--port", sim.DevicePath(), "--yes"});
+    QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its reply wait
+    int setupReplyWaitMs = 0;
+    const CRun r = KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes"}, 200, &setupReplyWaitMs);
+    // kdctl built its link with the product's wait for a set-up frame's reply.
+    QCOMPARE(setupReplyWaitMs, 3000);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.out.contains("frames not acknowledged: 1\n"), r.out.constData());
     QVERIFY2(r.err.contains("kdctl: no reply to frame 1 (SYSI)"), r.err.constData());
@@ -442,7 +463,7 @@ void TestKdctlDevice::uploadWithLostPortFails()
 {
     CKdsimProcess sim;
     QVERIFY(sim.Start({"--vanish-after", "20"}));
-    const CRun r = Kdctl({"upload", m_project, "--port", sim.DevicePath(), "--yes"});
+    const CRun r = KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes"});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.out.contains("the port was lost\n"), r.out.constData());
     QCOMPARE(r.err.count("lost"), 1);
