@@ -61,7 +61,7 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     p.Label(tr("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
     m_cbStopBits = p.DropDown(Rs232EditLibDlgId::StopBits, {50, 110, 50, 12}, Rs232Items(kRs232StopBits));
     p.Label(tr("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
-    m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
+    m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, {});
     p.Label(tr("Parity:"), {110, 112, 38, 8}, m_cbParity);
 
     PlaceSaveButtons(p, {7, 132, 54, 14}, {65, 132, 60, 14}, {186, 132, 52, 14}, {242, 132, 52, 14});
@@ -110,8 +110,10 @@ void CDlgRs232EditLib::StartNewLibrary(const QString& name)
 void CDlgRs232EditLib::ForgetShownLibrary()
 {
     m_cbFunction->clear();
-    // Nothing of the library set aside is left for "New Function" to build
-    // on, also when the chosen file cannot be read.
+    // A chosen file replaces the library, so nothing of the one set aside
+    // is left for "New Function" to build on, also when the file cannot be
+    // read. "New Lib" instead keeps the shown fields as the start of the
+    // new library's first function.
     ShowNoFunction();
 }
 
@@ -214,6 +216,19 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
         return;
     }
     const CRS232LibFun& f = m_lib.m_functions[position];
+    ShowFields(f);
+    m_shownFunction = f.m_strName;
+    m_shownAsBuilt = FunctionFromFields(m_shownFunction);
+}
+
+void CDlgRs232EditLib::ShowNoFunction()
+{
+    ShowFields(BuildRs232Function({}, "9600", "8", "1", "NONE", 0, 0, {}));
+    m_shownFunction.clear();
+}
+
+void CDlgRs232EditLib::ShowFields(const CRS232LibFun& f)
+{
     // A hex function's end character is hidden, yet it is the function's
     // own: switching to ASCII shows it.
     m_end->SetValue(f.m_nEndChar);
@@ -225,20 +240,6 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
     // The parity list depends on the data bits.
     FillParity(m_cbParity, m_cbDataBits);
     SelectPrefix(m_cbParity, FromCodePage(f.m_strParity));
-    m_shownFunction = f.m_strName;
-    m_shownAsBuilt = FunctionFromFields(m_shownFunction);
-}
-
-void CDlgRs232EditLib::ShowNoFunction()
-{
-    SelectText(m_cbBaud, QStringLiteral("9600"));
-    SelectText(m_cbDataBits, QStringLiteral("8"));
-    SelectText(m_cbStopBits, QStringLiteral("1"));
-    FillParity(m_cbParity, m_cbDataBits);
-    m_end->SetValue(0);
-    SetFormat(0);
-    m_edData->clear();
-    m_shownFunction.clear();
 }
 
 void CDlgRs232EditLib::SetFormat(int format)

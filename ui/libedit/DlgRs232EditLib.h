@@ -46,6 +46,7 @@ private:
     // 8 data bits, 1 stop bit, no parity, ASCII without an end character,
     // no data.
     void ShowNoFunction();
+    void ShowFields(const CRS232LibFun& function);
     void SetFormat(int format);
     // A function of that name built from the fields.
     CRS232LibFun FunctionFromFields(const QByteArray& name) const;
