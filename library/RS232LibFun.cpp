@@ -97,8 +97,7 @@ CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, 
     return f;
 }
 
-CRS232LibFun WithChangedFields(const CRS232LibFun& stored, const CRS232LibFun& asShown,
-                               const CRS232LibFun& fromFields)
+CRS232LibFun WithChangedFields(const CRS232LibFun& stored, const CRS232LibFun& asShown, const CRS232LibFun& fromFields)
 {
     CRS232LibFun f = stored;
     const auto take = [&](auto member) {

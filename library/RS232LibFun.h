@@ -53,8 +53,7 @@ CRS232LibFun BuildRs232Function(const QByteArray& name, const QByteArray& baud, 
 // they give now. Each line setting, the end character, and the format with
 // the data are taken from the fields where they differ from `asShown`;
 // everything else stays as stored, values the fields cannot show too.
-CRS232LibFun WithChangedFields(const CRS232LibFun& stored, const CRS232LibFun& asShown,
-                               const CRS232LibFun& fromFields);
+CRS232LibFun WithChangedFields(const CRS232LibFun& stored, const CRS232LibFun& asShown, const CRS232LibFun& fromFields);
 
 // Ascii text as hex pairs separated by spaces ("AB" -> "41 42"), at most 32
 // characters, 31 when end character 1 adds " 0d", 30 when end character 2

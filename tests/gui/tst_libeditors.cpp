@@ -182,12 +182,8 @@ QList<CRS232LibFun> MixedRs232Functions()
 // IR entries as other tools may store them: without blanks around the
 // colon, with more of them, longer than a learned code, without a colon,
 // with a second colon.
-const QList<QByteArray> kMixedIrEntries = {"Power : " + IrCode(1),
-                                           "Mute:0a1b",
-                                           "  Vol+  :   0c ",
-                                           "Long : " + IrCode(2) + "ffff",
-                                           "NoColon",
-                                           "Two:a:b"};
+const QList<QByteArray> kMixedIrEntries = {"Power : " + IrCode(1),         "Mute:0a1b", "  Vol+  :   0c ",
+                                           "Long : " + IrCode(2) + "ffff", "NoColon",   "Two:a:b"};
 
 // A library "Mixed" of the editor's kind in the library folder, holding
 // the entries above.
@@ -1410,14 +1406,13 @@ void TestLibEditors::editChangesOnlyItsFunction_data()
     // An RS232 field is a drop-down's item index, the data text, or "ASCII"
     // chosen before the data text.
     QTest::newRow("IR data") << true << QByteArray("Mute") << 0 << "ff" << QByteArray("Mute : ff");
-    QTest::newRow("IR data of a long entry")
-        << true << QByteArray("Long") << 0 << "01" << QByteArray("Long : 01");
+    QTest::newRow("IR data of a long entry") << true << QByteArray("Long") << 0 << "01" << QByteArray("Long : 01");
     QTest::newRow("RS232 baud of a hex function with an end character")
         << false << QByteArray("b1 hex Enter") << int(Rs232EditLibDlgId::Baud) << "0" << QByteArray();
     QTest::newRow("RS232 hex data") << false << QByteArray("b2 hex CR") << int(Rs232EditLibDlgId::Data) << "41 42"
                                     << QByteArray("41 42");
-    QTest::newRow("RS232 ascii data") << false << QByteArray("a2 ascii CR") << int(Rs232EditLibDlgId::Data)
-                                      << "VOL 11" << QByteArray("VOL 11");
+    QTest::newRow("RS232 ascii data") << false << QByteArray("a2 ascii CR") << int(Rs232EditLibDlgId::Data) << "VOL 11"
+                                      << QByteArray("VOL 11");
     // Switched to ASCII, a hex function's data ends with its own end
     // character, not that of a function shown before.
     QTest::newRow("RS232 hex function switched to ascii")
@@ -1465,9 +1460,9 @@ void TestLibEditors::editChangesOnlyItsFunction()
                 edited.m_nFormat = 0;
             }
             FindById<QLineEdit>(editor.get(), Rs232EditLibDlgId::Data)->setText(value);
-            const CRS232LibFun built = BuildRs232Function(function, edited.m_strBaud, edited.m_strDataBits,
-                                                          edited.m_strStopBits, edited.m_strParity, edited.m_nFormat,
-                                                          edited.m_nEndChar, expected);
+            const CRS232LibFun built =
+                BuildRs232Function(function, edited.m_strBaud, edited.m_strDataBits, edited.m_strStopBits,
+                                   edited.m_strParity, edited.m_nFormat, edited.m_nEndChar, expected);
             edited.m_nDataLen = built.m_nDataLen;
             edited.m_data = built.m_data;
         } else {

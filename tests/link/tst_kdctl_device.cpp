@@ -451,7 +451,8 @@ void TestKdctlDevice::uploadWithUnansweredFrameFails()
     CKdsimProcess sim;
     QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its reply wait
     int setupReplyWaitMs = 0;
-    const CRun r = KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes"}, 200, &setupReplyWaitMs);
+    const CRun r =
+        KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes"}, 200, &setupReplyWaitMs);
     // kdctl built its link with the product's wait for a set-up frame's reply.
     QCOMPARE(setupReplyWaitMs, 3000);
     QCOMPARE(r.status, 1);
