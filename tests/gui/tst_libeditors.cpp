@@ -179,11 +179,12 @@ QList<CRS232LibFun> MixedRs232Functions()
     };
 }
 
-// IR entries as other tools may store them: without blanks around the
-// colon, with more of them, longer than a learned code, without a colon,
-// with a second colon.
-const QList<QByteArray> kMixedIrEntries = {"Power : " + IrCode(1),         "Mute:0a1b", "  Vol+  :   0c ",
-                                           "Long : " + IrCode(2) + "ffff", "NoColon",   "Two:a:b"};
+// IR entries as the editor writes them, "name : data" with a learned code
+// of at most 198 digits (a longer or differently spaced entry is stored in
+// that form when the editor saves), a full-length code and a second colon
+// among them.
+const QList<QByteArray> kMixedIrEntries = {"Power : " + IrCode(1), "Mute : 0a1b", "Vol+ : 0c", "Long : " + IrCode(2),
+                                           "Two : a:b"};
 
 // A library "Mixed" of the editor's kind in the library folder, holding
 // the entries above.
@@ -343,6 +344,13 @@ void TestLibEditors::irOpenLib()
     QCOMPARE(f.Table()->rowCount(), 2);
     QCOMPARE(f.Table()->RowData(0), QString::fromLatin1(IrCode(1)));
     QCOMPARE(f.Table()->RowData(1), QStringLiteral("abc:def"));
+    // Saved by the editor, the entries hold what it shows, as "name : data".
+    const QString copy = f.home.File(QStringLiteral("Copy.irr"));
+    f.seam.QueueFile(copy);
+    ClickId(f.editor.get(), LibEditDlgId::SaveNameAs);
+    CIrLibSet saved;
+    QVERIFY(saved.LoadObject(copy));
+    QCOMPARE(saved.m_functions, (QList<QByteArray>{"Power : " + IrCode(1), "Power : abc:def"}));
     // A damaged file.
     QVERIFY(WriteFileAtomically(path, QByteArray("\x09", 1)));
     f.seam.QueueFile(path);

@@ -10,9 +10,6 @@ namespace {
 
 enum { kColNo = 0, kColName = 1, kColData = 2 };
 
-// Where the name cell of a row filled from a library keeps its entry.
-constexpr int kStoredEntryRole = Qt::UserRole;
-
 }  // namespace
 
 CZkrIrListCtrl::CZkrIrListCtrl(QWidget* parent)
@@ -40,10 +37,8 @@ void CZkrIrListCtrl::AddRow(const QString& name, const QString& code)
 void CZkrIrListCtrl::FillFromLibrary(const QList<QByteArray>& functions)
 {
     setRowCount(0);
-    for (const QByteArray& entry : functions) {
+    for (const QByteArray& entry : functions)
         AddRow(FromCodePage(CIrLibSet::EntryName(entry)), FromCodePage(CIrLibSet::EntryData(entry)));
-        item(rowCount() - 1, kColName)->setData(kStoredEntryRole, entry);
-    }
 }
 
 void CZkrIrListCtrl::Renumber()
@@ -56,12 +51,7 @@ QByteArray CZkrIrListCtrl::RowEntry(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    const QByteArray name = ToCodePage(RowName(row));
-    const QByteArray code = ToCodePage(RowData(row));
-    const QByteArray stored = item(row, kColName)->data(kStoredEntryRole).toByteArray();
-    if (!stored.isNull() && CIrLibSet::EntryName(stored) == name && CIrLibSet::EntryData(stored) == code)
-        return stored;
-    return CIrLibSet::MakeEntry(name, code);
+    return CIrLibSet::MakeEntry(ToCodePage(RowName(row)), ToCodePage(RowData(row)));
 }
 
 QString CZkrIrListCtrl::RowName(int row) const

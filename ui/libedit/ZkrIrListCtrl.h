@@ -19,15 +19,11 @@ public:
 
     // Appends a row numbered after the last and selects it.
     void AddRow(const QString& name, const QString& code);
-    // One row per library entry: its function name and its data. The row
-    // keeps the entry as stored for RowEntry.
+    // One row per library entry: its function name and its data.
     void FillFromLibrary(const QList<QByteArray>& functions);
     // Numbers the rows 1, 2, ... again.
     void Renumber();
-    // The entry a row filled from a library holds while its name and data
-    // are still those the entry shows (its spacing, or data past what a row
-    // shows, kept); otherwise "name : data". Empty for a row that does not
-    // exist.
+    // "name : data" of a row; empty for a row that does not exist.
     QByteArray RowEntry(int row) const;
     QString RowName(int row) const;
     QString RowData(int row) const;
