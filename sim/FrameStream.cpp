@@ -54,9 +54,9 @@ bool CFrameStream::Next(CStreamPiece* piece)
     const QByteArrayView lengthField = QByteArrayView(m_buffer).sliced(3, 4);
     const int n = ToInt(lengthField);
     if (!AllDigits(lengthField) || n < 1 || n > kMaxPayload) {
-        *piece = {m_buffer.left(7), QStringLiteral("length field \"%1\" is not 0001..%2")
-                                        .arg(QString::fromLatin1(lengthField.toByteArray()))
-                                        .arg(kMaxPayload)};
+        *piece = {m_buffer.left(7),
+                  QStringLiteral("length field \"%1\" is not 0001..%2")
+                      .arg(QString::fromLatin1(lengthField.toByteArray()), QString::number(kMaxPayload))};
         m_buffer.remove(0, 7);
         return true;
     }

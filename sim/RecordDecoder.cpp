@@ -92,9 +92,7 @@ QString DecodeActionRecord(QByteArrayView record, int* length)
         size = 16;
     if (record.size() < size)
         return QStringLiteral("%1 record cut short (%2 of %3 bytes)")
-            .arg(QString::fromLatin1(word.toByteArray()))
-            .arg(record.size())
-            .arg(size);
+            .arg(QString::fromLatin1(word.toByteArray()), QString::number(record.size()), QString::number(size));
     *length = size;
     const QByteArrayView r = record.first(size);
     switch (type) {

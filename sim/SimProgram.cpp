@@ -48,12 +48,13 @@ bool CSimProgram::Apply(const QByteArray& frame, QString* problem)
     const int n = CZkrCmd::PayloadLength(frame);
     const QString word = QString::fromLatin1(FrameWordOf(frame));
     if (word != QLatin1String(FrameWord(code))) {
-        *problem = QStringLiteral("word \"%1\" does not belong to frame code %2").arg(word).arg(code);
+        *problem = QStringLiteral("word \"%1\" does not belong to frame code %2").arg(word, QString::number(code));
         return false;
     }
     const int fixed = FixedPayload(code);
     if (fixed > 0 && n != fixed) {
-        *problem = QStringLiteral("a %1 frame must hold %2 payload bytes, not %3").arg(word).arg(fixed).arg(n);
+        *problem = QStringLiteral("a %1 frame must hold %2 payload bytes, not %3")
+                       .arg(word, QString::number(fixed), QString::number(n));
         return false;
     }
     switch (code) {
@@ -127,9 +128,9 @@ QString CSimProgram::Describe() const
         text += QStringLiteral("  %1: keys %2\n").arg(it.key()).arg(KeyList(it.value()));
     text += QStringLiteral("Events: %1\n").arg(m_events.size());
     for (const CStoredEvent& e : m_events) {
-        text += QStringLiteral("  %1 %2, %3 action(s)\n")
-                    .arg(QString::fromLatin1(e.decoded.word), e.decoded.trigger)
-                    .arg(e.decoded.actionCount);
+        text +=
+            QStringLiteral("  %1 %2, %3 action(s)\n")
+                .arg(QString::fromLatin1(e.decoded.word), e.decoded.trigger, QString::number(e.decoded.actionCount));
         for (const CDecodedAction& a : e.decoded.actions)
             text += QStringLiteral("    %1 %2 %3\n")
                         .arg(a.position, 2, 10, QLatin1Char('0'))

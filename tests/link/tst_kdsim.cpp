@@ -174,11 +174,17 @@ void TestKdsim::badInputIsReported_data()
     QTest::newRow("checksum") << QByteArray("ZKR000831SYSI0512ENND") << QByteArray("checksum \"12\" is wrong") << none;
     QTest::newRow("lower-case checksum") << QByteArray("ZKR000681CLRE8fENND") << QByteArray("not upper case") << none;
     QTest::newRow("length field") << QByteArray("ZKR00x831SYSI0511ENND") << QByteArray("length field") << none;
+    // Received bytes are shown as they came, even when they look like a
+    // placeholder of the report's text.
+    QTest::newRow("length field holding %2")
+        << QByteArray("ZKR0%2x31SYSI0511ENND") << QByteArray("length field \"0%2x\" is not 0001..") << none;
     QTest::newRow("trailer") << QByteArray("ZKR000831SYSI0511ENNX") << QByteArray("no \"ENND\"") << none;
     QTest::newRow("stray bytes") << QByteArray("hello") << QByteArray("bytes outside a frame") << none;
     QTest::newRow("cut short") << QByteArray("ZKR0100") << QByteArray("incomplete frame") << none;
     QTest::newRow("word of another code") << FrameAround("31KYNA05") << QByteArray("does not belong to frame code 31")
                                           << QList<QByteArray>{FrameAround("31EROR")};
+    QTest::newRow("word holding %2") << FrameAround("31%2NA05") << QByteArray("word \"%2NA\" does not belong")
+                                     << QList<QByteArray>{FrameAround("31EROR")};
     QTest::newRow("field size") << FrameAround("31SYSI051") << QByteArray("must hold 8 payload bytes, not 9")
                                 << QList<QByteArray>{FrameAround("31EROR")};
     QTest::newRow("cut record") << FrameAround("40PRES0100010163RELY01000") << QByteArray("RELY record cut short")
