@@ -122,6 +122,18 @@ void AddEditorRows()
     QTest::newRow("RS232") << false;
 }
 
+// Both editors, each saving with "Save Edit" and with "Save Name as".
+void AddSaveButtonRows()
+{
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<int>("button");
+    for (bool ir : {true, false}) {
+        const char* kind = ir ? "IR" : "RS232";
+        QTest::addRow("%s Save Edit", kind) << ir << LibEditDlgId::SaveEdit;
+        QTest::addRow("%s Save Name as", kind) << ir << LibEditDlgId::SaveNameAs;
+    }
+}
+
 // A library file of the editor's kind named `storedName`, with the
 // functions "Power" and "Mute" (and "Vol+" for IR).
 void WriteLibrary(bool ir, const QString& path, const QByteArray& storedName)
@@ -139,14 +151,7 @@ CRS232LibFun StoredRs232(const QByteArray& name, const QByteArray& baud, const Q
                          const QByteArray& stopBits, const QByteArray& parity, int format, int end,
                          const QByteArray& bytes, int length = -1)
 {
-    CRS232LibFun f;
-    f.m_strName = name;
-    f.m_strBaud = baud;
-    f.m_strDataBits = dataBits;
-    f.m_strStopBits = stopBits;
-    f.m_strParity = parity;
-    f.m_nFormat = format;
-    f.m_nEndChar = end;
+    CRS232LibFun f = BuildRs232Function(name, baud, dataBits, stopBits, parity, format, end, {});
     f.m_nDataLen = length < 0 ? int(bytes.size()) : length;
     std::memcpy(f.m_data.data(), bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), kRs232DataSize)));
     return f;
@@ -628,13 +633,7 @@ void TestLibEditors::unwritableLibraryIsReported()
 
 void TestLibEditors::failedSaveKeepsThePreviousFile_data()
 {
-    QTest::addColumn<bool>("ir");
-    QTest::addColumn<int>("button");
-    for (bool ir : {true, false}) {
-        const char* kind = ir ? "IR" : "RS232";
-        QTest::addRow("%s Save Edit", kind) << ir << LibEditDlgId::SaveEdit;
-        QTest::addRow("%s Save Name as", kind) << ir << LibEditDlgId::SaveNameAs;
-    }
+    AddSaveButtonRows();
 }
 
 void TestLibEditors::failedSaveKeepsThePreviousFile()
@@ -1363,13 +1362,7 @@ void TestLibEditors::saveEditAsksBeforeReplacingAnotherLibrary()
 
 void TestLibEditors::openedLibrarySavesUnchanged_data()
 {
-    QTest::addColumn<bool>("ir");
-    QTest::addColumn<int>("button");
-    for (bool ir : {true, false}) {
-        const char* kind = ir ? "IR" : "RS232";
-        QTest::addRow("%s Save Edit", kind) << ir << LibEditDlgId::SaveEdit;
-        QTest::addRow("%s Save Name as", kind) << ir << LibEditDlgId::SaveNameAs;
-    }
+    AddSaveButtonRows();
 }
 
 void TestLibEditors::openedLibrarySavesUnchanged()
