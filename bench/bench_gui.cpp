@@ -6,7 +6,8 @@
 //    a bare QMainWindow started the same way (the same program, a child
 //    process each time); with the settings file in place, once more as a
 //    first start that writes it, and until the window's work after its
-//    first paint (the icon, the other action pages) is done.
+//    first paint (the icon, the other action pages; not the file-type
+//    registration queued after it) is done.
 // 2. Opening the maximal project (the one of bench_core) until both lists
 //    are filled, and until the window has painted them, in one process.
 // 3. Each list edit on the maximal project, as the user makes it, and the

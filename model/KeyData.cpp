@@ -272,7 +272,7 @@ const char* SlotDisplayWord(int slot)
 
 QString SlotDisplayText(int slot)
 {
-    return slot < 0 ? QString() : QCoreApplication::translate("KeyData", SlotDisplayWord(slot));
+    return QCoreApplication::translate("KeyData", SlotDisplayWord(slot));
 }
 
 QByteArray EventDataText(const CKeyData& key, int slot)

@@ -97,7 +97,7 @@ public:
 // write it.
 const char* SlotDisplayWord(int slot);
 // That word in the user's language, as the window and the program check
-// show it; empty for no slot (a negative one).
+// show it; empty for a slot that has no word.
 QString SlotDisplayText(int slot);
 
 // The "Data" column of the event list for a slot of this key
