@@ -71,10 +71,10 @@ QList<std::pair<QString, bool>> OptionsNamed(const QString& text)
 // README's kdctl block, or the entries of the manual page's COMMANDS.
 QStringList DocumentedSynopses(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = FileBytes(path);
+    if (bytes.isEmpty())
         return {QStringLiteral("(cannot read %1)").arg(path)};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     QStringList synopses;
     if (path.endsWith(QLatin1String(".1"))) {
         // An entry's first line follows .TP or .TQ; its font changes and

@@ -12,8 +12,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -182,8 +180,8 @@ void TestSettings::fifoIsNotWaitedFor()
     // Opening a named pipe for reading would wait for a writer: the window
     // would never start.
     CTestHome home;
-    QVERIFY(QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath()));
-    QCOMPARE(mkfifo(QFile::encodeName(SettingsFilePath()).constData(), 0600), 0);
+    QCOMPARE(SpecialFile(home, "pipe", QStringLiteral("kdsetup.ini")), SettingsFilePath());
+    QVERIFY(QFileInfo(SettingsFilePath()).exists() && !QFileInfo(SettingsFilePath()).isFile());
     const CSettings s = ReadSettings(SettingsFilePath());
     QVERIFY(!s.existed);
     QCOMPARE(s.machineType, 1);

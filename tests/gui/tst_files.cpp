@@ -83,7 +83,7 @@ private slots:
     void registerFileTypeUnwritable();
     void registrationSkippedWhenInstalled_data();
     void registrationSkippedWhenInstalled();
-    void registrationWaitsForTheFirstPaint();
+    void afterFirstPaintRunsOnceAfterPainting();
 };
 
 void TestFiles::saveAsksOnceThenWritesSilently()
@@ -529,7 +529,7 @@ void TestFiles::registrationSkippedWhenInstalled()
     }
 }
 
-void TestFiles::registrationWaitsForTheFirstPaint()
+void TestFiles::afterFirstPaintRunsOnceAfterPainting()
 {
     CPaintCounter window;
     int runs = 0;

@@ -107,11 +107,16 @@ std::unique_ptr<QDialog> ShowEditor(bool ir, CLinkEngine& link, const QString& l
     return editor;
 }
 
+// The file name of the library `name` of the editor's kind.
+QString LibraryFileName(bool ir, const QString& name)
+{
+    return ir ? CIrLibSet::FileName(name) : CRS232LibSet::FileName(name);
+}
+
 // The path of the library "TV" of the editor's kind in the library folder.
 QString TvLibraryFile(bool ir)
 {
-    const QString name = QStringLiteral("TV");
-    return LibraryFilePath(ir ? CIrLibSet::FileName(name) : CRS232LibSet::FileName(name));
+    return LibraryFilePath(LibraryFileName(ir, QStringLiteral("TV")));
 }
 
 // The rows of a table whose only column says which editor runs.
@@ -195,8 +200,7 @@ const QList<QByteArray> kMixedIrEntries = {"Power : " + IrCode(1), "Mute : 0a1b"
 // the entries above.
 QString WriteMixedLibrary(bool ir)
 {
-    const QString path = LibraryFilePath(ir ? CIrLibSet::FileName(QStringLiteral("Mixed"))
-                                            : CRS232LibSet::FileName(QStringLiteral("Mixed")));
+    const QString path = LibraryFilePath(LibraryFileName(ir, QStringLiteral("Mixed")));
     if (ir)
         WriteIrLibrary(path, "Mixed", kMixedIrEntries);
     else
@@ -910,18 +914,14 @@ void TestLibEditors::unreadableOpenLibShowsNoLibrary()
     WriteLibrary(ir, file, "TV");
     const QByteArray before = FileBytes(file);
     const std::unique_ptr<QDialog> editor = ShowEditor(ir, f.link, QStringLiteral("TV"), QStringLiteral("Power"));
-    const auto shownFunctions = [&] {
-        return ir ? FindById<CZkrIrListCtrl>(editor.get(), IrEditLibDlgId::Functions)->rowCount()
-                  : FindById<QComboBox>(editor.get(), Rs232EditLibDlgId::Function)->count();
-    };
-    QVERIFY(shownFunctions() > 0);
-    const QString bad = f.home.File(ir ? QStringLiteral("bad.irr") : QStringLiteral("bad.rss"));
+    QVERIFY(FunctionCount(ir, editor.get()) > 0);
+    const QString bad = f.home.File(LibraryFileName(ir, QStringLiteral("bad")));
     QVERIFY(WriteFileAtomically(bad, QByteArray("\x04Pro", 4)));
     f.seam.QueueFile(bad);
     ClickId(editor.get(), LibEditDlgId::OpenLib);
     QCOMPARE(f.seam.Texts(), QStringList{"Can Not Open The File"});
     QCOMPARE(FindById<QLineEdit>(editor.get(), LibEditDlgId::LibName)->text(), QString());
-    QCOMPARE(shownFunctions(), 0);
+    QCOMPARE(FunctionCount(ir, editor.get()), 0);
     // Nothing to save: "Save Edit" has no library to write, and closing
     // asks nothing.
     f.seam.Clear();
@@ -1403,13 +1403,13 @@ void TestLibEditors::editChangesOnlyItsFunction_data()
     QTest::addColumn<QByteArray>("function");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QByteArray>("expected");  // the edited function's data text
+    QTest::addColumn<QByteArray>("expected");  // the edited function's data text, or its baud
     // An RS232 field is a drop-down's item index, the data text, or "ASCII"
     // chosen before the data text.
     QTest::newRow("IR data") << true << QByteArray("Mute") << 0 << "ff" << QByteArray("Mute : ff");
     QTest::newRow("IR data of a long entry") << true << QByteArray("Long") << 0 << "01" << QByteArray("Long : 01");
     QTest::newRow("RS232 baud of a hex function with an end character")
-        << false << QByteArray("b1 hex Enter") << int(Rs232EditLibDlgId::Baud) << "0" << QByteArray();
+        << false << QByteArray("b1 hex Enter") << int(Rs232EditLibDlgId::Baud) << "0" << QByteArray("2400");
     QTest::newRow("RS232 hex data") << false << QByteArray("b2 hex CR") << int(Rs232EditLibDlgId::Data) << "41 42"
                                     << QByteArray("41 42");
     QTest::newRow("RS232 ascii data") << false << QByteArray("a2 ascii CR") << int(Rs232EditLibDlgId::Data) << "VOL 11"
@@ -1468,7 +1468,7 @@ void TestLibEditors::editChangesOnlyItsFunction()
             edited.m_data = built.m_data;
         } else {
             ChooseItem(editor.get(), field, value.toInt());
-            edited.m_strBaud = ToCodePage(FindById<QComboBox>(editor.get(), field)->currentText());
+            edited.m_strBaud = expected;
         }
         WriteRs232Library(expectedFile, "Mixed", functions);
     }
