@@ -36,7 +36,12 @@ const char* ActionChooserItem(int index)
     return index >= 0 && index < kActionTypeCount ? kActionTypeTable[size_t(index)].itemText : "";
 }
 
+QString TranslatedActionMessage(const char* message)
+{
+    return QCoreApplication::translate("ActionTypeTable", message);
+}
+
 QString TranslatedActionMessage(const QString& message)
 {
-    return QCoreApplication::translate("ActionTypeTable", message.toLatin1().constData());
+    return TranslatedActionMessage(message.toLatin1().constData());
 }

@@ -81,4 +81,5 @@ const char* ActionChooserItem(int index);
 // A message of an action string or the upload plan ("rs232 data over",
 // "too more events"), which the core keeps in English, in the language
 // of the translation installed.
+QString TranslatedActionMessage(const char* message);
 QString TranslatedActionMessage(const QString& message);

@@ -168,7 +168,7 @@ QByteArray CZkrEventStr::DescribeType() const
 QString CZkrEventStr::TranslatedType() const
 {
     // The words of the action type table are marked for translation there.
-    return TranslatedActionMessage(QString::fromLatin1(DescribeType()));
+    return TranslatedActionMessage(DescribeType().constData());
 }
 
 QByteArray CZkrEventStr::DescribeAction() const

@@ -8,7 +8,6 @@
 #include "ui/widgets/DialogButtons.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>

@@ -48,7 +48,7 @@ using Picture = CZkrBimpButton::Picture;
 // The chooser's and the tab's caption of action page `index`.
 QString ChooserText(int index)
 {
-    return TranslatedActionMessage(QLatin1String(ActionChooserItem(index)));
+    return TranslatedActionMessage(ActionChooserItem(index));
 }
 
 // Room a desktop takes around a window: its frame, the title bar and a
@@ -208,12 +208,10 @@ QGroupBox* CTaviDlg::CreatePanelSet(const CDialogUnits& du)
     m_gbPanel = NewGroup(m_client, TaviDlgId::PanelSetGroup, tr("Panel Set"));
     m_gbPanel->setFixedSize(du.X(329), du.Y(164));
     CControlPlacer place(m_gbPanel);
-    m_stOutputPort = place.Text(tr("Enable RS232/IR:"), {31, 149, 59, 12}, TaviDlgId::OutputPortLabel);
-    QLabel* idLabel = place.Text(tr("ID No."), {221, 148, 23, 11});
     m_cbOutputPort = place.DropDown(TaviDlgId::OutputPort, {96, 148, 81, 39});
     m_cbIdNo = place.DropDown(TaviDlgId::IdNo, {250, 146, 28, 92});
-    m_stOutputPort->setBuddy(m_cbOutputPort);
-    idLabel->setBuddy(m_cbIdNo);
+    m_stOutputPort = place.Label(tr("Enable RS232/IR:"), {31, 149, 59, 12}, m_cbOutputPort, TaviDlgId::OutputPortLabel);
+    QLabel* idLabel = place.Label(tr("ID No."), {221, 148, 23, 11}, m_cbIdNo);
     // Labels and combos share a line: centre the labels on the combos.
     for (auto [label, combo] : {std::pair{m_stOutputPort, m_cbOutputPort}, std::pair{idLabel, m_cbIdNo}}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -111,8 +111,8 @@ public:
     QString CurrentFolder() const { return m_strCurFolder; }
     QString CurrentPath() const { return m_strCurPath; }
 
-    // Connection status texts: which one shows.
-    // In the order the status texts stand in their shared place.
+    // Which connection status text shows: the values are the texts'
+    // positions in m_linkStatus, which ShowLinkStatus picks by index.
     enum class LinkStatus { Unconnected, WaitConnect, Connected };
     void ShowLinkStatus(LinkStatus status);
 
@@ -309,7 +309,7 @@ private:
     QListWidget* m_lbActionType = nullptr;
     QTabWidget* m_tabPages = nullptr;
     std::array<CActionPage*, kActionPageCount> m_pages{};  // nullptr until built
-    // Shows one of the three status texts below.
+    // The three status texts in one place, one shown at a time.
     QStackedWidget* m_linkStatus = nullptr;
     QAction* m_actModel = nullptr;
     QAction* m_actUsb = nullptr;

@@ -5,7 +5,6 @@
 #include "model/Project.h"
 #include "model/TextUtil.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 

@@ -5,7 +5,6 @@
 #include "model/TextUtil.h"
 #include "protocol/ZkrEventStr.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <utility>

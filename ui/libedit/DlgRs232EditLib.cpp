@@ -61,7 +61,7 @@ CDlgRs232EditLib::CDlgRs232EditLib(const QString& libName, const QString& functi
     p.Label(tr("Data Bit:"), {110, 96, 38, 8}, m_cbDataBits);
     m_cbStopBits = p.DropDown(Rs232EditLibDlgId::StopBits, {50, 110, 50, 12}, Rs232Items(kRs232StopBits));
     p.Label(tr("Stop Bit:"), {7, 112, 42, 8}, m_cbStopBits);
-    m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12}, {});
+    m_cbParity = p.DropDown(Rs232EditLibDlgId::Parity, {150, 110, 40, 12});
     p.Label(tr("Parity:"), {110, 112, 38, 8}, m_cbParity);
 
     PlaceSaveButtons(p, {7, 132, 54, 14}, {65, 132, 60, 14}, {186, 132, 52, 14}, {242, 132, 52, 14});
@@ -84,11 +84,7 @@ void CDlgRs232EditLib::OpenByName(const QString& libName, const QString& functio
 {
     if (!OpenNamedLibrary(m_lib, libName) || m_lib.m_functions.isEmpty())
         return;
-    // Only the function chosen is shown.
-    FillSorted(m_cbFunction, FunctionNames(m_lib));
-    SelectIndex(m_cbFunction, 0);
-    SelectText(m_cbFunction, functionName);
-    ShowFunction(m_cbFunction->currentText());
+    FillFunctions(functionName);
 }
 
 void CDlgRs232EditLib::OnOpenLib()
@@ -201,10 +197,11 @@ void CDlgRs232EditLib::OnSaveAs()
         SaveInChosenFile(m_lib);
 }
 
-void CDlgRs232EditLib::FillFunctions()
+void CDlgRs232EditLib::FillFunctions(const QString& shown)
 {
     FillSorted(m_cbFunction, FunctionNames(m_lib));
     SelectIndex(m_cbFunction, 0);
+    SelectText(m_cbFunction, shown);
     ShowFunction(m_cbFunction->currentText());
 }
 

@@ -37,8 +37,9 @@ private:
     void OnFunctionChosen();
     bool SaveEdit() override;
     void OnSaveAs() override;
-    // Lists the library's function names and shows the first.
-    void FillFunctions();
+    // Lists the library's function names and shows `shown`, or the first
+    // when there is no function of that name.
+    void FillFunctions(const QString& shown = {});
     // Shows the function of that name in the fields; nothing happens when
     // the library has none of that name.
     void ShowFunction(const QString& name);
