@@ -1,30 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ReviewCommands.h"
 
-#include "cli/FileKind.h"
+#include "library/FileKind.h"
 #include "model/LocalFile.h"
 #include "model/Project.h"
 #include "review/TextExchange.h"
-
-#include <optional>
-
-namespace {
-
-std::optional<ExchangeKind> ExchangeKindOf(FileKind kind)
-{
-    switch (kind) {
-    case FileKind::Project:
-        return ExchangeKind::Project;
-    case FileKind::IrLibrary:
-        return ExchangeKind::IrLibrary;
-    case FileKind::Rs232Library:
-        return ExchangeKind::Rs232Library;
-    default:
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 int RunExport(const CCliArgs& args)
 {

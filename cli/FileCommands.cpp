@@ -3,7 +3,7 @@
 
 #include "cli/Dump.h"
 #include "cli/DumpJson.h"
-#include "cli/FileKind.h"
+#include "library/FileKind.h"
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"
 #include "model/Archive.h"

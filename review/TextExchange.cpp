@@ -472,6 +472,21 @@ QString ExchangeSuffix(ExchangeKind kind)
     return {};
 }
 
+std::optional<ExchangeKind> ExchangeKindOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Project:
+        return ExchangeKind::Project;
+    case FileKind::IrLibrary:
+        return ExchangeKind::IrLibrary;
+    case FileKind::Rs232Library:
+        return ExchangeKind::Rs232Library;
+    case FileKind::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
 CExchangeResult ExportFileBytes(ExchangeKind kind, const QByteArray& fileBytes)
 {
     CExchangeResult result;

@@ -8,13 +8,20 @@
 // A project's actions also carry a readable decoding ("decoded"), which
 // import ignores, as it ignores "number" and "event" of keys and events.
 
+#include "library/FileKind.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 enum class ExchangeKind { Project, IrLibrary, Rs232Library };
 
 // The file extension of a kind: "kdp", "irr", "rss".
 QString ExchangeSuffix(ExchangeKind kind);
+
+// The kind of a file kind; none for an unknown file.
+std::optional<ExchangeKind> ExchangeKindOf(FileKind kind);
 
 struct CExchangeResult
 {

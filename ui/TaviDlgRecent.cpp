@@ -5,6 +5,7 @@
 
 #include "ui/TaviDlg.h"
 
+#include "library/FileKind.h"
 #include "model/LocalFile.h"
 #include "model/Paths.h"
 #include "model/RecentProjects.h"
@@ -31,7 +32,7 @@ QString DroppedProjectPath(const QMimeData* mime)
             continue;
         const QString path =
             FileNameFromLocal(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-        if (QFileInfo(path).suffix().compare(CProject::kFileSuffix, Qt::CaseInsensitive) == 0)
+        if (FileKindByExtension(path) == FileKind::Project)
             return path;
     }
     return {};

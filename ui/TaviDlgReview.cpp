@@ -5,6 +5,7 @@
 
 #include "ui/TaviDlg.h"
 
+#include "library/FileKind.h"
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"
 #include "model/LocalFile.h"
@@ -209,8 +210,8 @@ void CTaviDlg::ExportLibraryText()
         AskFile(CMessageSeam::FileRequest::Mode::Open, LibraryFolder(), {}, tr("Libraries (*.irr *.rss)"), {});
     if (library.isEmpty())
         return;
-    const bool ir = HasSuffix(library, {CIrLibSet::kFileSuffix});
-    if (!ir && !HasSuffix(library, {CRS232LibSet::kFileSuffix})) {
+    const std::optional<ExchangeKind> kind = ExchangeKindOf(FileKindByExtension(library));
+    if (!kind || *kind == ExchangeKind::Project) {
         ShowMessage(tr("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.").arg(Native(library)));
         return;
     }
@@ -220,7 +221,7 @@ void CTaviDlg::ExportLibraryText()
         ShowMessage(tr("The library %1 could not be read:\r%2").arg(Native(library), error));
         return;
     }
-    const CExchangeResult result = ExportFileBytes(ir ? ExchangeKind::IrLibrary : ExchangeKind::Rs232Library, bytes);
+    const CExchangeResult result = ExportFileBytes(*kind, bytes);
     if (!result.ok) {
         ShowMessage(tr("The library %1 cannot be exported: %2").arg(Native(library), result.error));
         return;

@@ -177,6 +177,8 @@ private slots:
     void projectRoundTrip();
     void libraryRoundTrip_data();
     void libraryRoundTrip();
+    void exportOfANonLibraryRefused_data();
+    void exportOfANonLibraryRefused();
     void refusedImport_data();
     void refusedImport();
 };
@@ -443,6 +445,29 @@ void TestReview::libraryRoundTrip()
         QVERIFY2(f.seam.LastText().startsWith(QLatin1String("The document is a library of .irr files")),
                  qPrintable(f.seam.LastText()));
     }
+}
+
+void TestReview::exportOfANonLibraryRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a project") << "Meeting room.kdp";
+    QTest::newRow("no extension") << "Meeting TV";
+    QTest::newRow("another extension") << "Meeting TV.irr.bak";
+}
+
+void TestReview::exportOfANonLibraryRefused()
+{
+    QFETCH(QString, fileName);
+    CReviewWindow f(kSample);
+    const QString chosen = f.home.File(fileName);
+    QVERIFY(SaveLibraryFile(DemoIrLibrary(), chosen, nullptr));
+    f.seam.QueueFile(chosen);
+    TriggerId(&f.W(), TaviDlgId::MenuExportLibrary);
+    QCOMPARE(f.seam.Texts(),
+             QStringList{QStringLiteral("%1 is not a library: IR libraries end in .irr, RS232 libraries in .rss.")
+                             .arg(QDir::toNativeSeparators(chosen))});
+    // Nothing is asked after the refusal: no file is written.
+    QCOMPARE(f.seam.FileRequests().size(), 1);
 }
 
 void TestReview::refusedImport_data()

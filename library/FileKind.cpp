@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/FileKind.h"
+#include "library/FileKind.h"
 
 #include "library/IrLibSet.h"
 #include "library/RS232LibSet.h"
