@@ -123,7 +123,12 @@ QStringList Ini::ReadStrings(const QString& path, const QString& section, const 
 
 bool Ini::WriteStrings(const QString& path, const QString& section, const QList<std::pair<QString, QString>>& entries)
 {
-    QList<QByteArray> lines = ReadLines(path).value_or(QList<QByteArray>());
+    const std::optional<QList<QByteArray>> read = ReadLines(path);
+    // A file that is there but cannot be read (too large, not a regular
+    // file) stays as it is: writing it from nothing would drop what it holds.
+    if (!read && LocalPathExists(path))
+        return false;
+    QList<QByteArray> lines = read.value_or(QList<QByteArray>());
     for (const auto& [key, value] : entries)
         SetValue(lines, section, key, value);
     QDir().mkpath(QFileInfo(path).absolutePath());

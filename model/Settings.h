@@ -19,7 +19,8 @@ int ReadInt(const QString& path, const QString& section, const QString& key, int
 // when the file, section or key is missing. The file is read once.
 QStringList ReadStrings(const QString& path, const QString& section, const QStringList& keys);
 // Writes the keys (key, value) in one go, creating the file, the section
-// or a key as needed.
+// or a key as needed. False, and nothing written, when the write fails or
+// the file is there but cannot be read.
 bool WriteStrings(const QString& path, const QString& section, const QList<std::pair<QString, QString>>& entries);
 }  // namespace Ini
 

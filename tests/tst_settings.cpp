@@ -24,6 +24,8 @@ private slots:
     void libraryFileExistsIsExact();
     void missingFileIsCreated();
     void fifoIsNotWaitedFor();
+    void unreadableFileIsNotRewritten_data();
+    void unreadableFileIsNotRewritten();
     void readValues_data();
     void readValues();
     void writeKeepsOtherLines();
@@ -186,6 +188,31 @@ void TestSettings::fifoIsNotWaitedFor()
     QVERIFY(!s.existed);
     QCOMPARE(s.machineType, 1);
     QCOMPARE(s.outputPort, 0);
+}
+
+void TestSettings::unreadableFileIsNotRewritten_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("pipe") << QByteArray("pipe");
+    QTest::newRow("too long to read") << QByteArray("too long");
+}
+
+void TestSettings::unreadableFileIsNotRewritten()
+{
+    // Writing the settings from nothing would replace what the file holds
+    // (other sections, the recent projects) with two keys.
+    QFETCH(QByteArray, kind);
+    CTestHome home;
+    const QString path = SpecialFile(home, kind, QStringLiteral("kdsetup.ini"));
+    const QFileInfo before(path);
+    QVERIFY(before.exists());
+    QVERIFY(!WriteSettings(path, 2));
+    QVERIFY(!WriteRecentProjects(path, {home.File(QStringLiteral("a.kdp"))}));
+    ReadSettings(path);
+    const QFileInfo after(path);
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
 }
 
 void TestSettings::readValues_data()
