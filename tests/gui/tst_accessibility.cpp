@@ -3,6 +3,7 @@
 // over AT-SPI) sees and drives it: only through the interfaces the bridge
 // uses, finding controls by role and name in the window's tree.
 
+#include "support/AccessibleTree.h"
 #include "support/PageTestSupport.h"
 
 #include "model/Paths.h"
@@ -23,37 +24,6 @@
 #include <QUndoStack>
 
 namespace {
-
-QAccessibleInterface* Iface(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
-
-// Lists and tables are searched as controls, not row by row.
-bool IsItemView(QAccessible::Role role)
-{
-    return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree ||
-           role == QAccessible::ComboBox || role == QAccessible::PageTabList;
-}
-
-// The first control below `root` with `role` and `name`, depth first.
-QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        QAccessibleInterface* child = root->child(i);
-        if (!child)
-            continue;
-        if (child->role() == role && child->text(QAccessible::Name) == name)
-            return child;
-        if (IsItemView(child->role()))
-            continue;
-        if (QAccessibleInterface* found = Find(child, role, name))
-            return found;
-    }
-    return nullptr;
-}
 
 bool IsInteractive(QAccessible::Role role)
 {
