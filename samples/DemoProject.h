@@ -115,7 +115,7 @@ inline CProject DemoProject(int machineType)
         Press(p, 15, {Ir("Enter", 7)});
         CKeyData& io = p.m_keys[32];
         io.AddEvent(kEventIoLow, 0, 0);
-        io.AppendAction(kSlotIoLow, "LEDP : 1 : 9 : 9");
+        io.AppendAction(kSlotIoLow, "LEDP : 1 : 3 : 3");
     }
 
     // The door bell on another keypad of the loop, a daily reminder and
