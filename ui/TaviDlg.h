@@ -248,6 +248,11 @@ private:
     void OpenStartProject(const QString& path);
     // Asks the close question when there are unsaved changes, then opens.
     void OpenAfterCloseQuestion(const QString& path);
+    // "Save the File in Editting?": whether the answer was Yes.
+    bool AskToSave();
+    // Whether the program shown may be replaced: it has no unsaved
+    // changes, the answer to the close question was No, or it was Yes and
+    // the program has been saved.
     bool ConfirmDiscard();
     bool WriteProject(const QString& path);
     // The key panel and the lists for the project just read.

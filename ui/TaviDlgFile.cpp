@@ -150,15 +150,17 @@ void CTaviDlg::ShowLoadedProject()
     RefreshEventList();
 }
 
+bool CTaviDlg::AskToSave()
+{
+    return Seam().Message(tr("Save the File in Editting?"), CMessageSeam::Buttons::YesNo, tr("Attention:"),
+                          CMessageSeam::Answer::No) == CMessageSeam::Answer::Yes;
+}
+
 bool CTaviDlg::ConfirmClose()
 {
-    const CMessageSeam::Answer answer = Seam().Message(tr("Save the File in Editting?"), CMessageSeam::Buttons::YesNo,
-                                                       tr("Attention:"), CMessageSeam::Answer::No);
-    if (answer != CMessageSeam::Answer::Yes)
-        return true;
     // Cancelling the file dialog still closes; a failed write keeps the
     // window open so that the program is not lost.
-    return SaveProjectAs();
+    return !AskToSave() || SaveProjectAs();
 }
 
 bool CTaviDlg::HasUnsavedChanges() const
@@ -169,7 +171,11 @@ bool CTaviDlg::HasUnsavedChanges() const
 
 bool CTaviDlg::ConfirmDiscard()
 {
-    return !HasUnsavedChanges() || ConfirmClose();
+    if (!HasUnsavedChanges() || !AskToSave())
+        return true;
+    // "Yes" keeps the program: another one replaces it only once it has
+    // been saved, not when the file dialog was cancelled or the write failed.
+    return SaveProjectAs() && !HasUnsavedChanges();
 }
 
 void CTaviDlg::ReadSettings()

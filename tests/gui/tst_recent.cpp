@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <optional>
+
 class TestRecent : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void missingFilesGreyed();
     void reopen_data();
     void reopen();
+    void cancelledSaveKeepsTheProgram_data();
+    void cancelledSaveKeepsTheProgram();
     void importedProgramIsUnsaved();
     void outputPortIsAChange();
     void drop_data();
@@ -208,6 +212,61 @@ void TestRecent::reopen()
         QCOMPARE(f.W().RecentProjects(), (QStringList{first, copy, second}));
     else
         QCOMPARE(f.W().RecentProjects(), (QStringList{first, second}));
+}
+
+void TestRecent::cancelledSaveKeepsTheProgram_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("failWrite");  // else the file dialog is cancelled
+    for (const char* way : {"Open", "recent", "drop", "import"}) {
+        QTest::addRow("%s, file dialog cancelled", way) << way << false;
+        QTest::addRow("%s, write failed", way) << way << true;
+    }
+}
+
+void TestRecent::cancelledSaveKeepsTheProgram()
+{
+    // "Yes" to the close question before another program comes in asks to
+    // keep this one: when it is not saved after all, nothing replaces it.
+    QFETCH(QString, way);
+    QFETCH(bool, failWrite);
+    CWindowFixture f;
+    const QString other = WriteProject(f.home, QStringLiteral("other.kdp"), 5);
+    const QString json = f.home.File(QStringLiteral("other.json"));
+    OpenThroughMenu(f, other);
+    f.seam.QueueFile(json);
+    TriggerId(&f.W(), TaviDlgId::MenuExport);
+    OpenThroughMenu(f, WriteProject(f.home, QStringLiteral("first.kdp"), 4));
+    QVERIFY(ChangeProgram(f));
+    const QByteArray edited = f.P().ToBytes();
+    f.seam.Clear();
+    f.seam.QueueAnswer(CMessageSeam::Answer::Yes);
+    if (way == QLatin1String("Open"))
+        f.seam.QueueFile(other);
+    if (way == QLatin1String("import"))
+        f.seam.QueueFile(json);
+    const QString target = f.home.File(QStringLiteral("kept.kdp"));
+    f.seam.QueueFile(failWrite ? target : QString());
+    {
+        // A write limit below the project's size makes its write fail.
+        std::optional<CWriteSizeLimit> limit;
+        if (failWrite)
+            limit.emplace(500);
+        if (way == QLatin1String("Open"))
+            TriggerId(&f.W(), TaviDlgId::MenuOpen);
+        else if (way == QLatin1String("recent"))
+            RecentItems(f.W()).at(1)->trigger();
+        else if (way == QLatin1String("drop"))
+            QVERIFY(DropOn(f.W(), UrlData({QUrl::fromLocalFile(other)})));
+        else
+            TriggerId(&f.W(), TaviDlgId::MenuImport);
+    }
+    QCOMPARE(f.seam.Texts().value(0), kCloseQuestion);
+    QCOMPARE(f.seam.Texts().size(), failWrite ? 2 : 1);
+    QVERIFY(f.seam.FileRequests().last().mode == CMessageSeam::FileRequest::Mode::Save);
+    QCOMPARE(f.P().ToBytes(), edited);
+    QVERIFY(f.W().HasUnsavedChanges());
+    QCOMPARE(f.W().CurrentPath(), f.home.File(QStringLiteral("first.kdp")));
 }
 
 void TestRecent::importedProgramIsUnsaved()
