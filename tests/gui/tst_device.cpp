@@ -57,6 +57,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Sends `frame` on the open port and waits for a burst to come back. kdsim
+// handles frames in the order they arrive and records each before it
+// answers, so once the answer is here, its record holds every frame
+// written on the port before.
+bool AnswerCame(CRsCom& com, const char* frame)
+{
+    QSignalSpy received(&com, &CRsCom::Received);
+    return com.WriteText(frame) > 0 && received.wait(5000);
+}
+
 QString SamplePath(int type)
 {
     return QStringLiteral(KD_SAMPLES_DIR "/demo-type%1.kdp").arg(type);
@@ -551,12 +561,15 @@ void TestDevice::refusedCommands()
     }
     CModalDriver driver([](QDialog* d) { d->reject(); });
     f.Trigger(command);
-    QTest::qWait(100);
     // Neither a question nor a progress dialog: only the message.
     QVERIFY(!driver.Ran());
     QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("Please connect with COM or USB first.")});
     QVERIFY(FindById(&f.W(), TaviDlgId::Client)->isEnabled());
     QCOMPARE(f.L().LinkState(), int(kLinkIdle));
+    // Without an open port nothing can have reached kdsim; with one, an
+    // answered handshake shows that kdsim has taken in all sent before it.
+    if (f.L().Com().IsOpen())
+        QVERIFY(AnswerCame(f.L().Com(), kConnectFrame));
     QVERIFY(!sim.Received().contains(QByteArray(kClearFrame).toHex()));
 }
 

@@ -56,15 +56,23 @@ CRun KdctlHere(const QStringList& args, const std::function<void(CLinkEngine&)>&
     return r;
 }
 
+// The product's waits as kdctl built a device command's link with them.
+struct CBuiltWaits
+{
+    int setupReplyMs = 0;
+    int clearTickMs = 0;
+    int uploadClearTickMs = 0;
+};
+
 // A device command run in this process with the link tests' short waits.
 // `setupReplyWaitMs`, when not 0, stands for the product's 3 s wait for a
-// set-up frame's reply, where kdsim leaves one unanswered;
-// `builtSetupReplyWaitMs`, when given, gets the wait kdctl built its link with.
-CRun KdctlWithShortWaits(const QStringList& args, int setupReplyWaitMs = 0, int* builtSetupReplyWaitMs = nullptr)
+// set-up frame's reply, where kdsim leaves one unanswered; `built`, when
+// given, gets the waits kdctl built its link with, before they were shortened.
+CRun KdctlWithShortWaits(const QStringList& args, int setupReplyWaitMs = 0, CBuiltWaits* built = nullptr)
 {
     return KdctlHere(args, [=](CLinkEngine& link) {
-        if (builtSetupReplyWaitMs)
-            *builtSetupReplyWaitMs = link.SetupReplyWaitMs();
+        if (built)
+            *built = {link.SetupReplyWaitMs(), link.ClearTickMs(), link.UploadClearTickMs()};
         UseShortWaits(link);
         if (setupReplyWaitMs)
             link.SetSetupReplyWaitMs(setupReplyWaitMs);
@@ -450,11 +458,10 @@ void TestKdctlDevice::uploadWithUnansweredFrameFails()
 {
     CKdsimProcess sim;
     QVERIFY(sim.Start({"--silent=SYSI"}));  // one set-up frame waits out its reply wait
-    int setupReplyWaitMs = 0;
-    const CRun r =
-        KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes"}, 200, &setupReplyWaitMs);
+    CBuiltWaits built;
+    const CRun r = KdctlWithShortWaits({"upload", m_project, "--port", sim.DevicePath(), "--yes"}, 200, &built);
     // kdctl built its link with the product's wait for a set-up frame's reply.
-    QCOMPARE(setupReplyWaitMs, 3000);
+    QCOMPARE(built.setupReplyMs, 3000);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.out.contains("frames not acknowledged: 1\n"), r.out.constData());
     QVERIFY2(r.err.contains("kdctl: no reply to frame 1 (SYSI)"), r.err.constData());
@@ -532,16 +539,11 @@ void TestKdctlDevice::unconfirmedClearFails()
     QStringList args{command, "--port", sim.DevicePath(), "--yes"};
     if (command == QLatin1String("upload"))
         args.insert(1, m_project);
-    int clearTickMs = 0;
-    int uploadClearTickMs = 0;
-    const CRun r = KdctlHere(args, [&](CLinkEngine& link) {
-        clearTickMs = link.ClearTickMs();
-        uploadClearTickMs = link.UploadClearTickMs();
-        UseShortWaits(link);
-    });
+    CBuiltWaits built;
+    const CRun r = KdctlWithShortWaits(args, 0, &built);
     // kdctl built its link with the product's clear waits.
-    QCOMPARE(clearTickMs, 1000);
-    QCOMPARE(uploadClearTickMs, 3000);
+    QCOMPARE(built.clearTickMs, 1000);
+    QCOMPARE(built.uploadClearTickMs, 3000);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(err), r.err.constData());
     if (command == QLatin1String("upload")) {
