@@ -147,12 +147,16 @@ void CDlgRs232EditLib::OnDeleteFunction()
 void CDlgRs232EditLib::OnAsciiChosen()
 {
     if (m_nFormat == 1) {
-        const int position = m_lib.FindFunction(ToCodePage(m_cbFunction->currentText()));
-        if (position >= 0 && m_lib.m_functions[position].m_nFormat == 0) {
-            ShowFunction(m_cbFunction->currentText());
+        // The data is converted where ASCII text can store its bytes; the
+        // other fields stay as the user left them.
+        const std::optional<CRs232AsciiData> ascii = HexTextToAscii(ToCodePage(m_edData->text()), m_end->Value());
+        if (!ascii) {
+            ShowMessage(tr("The hex data cannot be shown as ASCII text without changing its bytes, so it stays hex."));
+            SetFormat(1);
             return;
         }
-        m_edData->clear();
+        m_edData->setText(FromCodePage(ascii->text));
+        m_end->SetValue(ascii->endChar);
     }
     SetFormat(0);
 }
