@@ -279,6 +279,8 @@ private slots:
     void rs232OpenLibWithoutFunctionsShowsFreshFields();
     void rs232FormatSwitchKeepsTheEdits_data();
     void rs232FormatSwitchKeepsTheEdits();
+    void rs232DeletingTheLastFunctionShowsFreshFields_data();
+    void rs232DeletingTheLastFunctionShowsFreshFields();
     void namesRefuseColons_data();
     void namesRefuseColons();
     void colonNamesFromAFileAreNotSaved_data();
@@ -1129,6 +1131,36 @@ void TestLibEditors::rs232FormatSwitchKeepsTheEdits()
     QCOMPARE(saved.GetFunction(function),
              BuildRs232Function(function, line[0].toLatin1(), line[1].toLatin1(), line[2].toLatin1(),
                                 line[3].toLatin1(), format, end, data));
+}
+
+// Deleting the only function leaves the fields of a new editor, and
+// "New Function" builds on them, not on the deleted function.
+void TestLibEditors::rs232DeletingTheLastFunctionShowsFreshFields_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("ASCII function") << 0;
+    QTest::newRow("hex function") << 1;
+}
+
+void TestLibEditors::rs232DeletingTheLastFunctionShowsFreshFields()
+{
+    QFETCH(int, format);
+    CRs232EditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("Proj.rss"));
+    WriteRs232Library(file, "Proj", {Rs232Function("Only", format, 2, format ? "a5 01" : "AMP ON", "7", "ODD")});
+    const CDlgRs232EditLib fresh({}, {});
+    const QStringList freshFields = Rs232Fields(&fresh);
+    f.Open(QStringLiteral("Proj"), QStringLiteral("Only"));
+    QVERIFY(Rs232Fields(f.E()) != freshFields);
+    ClickId(f.E(), Rs232EditLibDlgId::DeleteFunction);
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
+    QCOMPARE(Rs232Fields(f.E()), freshFields);
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewFunction, {QStringLiteral("Next")}));
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(file));
+    QCOMPARE(saved.m_functions, QList<CRS232LibFun>{BuildRs232Function("Next", "9600", "8", "1", "NONE", 0, 0, "")});
 }
 
 void TestLibEditors::namesRefuseColons_data()

@@ -141,7 +141,12 @@ void CDlgRs232EditLib::OnDeleteFunction()
     m_lib.m_functions.removeAt(position);
     m_cbFunction->removeItem(m_cbFunction->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
     SelectIndex(m_cbFunction, 0);
-    ShowFunction(m_cbFunction->currentText());
+    // With the last function gone the fields start afresh, so "New
+    // Function" does not build on the deleted one.
+    if (m_cbFunction->count() == 0)
+        ShowNoFunction();
+    else
+        ShowFunction(m_cbFunction->currentText());
 }
 
 void CDlgRs232EditLib::OnAsciiChosen()
