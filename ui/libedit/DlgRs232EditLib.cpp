@@ -229,7 +229,8 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
 
 void CDlgRs232EditLib::ShowNoFunction()
 {
-    ShowFields(BuildRs232Function({}, "9600", "8", "1", "NONE", 0, 0, {}));
+    ShowFields(BuildRs232Function({}, kRs232DefaultLine.baud, kRs232DefaultLine.dataBits, kRs232DefaultLine.stopBits,
+                                  kRs232DefaultLine.parity, 0, 0, {}));
     m_shownFunction.clear();
 }
 
