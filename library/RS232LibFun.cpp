@@ -4,8 +4,6 @@
 #include "model/Archive.h"
 #include "model/TextUtil.h"
 
-#include <QChar>
-
 #include <cstdio>
 #include <cstring>
 
@@ -133,23 +131,4 @@ QByteArray AsciiToHexText(QByteArrayView text, int endChar)
     else if (endChar == 2)
         hex += " 0d 0a";
     return hex;
-}
-
-std::optional<CRs232AsciiData> HexTextToAscii(const QByteArray& hexText, int endChar)
-{
-    const CRS232LibFun hex = BuildRs232Function({}, {}, {}, {}, {}, 1, 0, hexText);
-    const QByteArray bytes(hex.m_data.data(), hex.m_nDataLen);
-    if (bytes.isEmpty())
-        return CRs232AsciiData{{}, endChar};
-    const int end = bytes.endsWith("\r\n") ? 2 : bytes.endsWith('\r') ? 1 : 0;
-    const QByteArray text = bytes.chopped(end);
-    for (char c : text) {
-        if (QChar(static_cast<unsigned char>(c)).category() == QChar::Other_Control)
-            return std::nullopt;
-    }
-    // Trimming and the end bytes' room decide what ASCII text stores.
-    const CRS232LibFun ascii = BuildRs232Function({}, {}, {}, {}, {}, 0, end, text);
-    if (ascii.m_nDataLen != hex.m_nDataLen || ascii.m_data != hex.m_data)
-        return std::nullopt;
-    return CRs232AsciiData{text, end};
 }

@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 
 #include <array>
-#include <optional>
 
 class CArchiveWriter;
 class CArchiveReader;
@@ -60,17 +59,3 @@ CRS232LibFun WithChangedFields(const CRS232LibFun& stored, const CRS232LibFun& a
 // characters, 31 when end character 1 adds " 0d", 30 when end character 2
 // adds " 0d 0a". Empty text stays empty.
 QByteArray AsciiToHexText(QByteArrayView text, int endChar);
-
-// ASCII text and an end character that store the same bytes as hex text.
-struct CRs232AsciiData
-{
-    QByteArray text;
-    int endChar = 0;
-};
-// Hex text as ASCII text with an end character storing the same bytes
-// (read as a function reads hex text, at most 32): trailing 0d 0a give end
-// character 2, a trailing 0d end character 1, no end bytes 0. Empty text
-// stays empty and keeps `endChar`. Nothing when no ASCII text stores those
-// bytes: a control byte (0d or 0a before the end among them), a blank at
-// either end, which ASCII text loses to trimming, or end bytes alone.
-std::optional<CRs232AsciiData> HexTextToAscii(const QByteArray& hexText, int endChar);

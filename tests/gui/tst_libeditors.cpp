@@ -747,13 +747,13 @@ void TestLibEditors::rs232DataBitsAndFormat()
     data->clear();
     QTest::keyClicks(data, QStringLiteral("4g1"));
     QCOMPARE(data->text(), QStringLiteral("41"));
-    // Back to ascii without an ascii function: the data is converted.
+    // Back to ascii without an ascii function: the data is emptied.
     ClickId(f.E(), Rs232EditLibDlgId::Ascii);
-    QCOMPARE(data->text(), QStringLiteral("A"));
+    QCOMPARE(data->text(), QString());
     QVERIFY(!data->HexMode());
     QVERIFY(!FindById(f.E(), Rs232EditLibDlgId::EndGroup)->isHidden());
     // Carriage return adds one byte.
-    QTest::keyClicks(data, QStringLiteral("B"));
+    QTest::keyClicks(data, QStringLiteral("AB"));
     ClickId(f.E(), Rs232EditLibDlgId::EndCarriageReturn);
     ClickId(f.E(), Rs232EditLibDlgId::Hex);
     QCOMPARE(data->text(), QStringLiteral("41 42 0d"));
@@ -1030,16 +1030,15 @@ void TestLibEditors::rs232OpenLibWithoutFunctionsShowsFreshFields()
     QCOMPARE(saved.m_functions, QList<CRS232LibFun>{BuildRs232Function("Zone", "9600", "8", "1", "NONE", 0, 0, "")});
 }
 
-// The user edits a field of the function shown and switches the format:
-// the data is converted, every other field stays as edited, and "Save
-// Edit" stores the edit. Hex data whose bytes no ASCII text stores is
-// refused and stays as typed.
+// The user edits a line setting of the function shown and switches the
+// format: the setting stays as edited and "Save Edit" stores it. Only the
+// data and its end character follow the format: back to ASCII they are the
+// function's own when it is an ASCII function, else the data is empty.
 void TestLibEditors::rs232FormatSwitchKeepsTheEdits_data()
 {
     QTest::addColumn<QByteArray>("function");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("toggles");
-    QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("shown");     // the data text after the toggles
     QTest::addColumn<QStringList>("line");  // baud, data bits, stop bits, parity
     QTest::addColumn<int>("format");
@@ -1050,43 +1049,24 @@ void TestLibEditors::rs232FormatSwitchKeepsTheEdits_data()
     const QString asciiAndBack = Step(Ascii) + Step(Hex);
     const QStringList line{"9600", "8", "1", "NONE"};
     // "Amp" is ASCII "AMP" with carriage return, "Hall" hex "48 41 4c 4c".
-    QTest::newRow("ASCII baud, Hex and back") << QByteArray("Amp") << Step(Baud, 7) << hexAndBack << false << "AMP"
+    QTest::newRow("ASCII baud, Hex and back") << QByteArray("Amp") << Step(Baud, 7) << hexAndBack << "AMP"
                                               << QStringList{"115200", "8", "1", "NONE"} << 0 << 1 << QByteArray("AMP");
     QTest::newRow("ASCII data bits, Hex and back")
-        << QByteArray("Amp") << Step(DataBits, 0) << hexAndBack << false << "AMP"
-        << QStringList{"9600", "7", "1", "ODD"} << 0 << 1 << QByteArray("AMP");
+        << QByteArray("Amp") << Step(DataBits, 0) << hexAndBack << "AMP" << QStringList{"9600", "7", "1", "ODD"} << 0
+        << 1 << QByteArray("AMP");
     QTest::newRow("ASCII stop bits, Hex and back")
-        << QByteArray("Amp") << Step(StopBits, 1) << hexAndBack << false << "AMP"
-        << QStringList{"9600", "8", "1.5", "NONE"} << 0 << 1 << QByteArray("AMP");
-    QTest::newRow("ASCII parity, Hex and back") << QByteArray("Amp") << Step(Parity, 2) << hexAndBack << false << "AMP"
+        << QByteArray("Amp") << Step(StopBits, 1) << hexAndBack << "AMP" << QStringList{"9600", "8", "1.5", "NONE"} << 0
+        << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII parity, Hex and back") << QByteArray("Amp") << Step(Parity, 2) << hexAndBack << "AMP"
                                                 << QStringList{"9600", "8", "1", "EVEN"} << 0 << 1 << QByteArray("AMP");
-    QTest::newRow("ASCII data, Hex and back") << QByteArray("Amp") << Step(Data, "LOUD") << hexAndBack << false
-                                              << "LOUD" << line << 0 << 1 << QByteArray("LOUD");
     QTest::newRow("ASCII end character, Hex and back")
-        << QByteArray("Amp") << Step(EndEnter) << hexAndBack << false << "AMP" << line << 0 << 2 << QByteArray("AMP");
-    QTest::newRow("ASCII data, Hex") << QByteArray("Amp") << Step(Data, "LOUD") << Step(Hex) << false
-                                     << "4c 4f 55 44 0d" << line << 1 << 1 << QByteArray("4c 4f 55 44 0d");
-    QTest::newRow("hex baud, ASCII") << QByteArray("Hall") << Step(Baud, 0) << Step(Ascii) << false << "HALL"
-                                     << QStringList{"2400", "8", "1", "NONE"} << 0 << 0 << QByteArray("HALL");
-    QTest::newRow("hex parity, ASCII and back")
-        << QByteArray("Hall") << Step(Parity, 1) << asciiAndBack << false << "48 41 4c 4c"
-        << QStringList{"9600", "8", "1", "ODD"} << 1 << 0 << QByteArray("48 41 4c 4c");
-    // Trailing end bytes become the end character.
-    QTest::newRow("hex data with CR LF, ASCII") << QByteArray("Hall") << Step(Data, "4f 4e 0d 0a") << Step(Ascii)
-                                                << false << "ON" << line << 0 << 2 << QByteArray("ON");
-    QTest::newRow("hex data with CR, ASCII and back")
-        << QByteArray("Hall") << Step(Data, "4f 4e 0d") << asciiAndBack << false << "4f 4e 0d" << line << 1 << 1
-        << QByteArray("4f 4e 0d");
-    QTest::newRow("hex Latin-1 data, ASCII") << QByteArray("Hall") << Step(Data, "a3 35") << Step(Ascii) << false
-                                             << "\u00A35" << line << 0 << 0 << QByteArray::fromHex("a335");
-    // A token is read as saving reads it: its first two characters.
-    QTest::newRow("hex long token, ASCII")
-        << QByteArray("Hall") << Step(Data, "4f4e") << Step(Ascii) << false << "O" << line << 0 << 0 << QByteArray("O");
-    for (const char* hex : {"41 07 42", "41 0d 42", "41 20", "20 41", "0d 0a", "0d", "41 .", "00"}) {
-        const QString text = QString::fromLatin1(hex);
-        QTest::addRow("hex \"%s\" refused", hex) << QByteArray("Hall") << Step(Data, text) << Step(Ascii) << true
-                                                 << text << line << 1 << 0 << QByteArray(hex);
-    }
+        << QByteArray("Amp") << Step(EndEnter) << hexAndBack << "AMP" << line << 0 << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII data, Hex") << QByteArray("Amp") << Step(Data, "LOUD") << Step(Hex) << "4c 4f 55 44 0d" << line
+                                     << 1 << 1 << QByteArray("4c 4f 55 44 0d");
+    QTest::newRow("hex baud, ASCII") << QByteArray("Hall") << Step(Baud, 0) << Step(Ascii) << ""
+                                     << QStringList{"2400", "8", "1", "NONE"} << 0 << 0 << QByteArray();
+    QTest::newRow("hex parity, ASCII and back") << QByteArray("Hall") << Step(Parity, 1) << asciiAndBack << ""
+                                                << QStringList{"9600", "8", "1", "ODD"} << 1 << 0 << QByteArray();
 }
 
 void TestLibEditors::rs232FormatSwitchKeepsTheEdits()
@@ -1094,7 +1074,6 @@ void TestLibEditors::rs232FormatSwitchKeepsTheEdits()
     QFETCH(QByteArray, function);
     QFETCH(QString, edit);
     QFETCH(QString, toggles);
-    QFETCH(bool, refused);
     QFETCH(QString, shown);
     QFETCH(QStringList, line);
     QFETCH(int, format);
@@ -1109,9 +1088,7 @@ void TestLibEditors::rs232FormatSwitchKeepsTheEdits()
     Play(f.E(), edit);
     const QStringList edited = Rs232Fields(f.E());
     Play(f.E(), toggles);
-    const QString refusal =
-        QStringLiteral("The hex data cannot be shown as ASCII text without changing its bytes, so it stays hex.");
-    QCOMPARE(f.seam.Texts(), refused ? QStringList{refusal} : QStringList());
+    QVERIFY(f.seam.Texts().isEmpty());
     QCOMPARE(Rs232Fields(f.E()).mid(0, 4), edited.mid(0, 4));
     QCOMPARE(f.Text(Rs232EditLibDlgId::Data), shown);
     QVERIFY(
@@ -1123,7 +1100,6 @@ void TestLibEditors::rs232FormatSwitchKeepsTheEdits()
                               Rs232EditLibDlgId::EndEnter};
         QVERIFY(FindById<QRadioButton>(f.E(), endIds[end])->isChecked());
     }
-    f.seam.Clear();
     ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
     QVERIFY(f.seam.Texts().isEmpty());
     CRS232LibSet saved;
@@ -1552,8 +1528,7 @@ void TestLibEditors::editChangesOnlyItsFunction_data()
     QTest::newRow("RS232 ascii data") << false << QByteArray("a2 ascii CR") << int(Rs232EditLibDlgId::Data) << "VOL 11"
                                       << QByteArray("VOL 11");
     // Switched to ASCII, a hex function's data ends with its own end
-    // character, not that of a function shown before. Its bytes are no
-    // ASCII text, so the data is cleared before the switch.
+    // character, not that of a function shown before.
     QTest::newRow("RS232 hex function switched to ascii")
         << false << QByteArray("b2 hex CR") << int(Rs232EditLibDlgId::Ascii) << "ON" << QByteArray("ON");
     // The parity the fields cannot show is kept; the data is the user's.
@@ -1595,7 +1570,6 @@ void TestLibEditors::editChangesOnlyItsFunction()
         CRS232LibFun& edited = *found;
         if (field == Rs232EditLibDlgId::Data || field == Rs232EditLibDlgId::Ascii) {
             if (field == Rs232EditLibDlgId::Ascii) {
-                FindById<QLineEdit>(editor.get(), Rs232EditLibDlgId::Data)->clear();
                 ClickId(editor.get(), field);
                 edited.m_nFormat = 0;
             }

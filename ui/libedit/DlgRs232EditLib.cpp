@@ -151,19 +151,22 @@ void CDlgRs232EditLib::OnDeleteFunction()
 
 void CDlgRs232EditLib::OnAsciiChosen()
 {
-    if (m_nFormat == 1) {
-        // The data is converted where ASCII text can store its bytes; the
-        // other fields stay as the user left them.
-        const std::optional<CRs232AsciiData> ascii = HexTextToAscii(ToCodePage(m_edData->text()), m_end->Value());
-        if (!ascii) {
-            ShowMessage(tr("The hex data cannot be shown as ASCII text without changing its bytes, so it stays hex."));
-            SetFormat(1);
-            return;
-        }
-        m_edData->setText(FromCodePage(ascii->text));
-        m_end->SetValue(ascii->endChar);
-    }
+    const bool wasHex = m_nFormat == 1;
     SetFormat(0);
+    if (!wasHex)
+        return;
+    // Hex text is not turned back into ASCII: the data shown is the chosen
+    // function's when that is an ASCII function, else none. Only the data
+    // and its end character follow the format; the line settings stay as
+    // the user left them.
+    const int position = m_lib.FindFunction(ToCodePage(m_cbFunction->currentText()));
+    if (position >= 0 && m_lib.m_functions[position].m_nFormat == 0) {
+        const CRS232LibFun& f = m_lib.m_functions[position];
+        m_end->SetValue(f.m_nEndChar);
+        m_edData->setText(FromCodePage(DataText(f)));
+    } else {
+        m_edData->clear();
+    }
 }
 
 void CDlgRs232EditLib::OnHexChosen()
