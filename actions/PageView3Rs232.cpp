@@ -56,15 +56,20 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
 
     m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12}, {tr("Send RS232 Once"), tr("More Time")});
     p.Label(tr("Active:"), {2, 35, 27, 8}, m_cbMode);
-    m_cbParity = p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QStringLiteral("8")), 0);
+    m_cbParity =
+        p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QLatin1String(kRs232DefaultLine.dataBits)));
     p.Label(tr("Parity:"), {124, 35, 25, 8}, m_cbParity);
 
-    m_cbBaud = p.DropDown(Rs232PageId::Baud, {40, 48, 48, 12}, Rs232Items(kRs232Bauds), 2);
+    m_cbBaud = p.DropDown(Rs232PageId::Baud, {40, 48, 48, 12}, Rs232Items(kRs232Bauds));
     p.Label(tr("Baud Rate:"), {2, 50, 37, 8}, m_cbBaud);
-    m_cbDataBits = p.DropDown(Rs232PageId::DataBits, {125, 48, 30, 12}, Rs232Items(kRs232DataBits), 1);
+    m_cbDataBits = p.DropDown(Rs232PageId::DataBits, {125, 48, 30, 12}, Rs232Items(kRs232DataBits));
     p.Label(tr("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
-    m_cbStopBits = p.DropDown(Rs232PageId::StopBits, {191, 48, 32, 12}, Rs232Items(kRs232StopBits), 0);
+    m_cbStopBits = p.DropDown(Rs232PageId::StopBits, {191, 48, 32, 12}, Rs232Items(kRs232StopBits));
     p.Label(tr("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
+    SelectText(m_cbBaud, QLatin1String(kRs232DefaultLine.baud));
+    SelectText(m_cbDataBits, QLatin1String(kRs232DefaultLine.dataBits));
+    SelectText(m_cbStopBits, QLatin1String(kRs232DefaultLine.stopBits));
+    SelectText(m_cbParity, QLatin1String(kRs232DefaultLine.parity));
 
     m_repeat =
         std::make_unique<CRepeatControls>(p, this,

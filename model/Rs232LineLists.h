@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string_view>
 
 inline constexpr std::array<const char*, 8> kRs232Bauds = {"2400",  "4800",  "9600",  "14400",
                                                            "19200", "38400", "57600", "115200"};
@@ -18,6 +19,31 @@ inline constexpr std::array<const char*, 2> kRs232DataBits = {"7", "8"};
 inline constexpr std::array<const char*, 3> kRs232StopBits = {"1", "1.5", "2"};
 // Also what a library function stores as its parity.
 inline constexpr std::array<const char*, 3> kRs232Parities = {"NONE", "ODD", "EVEN"};
+
+// The line settings a new RS232 action or library function starts with.
+struct CRs232LineSettings
+{
+    const char* baud;
+    const char* dataBits;
+    const char* stopBits;
+    const char* parity;
+};
+inline constexpr CRs232LineSettings kRs232DefaultLine = {"9600", "8", "1", "NONE"};
+
+// True when `text` is an item of a list.
+template <size_t N>
+constexpr bool Rs232Listed(const std::array<const char*, N>& list, std::string_view text)
+{
+    for (const char* item : list)
+        if (text == item)
+            return true;
+    return false;
+}
+static_assert(Rs232Listed(kRs232Bauds, kRs232DefaultLine.baud) &&
+                  Rs232Listed(kRs232DataBits, kRs232DefaultLine.dataBits) &&
+                  Rs232Listed(kRs232StopBits, kRs232DefaultLine.stopBits) &&
+                  Rs232Listed(kRs232Parities, kRs232DefaultLine.parity),
+              "the default line settings are items of their lists");
 
 // A list as a chooser shows it.
 template <size_t N>

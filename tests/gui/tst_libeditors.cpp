@@ -277,6 +277,10 @@ private slots:
     void unreadableOpenLibShowsNoLibrary();
     void rs232OpenLibWithoutFunctionsShowsFreshFields_data();
     void rs232OpenLibWithoutFunctionsShowsFreshFields();
+    void rs232FormatSwitchKeepsTheEdits_data();
+    void rs232FormatSwitchKeepsTheEdits();
+    void rs232DeletingTheLastFunctionShowsFreshFields_data();
+    void rs232DeletingTheLastFunctionShowsFreshFields();
     void namesRefuseColons_data();
     void namesRefuseColons();
     void colonNamesFromAFileAreNotSaved_data();
@@ -1024,6 +1028,115 @@ void TestLibEditors::rs232OpenLibWithoutFunctionsShowsFreshFields()
     CRS232LibSet saved;
     QVERIFY(saved.LoadObject(LibraryFilePath(QStringLiteral("Hall.rss"))));
     QCOMPARE(saved.m_functions, QList<CRS232LibFun>{BuildRs232Function("Zone", "9600", "8", "1", "NONE", 0, 0, "")});
+}
+
+// The user edits a line setting of the function shown and switches the
+// format: the setting stays as edited and "Save Edit" stores it. Only the
+// data and its end character follow the format: back to ASCII they are the
+// function's own when it is an ASCII function, else the data is empty.
+void TestLibEditors::rs232FormatSwitchKeepsTheEdits_data()
+{
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("toggles");
+    QTest::addColumn<QString>("shown");     // the data text after the toggles
+    QTest::addColumn<QStringList>("line");  // baud, data bits, stop bits, parity
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QByteArray>("data");  // the data text saved
+    using namespace Rs232EditLibDlgId;
+    const QString hexAndBack = Step(Hex) + Step(Ascii);
+    const QString asciiAndBack = Step(Ascii) + Step(Hex);
+    const QStringList line{"9600", "8", "1", "NONE"};
+    // "Amp" is ASCII "AMP" with carriage return, "Hall" hex "48 41 4c 4c".
+    QTest::newRow("ASCII baud, Hex and back") << QByteArray("Amp") << Step(Baud, 7) << hexAndBack << "AMP"
+                                              << QStringList{"115200", "8", "1", "NONE"} << 0 << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII data bits, Hex and back")
+        << QByteArray("Amp") << Step(DataBits, 0) << hexAndBack << "AMP" << QStringList{"9600", "7", "1", "ODD"} << 0
+        << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII stop bits, Hex and back")
+        << QByteArray("Amp") << Step(StopBits, 1) << hexAndBack << "AMP" << QStringList{"9600", "8", "1.5", "NONE"} << 0
+        << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII parity, Hex and back") << QByteArray("Amp") << Step(Parity, 2) << hexAndBack << "AMP"
+                                                << QStringList{"9600", "8", "1", "EVEN"} << 0 << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII end character, Hex and back")
+        << QByteArray("Amp") << Step(EndEnter) << hexAndBack << "AMP" << line << 0 << 1 << QByteArray("AMP");
+    QTest::newRow("ASCII data, Hex") << QByteArray("Amp") << Step(Data, "LOUD") << Step(Hex) << "4c 4f 55 44 0d" << line
+                                     << 1 << 1 << QByteArray("4c 4f 55 44 0d");
+    QTest::newRow("hex baud, ASCII") << QByteArray("Hall") << Step(Baud, 0) << Step(Ascii) << ""
+                                     << QStringList{"2400", "8", "1", "NONE"} << 0 << 0 << QByteArray();
+    QTest::newRow("hex parity, ASCII and back") << QByteArray("Hall") << Step(Parity, 1) << asciiAndBack << ""
+                                                << QStringList{"9600", "8", "1", "ODD"} << 1 << 0 << QByteArray();
+}
+
+void TestLibEditors::rs232FormatSwitchKeepsTheEdits()
+{
+    QFETCH(QByteArray, function);
+    QFETCH(QString, edit);
+    QFETCH(QString, toggles);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, line);
+    QFETCH(int, format);
+    QFETCH(int, end);
+    QFETCH(QByteArray, data);
+    CRs232EditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("Proj.rss"));
+    WriteRs232Library(file, "Proj",
+                      {BuildRs232Function("Amp", "9600", "8", "1", "NONE", 0, 1, "AMP"),
+                       BuildRs232Function("Hall", "9600", "8", "1", "NONE", 1, 0, "48 41 4c 4c")});
+    f.Open(QStringLiteral("Proj"), FromCodePage(function));
+    Play(f.E(), edit);
+    const QStringList edited = Rs232Fields(f.E());
+    Play(f.E(), toggles);
+    QVERIFY(f.seam.Texts().isEmpty());
+    QCOMPARE(Rs232Fields(f.E()).mid(0, 4), edited.mid(0, 4));
+    QCOMPARE(f.Text(Rs232EditLibDlgId::Data), shown);
+    QVERIFY(
+        FindById<QRadioButton>(f.E(), format == 0 ? Rs232EditLibDlgId::Ascii : Rs232EditLibDlgId::Hex)->isChecked());
+    QCOMPARE(FindById<CRS232Edit>(f.E(), Rs232EditLibDlgId::Data)->HexMode(), format == 1);
+    QCOMPARE(FindById(f.E(), Rs232EditLibDlgId::EndGroup)->isHidden(), format == 1);
+    if (format == 0) {
+        const int endIds[] = {Rs232EditLibDlgId::EndNone, Rs232EditLibDlgId::EndCarriageReturn,
+                              Rs232EditLibDlgId::EndEnter};
+        QVERIFY(FindById<QRadioButton>(f.E(), endIds[end])->isChecked());
+    }
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(file));
+    QCOMPARE(saved.GetFunction(function),
+             BuildRs232Function(function, line[0].toLatin1(), line[1].toLatin1(), line[2].toLatin1(),
+                                line[3].toLatin1(), format, end, data));
+}
+
+// Deleting the only function leaves the fields of a new editor, and
+// "New Function" builds on them, not on the deleted function.
+void TestLibEditors::rs232DeletingTheLastFunctionShowsFreshFields_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("ASCII function") << 0;
+    QTest::newRow("hex function") << 1;
+}
+
+void TestLibEditors::rs232DeletingTheLastFunctionShowsFreshFields()
+{
+    QFETCH(int, format);
+    CRs232EditorFixture f;
+    const QString file = LibraryFilePath(QStringLiteral("Proj.rss"));
+    WriteRs232Library(file, "Proj", {Rs232Function("Only", format, 2, format ? "a5 01" : "AMP ON", "7", "ODD")});
+    const CDlgRs232EditLib fresh({}, {});
+    const QStringList freshFields = Rs232Fields(&fresh);
+    f.Open(QStringLiteral("Proj"), QStringLiteral("Only"));
+    QVERIFY(Rs232Fields(f.E()) != freshFields);
+    ClickId(f.E(), Rs232EditLibDlgId::DeleteFunction);
+    QCOMPARE(f.Combo(Rs232EditLibDlgId::Function)->count(), 0);
+    QCOMPARE(Rs232Fields(f.E()), freshFields);
+    QVERIFY(RunNameDialog(*f.editor, Rs232EditLibDlgId::NewFunction, {QStringLiteral("Next")}));
+    ClickId(f.E(), Rs232EditLibDlgId::SaveEdit);
+    QVERIFY(f.seam.Texts().isEmpty());
+    CRS232LibSet saved;
+    QVERIFY(saved.LoadObject(file));
+    QCOMPARE(saved.m_functions, QList<CRS232LibFun>{BuildRs232Function("Next", "9600", "8", "1", "NONE", 0, 0, "")});
 }
 
 void TestLibEditors::namesRefuseColons_data()

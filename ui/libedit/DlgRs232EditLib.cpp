@@ -141,20 +141,32 @@ void CDlgRs232EditLib::OnDeleteFunction()
     m_lib.m_functions.removeAt(position);
     m_cbFunction->removeItem(m_cbFunction->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
     SelectIndex(m_cbFunction, 0);
-    ShowFunction(m_cbFunction->currentText());
+    // With the last function gone the fields start afresh, so "New
+    // Function" does not build on the deleted one.
+    if (m_cbFunction->count() == 0)
+        ShowNoFunction();
+    else
+        ShowFunction(m_cbFunction->currentText());
 }
 
 void CDlgRs232EditLib::OnAsciiChosen()
 {
-    if (m_nFormat == 1) {
-        const int position = m_lib.FindFunction(ToCodePage(m_cbFunction->currentText()));
-        if (position >= 0 && m_lib.m_functions[position].m_nFormat == 0) {
-            ShowFunction(m_cbFunction->currentText());
-            return;
-        }
+    const bool wasHex = m_nFormat == 1;
+    SetFormat(0);
+    if (!wasHex)
+        return;
+    // Hex text is not turned back into ASCII: the data shown is the chosen
+    // function's when that is an ASCII function, else none. Only the data
+    // and its end character follow the format; the line settings stay as
+    // the user left them.
+    const int position = m_lib.FindFunction(ToCodePage(m_cbFunction->currentText()));
+    if (position >= 0 && m_lib.m_functions[position].m_nFormat == 0) {
+        const CRS232LibFun& f = m_lib.m_functions[position];
+        m_end->SetValue(f.m_nEndChar);
+        m_edData->setText(FromCodePage(DataText(f)));
+    } else {
         m_edData->clear();
     }
-    SetFormat(0);
 }
 
 void CDlgRs232EditLib::OnHexChosen()
@@ -220,7 +232,8 @@ void CDlgRs232EditLib::ShowFunction(const QString& name)
 
 void CDlgRs232EditLib::ShowNoFunction()
 {
-    ShowFields(BuildRs232Function({}, "9600", "8", "1", "NONE", 0, 0, {}));
+    ShowFields(BuildRs232Function({}, kRs232DefaultLine.baud, kRs232DefaultLine.dataBits, kRs232DefaultLine.stopBits,
+                                  kRs232DefaultLine.parity, 0, 0, {}));
     m_shownFunction.clear();
 }
 

@@ -43,9 +43,8 @@ private:
     // Shows the function of that name in the fields; nothing happens when
     // the library has none of that name.
     void ShowFunction(const QString& name);
-    // The fields as a new editor shows them, with no function: 9600 baud,
-    // 8 data bits, 1 stop bit, no parity, ASCII without an end character,
-    // no data.
+    // The fields as a new editor shows them, with no function: the default
+    // line settings, ASCII without an end character, no data.
     void ShowNoFunction();
     void ShowFields(const CRS232LibFun& function);
     void SetFormat(int format);
