@@ -11,6 +11,12 @@ int RunExport(const CCliArgs& args)
     if (args.positional.size() != 1)
         return -1;
     const QString& path = args.positional.first();
+    // JSON under a project's or a library's name (the exported file's own,
+    // say) would replace that file with text its reader does not take.
+    if (const std::optional<ExchangeKind> named = ExchangeKindOf(FileKindByExtension(args.output))) {
+        PrintError(QStringLiteral("%1: the document is a JSON file, not .%2").arg(path, ExchangeSuffix(*named)));
+        return kExitFailure;
+    }
     QByteArray bytes;
     QString error;
     if (!ReadWholeFile(path, &bytes, &error)) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,11 +75,30 @@ QString NotAFileReason(mode_t mode)
     return QCoreApplication::translate("LocalFile", "it is not a regular file");
 }
 
+QString DanglingLinkReason(const QByteArray& link)
+{
+    std::error_code ignored;
+    const std::string named = std::filesystem::read_symlink(link.constData(), ignored).native();
+    return QCoreApplication::translate("LocalFile", "it is a link to %1, which does not exist")
+        .arg(FileNameFromLocal(QByteArray::fromStdString(named)));
+}
+
 QString TooLargeReason()
 {
     return QCoreApplication::translate("LocalFile",
                                        "the file is longer than %1 bytes; no project or library file is that long")
         .arg(kMaxReadFileSize);
+}
+
+// Gives the new file the owner and group of the file it replaces, so that
+// root saving someone's file leaves it theirs.
+void KeepOwner(int fd, const struct stat& replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0)
+        return;
+    // Only root may give a file away; a user keeps the group when a member
+    // of it, else the file is the user's as a new one would be.
+    [[maybe_unused]] const bool groupKept = ::fchown(fd, uid_t(-1), replaced.st_gid) == 0;
 }
 
 // Closes the descriptor on every way out.
@@ -211,15 +231,25 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return fail(QCoreApplication::translate("LocalFile", "no file name"));
     QByteArray target = LocalFileName(path);
     struct stat info;
+    // A link stays: the file it names is the one replaced.
     if (::lstat(target.constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* resolved = ::realpath(target.constData(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
+        char* resolved = ::realpath(target.constData(), nullptr);
+        if (!resolved) {
+            const int cause = errno;
+            return fail(cause == ENOENT ? DanglingLinkReason(target) : ErrorText(cause));
         }
+        target = resolved;
+        std::free(resolved);
     }
     const bool exists = ::stat(target.constData(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode))
+    // A pipe or device renamed over would no longer reach what reads it,
+    // and the save would still look successful.
+    if (exists && !S_ISREG(info.st_mode))
         return fail(NotAFileReason(info.st_mode));
+    // The rename needs only the folder's permission; a file made read-only
+    // stays as it is.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return fail(ErrorText(errno));
 
     QByteArray temporary;
     int fd = -1;
@@ -237,8 +267,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::unlink(temporary.constData());
         return fail(ErrorText(cause));
     };
-    if (exists)
+    if (exists) {
+        // The mode comes last: a change of owner may clear its set-id bits.
+        KeepOwner(file.Get(), info);
         ::fchmod(file.Get(), info.st_mode & 07777);
+    }
     const char* next = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {

@@ -37,8 +37,10 @@ inline bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error
 }
 
 // Writes beside the target and renames into place, so a failed write
-// never destroys the previous file. An existing target keeps its
-// permissions; a symbolic link keeps pointing at the file it names.
+// never destroys the previous file. Only a regular file this user may write
+// is replaced: a folder, pipe or device, a read-only file and a link to
+// nothing are refused and left as they are. An existing target keeps its
+// permissions and owner; a symbolic link keeps pointing at the file it names.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, and

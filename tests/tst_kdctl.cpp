@@ -172,6 +172,8 @@ private slots:
     void exportImportGivesTheFileBack();
     void importRefusesAndWritesNothing_data();
     void importRefusesAndWritesNothing();
+    void exportRefusesAndWritesNothing_data();
+    void exportRefusesAndWritesNothing();
 
 private:
     CTestHome m_home;
@@ -876,6 +878,39 @@ void TestKdctl::importRefusesAndWritesNothing()
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(stderrPart), r.err.constData());
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestKdctl::exportRefusesAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("there");  // what the output is before: "nothing", "pipe" or "the file"
+    QTest::addColumn<QByteArray>("stderrPart");
+    QTest::newRow("over the file exported")
+        << "self.kdp" << QByteArray("the file") << QByteArray("self.kdp: the document is a JSON file, not .kdp\n");
+    QTest::newRow("named for a library")
+        << "doc.IRR" << QByteArray("nothing") << QByteArray("self.kdp: the document is a JSON file, not .irr\n");
+    QTest::newRow("into a pipe") << "doc.json" << QByteArray("pipe")
+                                 << QByteArray("doc.json: cannot write: it is a pipe, not a file\n");
+}
+
+void TestKdctl::exportRefusesAndWritesNothing()
+{
+    QFETCH(QString, output);
+    QFETCH(QByteArray, there);
+    QFETCH(QByteArray, stderrPart);
+    CTestHome home;
+    const QString project = home.File(QStringLiteral("self.kdp"));
+    const QByteArray bytes = SampleProject().ToBytes();
+    QVERIFY(WriteBytes(project, bytes));
+    const QString out = there == "pipe" ? SpecialFile(home, there, output) : home.File(output);
+    const QStringList entries = QDir(home.Path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const CRun r = Kdctl({QStringLiteral("export"), project, QStringLiteral("-o"), out});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.endsWith(stderrPart), r.err.constData());
+    QCOMPARE(FileBytes(project), bytes);
+    QCOMPARE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entries);
+    if (there == "pipe")
+        QVERIFY(QFileInfo(out).exists() && !QFileInfo(out).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestKdctl)

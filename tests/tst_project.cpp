@@ -11,8 +11,55 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// The user and group "nobody": an id without root's rights.
+constexpr uid_t kUnprivilegedId = 65534;
+
+// Saves the sample project to `path` in a child process that, when the
+// tests run as root, first becomes the user and group owning `folder`:
+// root's writes pass the permission bits, a user's do not. The child hands
+// the error back through a pipe.
+bool SaveAsFolderOwner(const QByteArray& folder, const QString& path, QString* error)
+{
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        struct stat owner;
+        if (::stat(folder.constData(), &owner) != 0)
+            _exit(2);
+        if (geteuid() == 0 && owner.st_uid != 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(owner.st_gid) != 0 || ::setuid(owner.st_uid) != 0))
+            _exit(2);
+        QString why;
+        const bool saved = SaveProjectFile(SampleProject(), path, &why);
+        const QByteArray text = why.toUtf8();
+        if (::write(channel[1], text.constData(), size_t(text.size())) != text.size())
+            _exit(2);
+        _exit(saved ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray text;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, n);
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return false;
+    *error = QString::fromUtf8(text);
+    return WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
 
 class TestProject : public QObject
 {
@@ -31,7 +78,9 @@ private slots:
     void saveReportsFailure();
     void saveUnderFileSizeLimit_data();
     void saveUnderFileSizeLimit();
-    void saveKeepsModeAndLink();
+    void saveKeepsModeOwnerAndLink();
+    void saveReplacesOnlyAWritableRegularFile_data();
+    void saveReplacesOnlyAWritableRegularFile();
     void onlyRegularFilesOfBoundedSizeAreRead_data();
     void onlyRegularFilesOfBoundedSizeAreRead();
     void fileNamesKeepTheirBytes_data();
@@ -241,7 +290,7 @@ void TestProject::saveUnderFileSizeLimit()
         QCOMPARE(QDir(home.Path()).entryList(QDir::Files), QStringList{QStringLiteral("p.kdp")});
 }
 
-void TestProject::saveKeepsModeAndLink()
+void TestProject::saveKeepsModeOwnerAndLink()
 {
     CTestHome home;
     const QString path = home.File(QStringLiteral("shared.kdp"));
@@ -249,6 +298,10 @@ void TestProject::saveKeepsModeAndLink()
     QVERIFY(SaveProjectFile(FreshProject(1), path));
     const QByteArray localPath = QFile::encodeName(path);
     QCOMPARE(::chmod(localPath.constData(), 0640), 0);
+    // Root saving another user's file leaves it theirs.
+    const uid_t owner = geteuid() == 0 ? kUnprivilegedId : geteuid();
+    const gid_t group = geteuid() == 0 ? kUnprivilegedId : getegid();
+    QCOMPARE(::chown(localPath.constData(), owner, group), 0);
     QVERIFY(QFile::link(path, link));
 
     QVERIFY(SaveProjectFile(SampleProject(), link));
@@ -256,9 +309,77 @@ void TestProject::saveKeepsModeAndLink()
     struct stat info;
     QCOMPARE(::stat(localPath.constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
     CProject loaded;
     QVERIFY(LoadProjectFile(loaded, path).complete);
     QCOMPARE(loaded, SampleProject());
+}
+
+void TestProject::saveReplacesOnlyAWritableRegularFile_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("reason");  // empty when the save succeeds
+    QTest::newRow("pipe") << QByteArray("pipe") << QStringLiteral("it is a pipe, not a file");
+    QTest::newRow("link to a pipe") << QByteArray("link to a pipe") << QStringLiteral("it is a pipe, not a file");
+    QTest::newRow("dangling link") << QByteArray("dangling link")
+                                   << QStringLiteral("it is a link to missing.kdp, which does not exist");
+    QTest::newRow("read-only file") << QByteArray("read-only file") << QStringLiteral("Permission denied");
+    QTest::newRow("link to a file") << QByteArray("link to a file") << QString();
+}
+
+void TestProject::saveReplacesOnlyAWritableRegularFile()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, reason);
+    CTestHome home;
+    const QByteArray folder = QFile::encodeName(home.Path());
+    const QByteArray path = folder + "/target.kdp";
+    const QByteArray named = folder + "/named.kdp";  // what a link names
+    const QByteArray before = FreshProject(1).ToBytes();
+    if (target == "pipe" || target == "link to a pipe")
+        QCOMPARE(::mkfifo((target == "pipe" ? path : named).constData(), 0600), 0);
+    if (target == "read-only file" || target == "link to a file")
+        QVERIFY(WriteBytes(QFile::decodeName(target == "read-only file" ? path : named), before));
+    if (target.startsWith("link to"))
+        QCOMPARE(::symlink("named.kdp", path.constData()), 0);
+    if (target == "dangling link")
+        QCOMPARE(::symlink("missing.kdp", path.constData()), 0);
+    if (target == "read-only file") {
+        QCOMPARE(::chmod(path.constData(), 0444), 0);
+        // Root writes past the permission bits; the user who owns the
+        // folder and the file does not.
+        if (geteuid() == 0) {
+            QCOMPARE(::chown(folder.constData(), kUnprivilegedId, kUnprivilegedId), 0);
+            QCOMPARE(::chown(path.constData(), kUnprivilegedId, kUnprivilegedId), 0);
+        }
+    }
+    const auto entries = [&home] {
+        return QDir(home.Path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList entriesBefore = entries();
+    struct stat was;
+    QCOMPARE(::lstat(path.constData(), &was), 0);
+
+    QString error;
+    const bool saved = SaveAsFolderOwner(folder, QFile::decodeName(path), &error);
+    QCOMPARE(error, reason);
+    QCOMPARE(saved, reason.isEmpty());
+
+    // The same node stays at the path, and nothing is left beside it.
+    struct stat now;
+    QCOMPARE(::lstat(path.constData(), &now), 0);
+    QCOMPARE(now.st_ino, was.st_ino);
+    QCOMPARE(now.st_mode, was.st_mode);
+    QCOMPARE(now.st_uid, was.st_uid);
+    QCOMPARE(entries(), entriesBefore);
+    if (target == "read-only file")
+        QCOMPARE(FileBytes(QFile::decodeName(path)), before);
+    if (target == "link to a file") {
+        CProject loaded;
+        QVERIFY(LoadProjectFile(loaded, QFile::decodeName(named)).complete);
+        QCOMPARE(loaded, SampleProject());
+    }
 }
 
 void TestProject::onlyRegularFilesOfBoundedSizeAreRead_data()
