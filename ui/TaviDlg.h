@@ -257,6 +257,9 @@ private:
     bool WriteProject(const QString& path);
     // The key panel and the lists for the project just read.
     void ShowLoadedProject();
+    // The file an export writes, asked for; empty when cancelled or when
+    // the name chosen is that of a project or library file.
+    QString AskJsonFile(const QString& baseName);
     // The project's name on the program sheet and in file names offered.
     QString ProjectTitle() const;
     // A file chosen through the message seam, or an empty string. The

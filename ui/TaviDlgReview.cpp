@@ -197,11 +197,25 @@ void CTaviDlg::ExportProjectText()
         ShowMessage(tr("The program cannot be exported: %1").arg(result.error));
         return;
     }
-    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, ProjectTitle() + QStringLiteral(".json"),
-                                 tr("JSON text (*.json)"), QStringLiteral("json"));
+    const QString path = AskJsonFile(ProjectTitle());
     QString error;
     if (!path.isEmpty() && !WriteFileAtomically(path, result.bytes, &error))
         ShowMessage(tr("The program could not be exported to %1:\r%2").arg(Native(path), error));
+}
+
+QString CTaviDlg::AskJsonFile(const QString& baseName)
+{
+    const QString path = AskFile(CMessageSeam::FileRequest::Mode::Save, {}, baseName + QStringLiteral(".json"),
+                                 tr("JSON text (*.json)"), QStringLiteral("json"));
+    // The text under a project's or a library's name would replace that
+    // file with one its reader does not take.
+    if (const std::optional<ExchangeKind> named = ExchangeKindOf(FileKindByExtension(path))) {
+        ShowMessage(tr("Nothing has been exported: %1 is the name of a .%2 file, which the JSON text would "
+                       "replace.")
+                        .arg(Native(path), ExchangeSuffix(*named)));
+        return {};
+    }
+    return path;
 }
 
 void CTaviDlg::ExportLibraryText()
@@ -226,10 +240,7 @@ void CTaviDlg::ExportLibraryText()
         ShowMessage(tr("The library %1 cannot be exported: %2").arg(Native(library), result.error));
         return;
     }
-    const QFileInfo info(library);
-    const QString path =
-        AskFile(CMessageSeam::FileRequest::Mode::Save, {}, info.completeBaseName() + QStringLiteral(".json"),
-                tr("JSON text (*.json)"), QStringLiteral("json"));
+    const QString path = AskJsonFile(QFileInfo(library).completeBaseName());
     if (!path.isEmpty() && !WriteFileAtomically(path, result.bytes, &error))
         ShowMessage(tr("The library could not be exported to %1:\r%2").arg(Native(path), error));
 }

@@ -177,6 +177,8 @@ private slots:
     void projectRoundTrip();
     void libraryRoundTrip_data();
     void libraryRoundTrip();
+    void exportUnderAFileNameRefused_data();
+    void exportUnderAFileNameRefused();
     void exportOfANonLibraryRefused_data();
     void exportOfANonLibraryRefused();
     void refusedImport_data();
@@ -445,6 +447,39 @@ void TestReview::libraryRoundTrip()
         QVERIFY2(f.seam.LastText().startsWith(QLatin1String("The document is a library of .irr files")),
                  qPrintable(f.seam.LastText()));
     }
+}
+
+void TestReview::exportUnderAFileNameRefused_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("program as the project") << int(TaviDlgId::MenuExport) << "demo.kdp";
+    QTest::newRow("program as a library") << int(TaviDlgId::MenuExport) << "Meeting TV.IRR";
+    QTest::newRow("library as the library") << int(TaviDlgId::MenuExportLibrary) << "Meeting TV.irr";
+}
+
+void TestReview::exportUnderAFileNameRefused()
+{
+    // The JSON text must not replace a project or library file chosen by
+    // mistake, the exported file itself above all.
+    QFETCH(int, command);
+    QFETCH(QString, target);
+    CReviewWindow f(kSample);
+    const QString library = f.home.File(QStringLiteral("Meeting TV.irr"));
+    QVERIFY(SaveLibraryFile(DemoIrLibrary(), library, nullptr));
+    const QString path = f.home.File(target);
+    if (path != library)
+        QVERIFY(WriteBytes(path, "kept"));
+    const QByteArray before = FileBytes(path);
+    if (command == TaviDlgId::MenuExportLibrary)
+        f.seam.QueueFile(library);
+    f.seam.QueueFile(path);
+    TriggerId(&f.W(), command);
+    QCOMPARE(f.seam.Texts(),
+             QStringList{QStringLiteral("Nothing has been exported: %1 is the name of a .%2 file, which the JSON "
+                                        "text would replace.")
+                             .arg(QDir::toNativeSeparators(path), QFileInfo(target).suffix().toLower())});
+    QCOMPARE(FileBytes(path), before);
 }
 
 void TestReview::exportOfANonLibraryRefused_data()
