@@ -22,25 +22,20 @@ FileKind FileKindByExtension(const QString& path)
 
 FileKind FileKindByContent(const QByteArray& bytes)
 {
+    // The first reader that takes every byte.
     {
         CProject project;
-        const CProjectLoadResult r = LoadProjectBytes(project, bytes);
-        // A project reader that took every byte.
-        if (r.complete && r.bytesRead == bytes.size())
+        if (LoadProjectBytes(project, bytes).complete)
             return FileKind::Project;
     }
     {
-        CArchiveReader ar(bytes);
         CRS232LibSet set;
-        set.Read(ar);
-        if (ar.Ok() && ar.AtEnd())
+        if (ReadArchived(bytes, set))
             return FileKind::Rs232Library;
     }
     {
-        CArchiveReader ar(bytes);
         CIrLibSet set;
-        set.Read(ar);
-        if (ar.Ok() && ar.AtEnd())
+        if (ReadArchived(bytes, set))
             return FileKind::IrLibrary;
     }
     return FileKind::Unknown;

@@ -95,6 +95,15 @@ void CArchiveReader::Fail(const QString& message)
                                   : QCoreApplication::translate("Archive", "%1 (reading %2)").arg(message, m_context);
 }
 
+void CArchiveReader::FailUnlessAtEnd(const char* what)
+{
+    // Names no context: nothing was being read when the data went on.
+    if (Ok() && !AtEnd())
+        m_error = QCoreApplication::translate("Archive", "%1 bytes follow %2")
+                      .arg(Remaining())
+                      .arg(QCoreApplication::translate("Archive", what));
+}
+
 bool CArchiveReader::Need(qsizetype count, const char* what)
 {
     if (!Ok())

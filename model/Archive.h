@@ -83,6 +83,10 @@ public:
     void SetContext(const QString& what) { m_context = what; }
     // Puts the reader into the error state with a message of the caller's.
     void Fail(const QString& message);
+    // Puts the reader into the error state when bytes are left after `what`
+    // (an "Archive" text marked with QT_TRANSLATE_NOOP), the last item the
+    // data should hold: a count damaged to one less leaves an item there.
+    void FailUnlessAtEnd(const char* what);
 
 private:
     bool Need(qsizetype count, const char* what);
@@ -97,13 +101,16 @@ private:
     qsizetype m_items = 0;
 };
 
-// Reads an object that has Read(CArchiveReader&) from bytes; false, with the
-// reader's error, when the bytes are damaged (what was read stays).
+// Reads a library object that has Read(CArchiveReader&) from bytes; false,
+// with the reader's error, when the bytes are damaged or go on after the
+// library (what was read stays). `forms`: see CArchiveReader::RecordForms.
 template <typename T>
-bool ReadArchived(QByteArrayView bytes, T& object, QString* error = nullptr)
+bool ReadArchived(QByteArrayView bytes, T& object, QString* error = nullptr, QList<CArchiveForm>* forms = nullptr)
 {
     CArchiveReader ar(bytes);
+    ar.RecordForms(forms);
     object.Read(ar);
+    ar.FailUnlessAtEnd(QT_TRANSLATE_NOOP("Archive", "the library"));
     if (error)
         *error = ar.Error();
     return ar.Ok();

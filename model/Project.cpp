@@ -92,6 +92,7 @@ CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QLi
             ar.SetContext(QCoreApplication::translate("Archive", "key %1").arg(i + 1));
             project.m_keys[i].Read(ar);
         }
+        ar.FailUnlessAtEnd(QT_TRANSLATE_NOOP("Archive", "the last key"));
     }
     result.complete = ar.Ok();
     result.bytesRead = ar.Position();

@@ -55,8 +55,10 @@ struct CProjectLoadResult
 // Loads a project into `project` the way the main window does: header
 // values, then the keys are cleared of their events and laid out for the
 // machine type read, then the stored key records replace them. A damaged
-// file stops at its first error; what was read up to there stays. Each
-// key's repeat delay is not in the file and keeps its value.
+// file stops at its first error; what was read up to there stays. Bytes
+// after the last key are damage too (a count one too small leaves an
+// action there), though every key was read. Each key's repeat delay is
+// not in the file and keeps its value.
 // `forms`, when given, receives the strings and counts stored in another
 // form than this program writes.
 CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QList<CArchiveForm>* forms = nullptr);

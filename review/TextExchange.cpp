@@ -404,11 +404,6 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
             *error = r.error;
             return false;
         }
-        if (r.bytesRead != bytes.size()) {
-            *error = QCoreApplication::translate("TextExchange", "%1 bytes follow the last key")
-                         .arg(bytes.size() - r.bytesRead);
-            return false;
-        }
         // Loading adapts the output-port choice to the machine type; the
         // document keeps the header as stored.
         CArchiveReader header(bytes);
@@ -419,26 +414,19 @@ bool ReadFile(ExchangeKind kind, const QByteArray& bytes, QJsonObject* doc, QStr
         AddForms(doc, forms);
         return true;
     }
-    CArchiveReader ar(bytes);
     QList<CArchiveForm> forms;
-    ar.RecordForms(&forms);
+    bool read = false;
     if (kind == ExchangeKind::IrLibrary) {
         CIrLibSet set;
-        set.Read(ar);
+        read = ReadArchived(bytes, set, error, &forms);
         *doc = IrDocument(set);
     } else {
         CRS232LibSet set;
-        set.Read(ar);
+        read = ReadArchived(bytes, set, error, &forms);
         *doc = Rs232Document(set);
     }
-    if (!ar.Ok()) {
-        *error = ar.Error();
+    if (!read)
         return false;
-    }
-    if (!ar.AtEnd()) {
-        *error = QCoreApplication::translate("TextExchange", "%1 bytes follow the library").arg(ar.Remaining());
-        return false;
-    }
     AddForms(doc, forms);
     return true;
 }

@@ -604,6 +604,18 @@ void TestKdctl::fileErrors_data()
                              << "bad.irr" << QByteArray("\x09P") << QByteArray("damaged IR library");
     QTest::newRow("unknown content") << "dump"
                                      << "what" << QByteArray("hello") << QByteArray("not a project");
+    // Every key or function is read, yet the file goes on: a count one too
+    // small left the last action or function behind the data.
+    const QByteArray countShort = CountOneShortProjectFile();
+    QTest::newRow("project count one short") << "dump"
+                                             << "count.kdp" << countShort
+                                             << QByteArray("damaged project: 17 bytes follow the last key");
+    QTest::newRow("project count one short, check") << "check"
+                                                    << "count2.kdp" << countShort
+                                                    << QByteArray("damaged project: 17 bytes follow the last key");
+    QTest::newRow("bytes after irr") << "dump"
+                                     << "long.irr" << QByteArray("\x01P\x00\x00\x00", 5)
+                                     << QByteArray("damaged IR library: 1 bytes follow the library");
 }
 
 void TestKdctl::fileErrors()

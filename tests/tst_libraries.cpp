@@ -65,6 +65,8 @@ private slots:
     void rs232Damaged_data();
     void rs232Damaged();
     void loadObjectFailures();
+    void loadRefusesBytesAfterTheLibrary_data();
+    void loadRefusesBytesAfterTheLibrary();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void nonUtf8LibraryPath();
@@ -300,6 +302,65 @@ void TestLibraries::loadObjectFailures()
     QVERIFY(WriteBytes(bad, "\x03"));
     QVERIFY(!rs.LoadObject(bad));
     QVERIFY(!rs.LastError().isEmpty());
+}
+
+void TestLibraries::loadRefusesBytesAfterTheLibrary_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("functionsKept");
+    QTest::addColumn<QString>("error");
+    CIrLibSet ir;
+    ir.m_strName = "TV";
+    ir.m_functions = {CIrLibSet::MakeEntry("Power", "00"), CIrLibSet::MakeEntry("Mute", "11")};
+    CArchiveWriter irWriter;
+    ir.Write(irWriter);
+    const QByteArray irBytes = irWriter.Data();
+    CRS232LibSet rs;
+    rs.m_strName = "P";
+    rs.m_functions = {Ascii("A", "1", 0), Ascii("B", "2", 0)};
+    CArchiveWriter rsWriter;
+    rs.Write(rsWriter);
+    const QByteArray rsBytes = rsWriter.Data();
+    // The function counts (16 bits after "TV", 32 bits after "P") hold 2;
+    // one less leaves the last function behind the list.
+    QByteArray irShort = irBytes;
+    irShort[3] = char(1);
+    QByteArray rsShort = rsBytes;
+    rsShort[2] = char(1);
+    CArchiveWriter irLast;
+    irLast.WriteString(ir.m_functions.last());
+    CArchiveWriter rsLast;
+    rs.m_functions.last().Write(rsLast);
+    QTest::newRow("IR count one short") << "cut.irr" << irShort << 1
+                                        << QStringLiteral("%1 bytes follow the library").arg(irLast.Data().size());
+    QTest::newRow("RS232 count one short")
+        << "cut.rss" << rsShort << 1 << QStringLiteral("%1 bytes follow the library").arg(rsLast.Data().size());
+    QTest::newRow("byte after an IR library") << "long.irr" << irBytes + '\0' << 2
+                                              << QStringLiteral("1 bytes follow the library");
+}
+
+void TestLibraries::loadRefusesBytesAfterTheLibrary()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, functionsKept);
+    QFETCH(QString, error);
+    CTestHome home;
+    const QString path = home.File(file);
+    QVERIFY(WriteBytes(path, bytes));
+    // What was read stays, as for other damage.
+    if (file.endsWith(QLatin1String(".irr"))) {
+        CIrLibSet set;
+        QVERIFY2(!set.LoadObject(path), "a library with bytes after it loaded as whole");
+        QCOMPARE(set.LastError(), error);
+        QCOMPARE(set.m_functions.size(), functionsKept);
+    } else {
+        CRS232LibSet set;
+        QVERIFY2(!set.LoadObject(path), "a library with bytes after it loaded as whole");
+        QCOMPARE(set.LastError(), error);
+        QCOMPARE(set.m_functions.size(), functionsKept);
+    }
 }
 
 void TestLibraries::specialFilesAreRefused_data()

@@ -163,6 +163,11 @@ void TestProject::damagedFile_data()
     bigCount[firstList] = char(0x60);
     bigCount[firstList + 1] = char(0xEA);
     QTest::newRow("list count beyond data") << bigCount << "claims 60000 entries" << 0;
+
+    // Every key is read, yet the file goes on.
+    QTest::newRow("last count one short") << CountOneShortProjectFile() << "17 bytes follow the last key"
+                                          << kKeyCount - 1;
+    QTest::newRow("bytes after the last key") << good + "abc" << "3 bytes follow the last key" << kKeyCount;
 }
 
 void TestProject::damagedFile()

@@ -38,9 +38,8 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
-// Writes the sample project cut inside the record of key 5 (keys 1 to 4
-// are whole); returns the file's bytes.
-QByteArray WriteDamagedProject(const QString& path)
+// The sample project cut inside the record of key 5 (keys 1 to 4 are whole).
+QByteArray CutProjectFile()
 {
     const CProject sample = SampleProject();
     CArchiveWriter head;
@@ -48,8 +47,7 @@ QByteArray WriteDamagedProject(const QString& path)
         head.WriteInt32(0);
     for (int i = 0; i < 4; ++i)
         sample.m_keys[i].Write(head);
-    const QByteArray bytes = sample.ToBytes().left(head.Data().size() + 10);
-    return WriteBytes(path, bytes) ? bytes : QByteArray();
+    return sample.ToBytes().left(head.Data().size() + 10);
 }
 
 // Writes larger than this fail, even for root: a project is far larger.
@@ -72,6 +70,7 @@ private slots:
     void startWithSpecialFile_data();
     void startWithSpecialFile();
     void openDamaged();
+    void openCountOneShort();
     void saveAfterOpenDamaged_data();
     void saveAfterOpenDamaged();
     void saveFailureIsReported();
@@ -247,15 +246,15 @@ void TestFiles::openDamaged()
 {
     CWindowFixture f;
     const QString path = f.home.File(QStringLiteral("cut.kdp"));
-    const qsizetype cut = WriteDamagedProject(path).size();
-    QVERIFY(cut > 0);
+    const QByteArray cut = CutProjectFile();
+    QVERIFY(WriteBytes(path, cut));
     f.seam.QueueFile(path);
     TriggerId(&f.W(), TaviDlgId::MenuOpen);
     QCOMPARE(f.seam.Texts().size(), 1);
     const QString message = f.seam.LastText();
     QVERIFY2(message.contains(QStringLiteral("damaged")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("key 5")), qPrintable(message));
-    QVERIFY2(message.contains(QString::number(cut)), qPrintable(message));
+    QVERIFY2(message.contains(QString::number(cut.size())), qPrintable(message));
     // What was read is shown; the rest is empty.
     QCOMPARE(f.P().m_keys[0].m_strName, QByteArray("Door"));
     QCOMPARE(EventRows(f.W()),
@@ -264,21 +263,42 @@ void TestFiles::openDamaged()
     QCOMPARE(f.W().windowTitle(), path + QStringLiteral("[*]"));
 }
 
+void TestFiles::openCountOneShort()
+{
+    // Every key is read, but the last count is one too small: its last
+    // action is left behind the data, and the file is damaged.
+    CWindowFixture f;
+    const QString path = f.home.File(QStringLiteral("count.kdp"));
+    QVERIFY(WriteBytes(path, CountOneShortProjectFile()));
+    f.seam.QueueFile(path);
+    TriggerId(&f.W(), TaviDlgId::MenuOpen);
+    QCOMPARE(f.seam.Texts(), QStringList{QStringLiteral("The project file %1 is damaged: 17 bytes follow the last "
+                                                        "key.\rLoading stopped there; what follows in the file is "
+                                                        "missing from the program shown.")
+                                             .arg(path)});
+    CProject shown = SampleEndingInActions();
+    shown.m_keys[kKeyCount - 1].m_events[kSlotVirtual].removeLast();
+    QCOMPARE(f.P(), shown);
+    QCOMPARE(f.W().windowTitle(), path + QStringLiteral("[*]"));
+}
+
 void TestFiles::saveAfterOpenDamaged_data()
 {
+    QTest::addColumn<QByteArray>("damaged");  // the file opened
     QTest::addColumn<QString>("chosen");  // the file named in the dialog; empty: cancelled
-    QTest::newRow("cancelled") << QString();
-    QTest::newRow("another file") << QStringLiteral("saved.kdp");
-    QTest::newRow("the damaged file itself") << QStringLiteral("cut.kdp");
+    QTest::newRow("cancelled") << CutProjectFile() << QString();
+    QTest::newRow("another file") << CutProjectFile() << QStringLiteral("saved.kdp");
+    QTest::newRow("the damaged file itself") << CutProjectFile() << QStringLiteral("cut.kdp");
+    QTest::newRow("count one short, cancelled") << CountOneShortProjectFile() << QString();
 }
 
 void TestFiles::saveAfterOpenDamaged()
 {
+    QFETCH(QByteArray, damaged);
     QFETCH(QString, chosen);
     CWindowFixture f;
     const QString path = f.home.File(QStringLiteral("cut.kdp"));
-    const QByteArray damaged = WriteDamagedProject(path);
-    QVERIFY(!damaged.isEmpty());
+    QVERIFY(WriteBytes(path, damaged));
     f.seam.QueueFile(path);
     TriggerId(&f.W(), TaviDlgId::MenuOpen);
     f.W().AddAction(0, 0, "RELY : 0 : 0 : 0");

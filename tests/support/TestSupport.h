@@ -152,3 +152,25 @@ inline CProject SampleProject()
                      "UART : Kitchen : Lib1 : Power : 9600 : 1 : 0 : 2 : 0 : 1 : 0 : 0 : 1 : 1 :PWR ON: now");
     return p;
 }
+
+// The sample project with two actions in the last key's virtual event, the
+// last list its file holds.
+inline CProject SampleEndingInActions()
+{
+    CProject p = SampleProject();
+    p.m_keys[kKeyCount - 1].m_events[kSlotVirtual] = {"RELY : 0 : 0 : 0", "RELY : 1 : 0 : 1"};
+    return p;
+}
+
+// The file of SampleEndingInActions() with the count of its last list one
+// too small: the list's last action is left behind the data, as 17 bytes.
+inline QByteArray CountOneShortProjectFile()
+{
+    const CProject p = SampleEndingInActions();
+    QByteArray bytes = p.ToBytes();
+    qsizetype count = bytes.size() - 2;
+    for (const QByteArray& action : p.m_keys[kKeyCount - 1].m_events[kSlotVirtual])
+        count -= 1 + action.size();
+    bytes[count] = char(bytes[count] - 1);
+    return bytes;
+}
