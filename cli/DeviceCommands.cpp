@@ -4,6 +4,7 @@
 #include "cli/InterruptWatch.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/ProjectArgument.h"
+#include "cli/UploadReport.h"
 #include "model/LocalFile.h"
 #include "model/Project.h"
 #include "review/JsonBytes.h"
@@ -142,45 +143,6 @@ int WithKeypad(const CCliArgs& args, Job job)
     return session.FinishTrace(job(session.Engine(), session.Interrupts()));
 }
 
-// How an upload ended, as the JSON summary names it.
-const char* UploadResultWord(const CUploadResult& r, bool interrupted)
-{
-    if (r.Succeeded())
-        return "succeeded";
-    return interrupted ? "interrupted" : "failed";
-}
-
-QByteArray UploadSummaryJson(const CUploadResult& r, bool interrupted)
-{
-    const QJsonObject summary{
-        {QStringLiteral("framesPlanned"), r.framesPlanned},
-        {QStringLiteral("framesSent"), r.framesSent},
-        {QStringLiteral("framesAcknowledged"), r.framesAcknowledged},
-        {QStringLiteral("framesNotAcknowledged"), r.FramesNotAcknowledged()},
-        {QStringLiteral("clearConfirmed"), r.clearConfirmed},
-        {QStringLiteral("cancelled"), r.cancelled},
-        {QStringLiteral("portLost"), r.portLost},
-        {QStringLiteral("elapsedMs"), qint64(r.elapsedMs)},
-        {QStringLiteral("result"), QLatin1String(UploadResultWord(r, interrupted))},
-    };
-    return QJsonDocument(summary).toJson(QJsonDocument::Indented);
-}
-
-QByteArray UploadSummary(const CUploadResult& r)
-{
-    QByteArray text;
-    text += "frames sent: " + QByteArray::number(r.framesSent) + " of " + QByteArray::number(r.framesPlanned) + '\n';
-    text += "frames acknowledged: " + QByteArray::number(r.framesAcknowledged) + '\n';
-    text += "frames not acknowledged: " + QByteArray::number(r.FramesNotAcknowledged()) + '\n';
-    text += QByteArray("clear confirmed: ") + (r.clearConfirmed ? "yes" : "no (the wait ran out)") + '\n';
-    if (r.cancelled)
-        text += "cancelled before all events were sent\n";
-    if (r.portLost)
-        text += "the port was lost\n";
-    text += "elapsed: " + QByteArray::number(double(r.elapsedMs) / 1000.0, 'f', 1) + " s\n";
-    return text;
-}
-
 int ReportConnection(CLinkEngine& engine, CInterruptWatch&)
 {
     PrintOut("connected: " + engine.Com().PortName().toUtf8() + '\n');
@@ -240,7 +202,7 @@ int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProje
         return kExitFailure;
     loop.exec();
     progress.Finish();
-    PrintOut(json ? UploadSummaryJson(result, interrupts.IsInterrupted()) : UploadSummary(result));
+    PrintOut(json ? UploadSummaryJson(project, result, interrupts.IsInterrupted()) : UploadSummary(project, result));
     if (interrupts.IsInterrupted() && !result.Succeeded()) {
         PrintError(QStringLiteral("kdctl: the upload was interrupted: %1 of %2 frames were sent. The keypad's "
                                   "program is incomplete; upload again.")
@@ -252,6 +214,10 @@ int UploadProject(CLinkEngine& engine, CInterruptWatch& interrupts, const CProje
         PrintError(
             QStringLiteral("kdctl: the keypad did not confirm the clear before the upload; it may still "
                            "hold parts of its old program"));
+    if (!result.shortfalls.isEmpty())
+        PrintError(QStringLiteral("kdctl: %1 of the program's actions did not reach the keypad as the lists "
+                                  "show them; its program differs from the project")
+                       .arg(result.shortfalls.size()));
     return result.Succeeded() ? kExitOk : kExitFailure;
 }
 

@@ -70,6 +70,7 @@ void CUploadWorker::Run()
             break;
         }
         ++result.framesSent;
+        result.AddSentFrame(frame);
         emit Progress(++step);
         const bool replied = m_sync->replyEvent.Wait(frame.isEvent ? m_waits.eventReplyMs : m_waits.setupReplyMs);
         if (Stopping())

@@ -112,6 +112,9 @@ private slots:
     void unconfirmedClearFails();
     void interrupted_data();
     void interrupted();
+    void uploadWithActionsNotSentAsListedFails_data();
+    void uploadWithActionsNotSentAsListedFails();
+    void uploadSummaryAsJsonNamesActionsNotSent();
 
 private:
     CTestHome m_home;
@@ -605,6 +608,80 @@ void TestKdctlDevice::interrupted()
     const CRun next = Kdctl({"connect", "--port", sim.DevicePath()});
     QCOMPARE(next.status, 0);
     QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+}
+
+const QByteArray kIr = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : 00";
+
+// 16 IR actions fill an event frame: actions 17, 19 and 20 of key 1's Press
+// event are left out (18 is blank, no action).
+CProject OverflowingProject()
+{
+    CProject p = FreshProject(1);
+    p.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(17, kIr) + QList<QByteArray>{"", kIr, kIr};
+    return p;
+}
+
+void TestKdctlDevice::uploadWithActionsNotSentAsListedFails_data()
+{
+    QTest::addColumn<CProject>("project");
+    QTest::addColumn<QByteArray>("notSent");
+    QTest::addColumn<QByteArray>("incomplete");
+    QTest::addColumn<int>("count");
+    QTest::newRow("left out") << OverflowingProject() << QByteArray("3 (key 1 (1), Press, actions 17, 19-20)")
+                              << QByteArray("0") << 3;
+    CProject altered = FreshProject(1);
+    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0", "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " +
+                                                                      QByteArray(200, '0')};
+    altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
+    QTest::newRow("a code cut, an action sent from empty fields")
+        << altered << QByteArray("0") << QByteArray("2 (key 1 (1), Press, action 2; key 3 (3), Long, action 1)") << 2;
+}
+
+// Every frame is answered, but the keypad's program is not the project's.
+void TestKdctlDevice::uploadWithActionsNotSentAsListedFails()
+{
+    QFETCH(CProject, project);
+    QFETCH(QByteArray, notSent);
+    QFETCH(QByteArray, incomplete);
+    QFETCH(int, count);
+    const QString path = m_home.File(QStringLiteral("short.kdp"));
+    QVERIFY(SaveProjectFile(project, path));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start());
+    const CRun r = KdctlWithShortWaits({"upload", path, "--port", sim.DevicePath(), "--yes"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.out.contains("frames not acknowledged: 0\n"), r.out.constData());
+    QVERIFY2(r.out.contains("\nactions not sent: " + notSent + "\n"), r.out.constData());
+    QVERIFY2(r.out.contains("\nactions sent incomplete: " + incomplete + "\n"), r.out.constData());
+    QVERIFY2(r.err.contains("kdctl: " + QByteArray::number(count) +
+                            " of the program's actions did not reach the keypad as the lists show them"),
+             r.err.constData());
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+}
+
+void TestKdctlDevice::uploadSummaryAsJsonNamesActionsNotSent()
+{
+    const QString path = m_home.File(QStringLiteral("overflow.kdp"));
+    QVERIFY(SaveProjectFile(OverflowingProject(), path));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start());
+    const CRun r = KdctlWithShortWaits({"upload", path, "--port", sim.DevicePath(), "--yes", "--json"});
+    QCOMPARE(r.status, 1);
+    QJsonParseError error;
+    const QJsonObject summary = QJsonDocument::fromJson(r.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, r.out.constData());
+    QCOMPARE(summary.value(QStringLiteral("framesNotAcknowledged")).toInt(), 0);
+    QCOMPARE(summary.value(QStringLiteral("actionsNotSent")).toInt(), 3);
+    QCOMPARE(summary.value(QStringLiteral("actionsSentIncomplete")).toInt(), 0);
+    const QJsonArray actions = summary.value(QStringLiteral("actionsNotAsListed")).toArray();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.first().toObject(), (QJsonObject{{"key", 1},
+                                                      {"slot", 0},
+                                                      {"action", 17},
+                                                      {"kind", "overflow"},
+                                                      {"location", "key 1 (1), Press, action 17"}}));
+    QCOMPARE(actions.last().toObject().value(QStringLiteral("action")).toInt(), 20);
+    QCOMPARE(summary.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
 }
 
 QTEST_GUILESS_MAIN(TestKdctlDevice)

@@ -100,6 +100,8 @@ private slots:
     void unansweredFramesAreCounted_data();
     void unansweredFramesAreCounted();
     void planMessagesAreShownBeforeTheFrame();
+    void actionsNotSentAsListedFailTheUpload_data();
+    void actionsNotSentAsListedFailTheUpload();
     void portVanishesMidUpload();
     void engineGoneDuringUpload();
 
@@ -422,8 +424,86 @@ void TestUpload::planMessagesAreShownBeforeTheFrame()
     project.m_keys[0].m_events[kSlotPress] = {"GPIO : x"};
     CUploadRun run;
     QVERIFY(RunUpload(engine, project, &run));
-    QVERIFY(run.result.Succeeded());
+    QVERIFY(!run.result.Succeeded());  // the action went out from empty fields
     QCOMPARE(m_seam.Texts(), (QStringList{kUploadQuestion, "GPIO : Initialization failed"}));
+}
+
+// "key.slot.action problem", indexes from 0, for comparing.
+QStringList ShortfallTexts(const QList<CUploadShortfall>& shortfalls)
+{
+    QStringList texts;
+    for (const CUploadShortfall& s : shortfalls)
+        texts << QStringLiteral("%1.%2.%3 %4")
+                     .arg(s.key)
+                     .arg(s.slot)
+                     .arg(s.action)
+                     .arg(QLatin1String(s.problem == UploadProblem::Overflow  ? "overflow"
+                                        : s.problem == UploadProblem::CodeCut ? "code cut"
+                                                                              : "unsplittable"));
+    return texts;
+}
+
+void TestUpload::actionsNotSentAsListedFailTheUpload_data()
+{
+    const QByteArray ir = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : 00";
+    const QByteArray longIr = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0');
+    QTest::addColumn<CProject>("project");
+    QTest::addColumn<QStringList>("shortfalls");
+    QTest::addColumn<int>("notSent");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList full{"too more events", "event no success=0"};
+
+    // 16 IR actions fill an event frame; the blank one is no action.
+    CProject overflow = FreshProject(1);
+    overflow.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(17, ir) + QList<QByteArray>{"", ir, ir};
+    QTest::newRow("left out") << overflow << QStringList{"0.0.16 overflow", "0.0.18 overflow", "0.0.19 overflow"} << 3
+                              << full;
+
+    CProject altered = FreshProject(1);
+    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0", longIr};
+    altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
+    QTest::newRow("cut, and sent from empty fields")
+        << altered << QStringList{"0.0.1 code cut", "2.2.0 unsplittable"} << 0
+        << QStringList{"rs232 data over", "GPIO : Initialization failed"};
+
+    // The 17th action's code is cut, then it does not fit: it is not sent.
+    CProject cutThenFull = FreshProject(1);
+    cutThenFull.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(16, ir) << longIr;
+    QTest::newRow("cut, then left out") << cutThenFull << QStringList{"0.0.16 overflow"} << 1
+                                        << QStringList{"rs232 data over"} + full;
+}
+
+// Every frame went out and was answered, yet the keypad does not hold the
+// program as the lists show it.
+void TestUpload::actionsNotSentAsListedFailTheUpload()
+{
+    QFETCH(CProject, project);
+    QFETCH(QStringList, shortfalls);
+    QFETCH(int, notSent);
+    QFETCH(QStringList, messages);
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--received", received}));
+    CLinkEngine engine;
+    UseShortWaits(engine);
+    QCOMPARE(ConnectTo(engine, sim.DevicePath()), Outcome::Confirmed);
+    CUploadRun run;
+    QVERIFY(RunUpload(engine, project, &run));
+
+    QCOMPARE(ShortfallTexts(run.result.shortfalls), shortfalls);
+    QCOMPARE(run.result.ActionsNotSent(), notSent);
+    QCOMPARE(run.result.ActionsSentIncomplete(), int(shortfalls.size()) - notSent);
+    const int n = int(BuildUploadFrames(project).size());
+    QCOMPARE(run.result.framesSent, n);
+    QCOMPARE(run.result.framesAcknowledged, n);
+    QVERIFY(run.result.clearConfirmed);
+    QVERIFY(!run.result.Succeeded());
+    // The plan's messages are still shown, and the frames are the plan's.
+    QCOMPARE(m_seam.Texts(), QStringList{kUploadQuestion} + messages);
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+    const QList<QByteArray> sent{QByteArray(kConnectFrame).toHex(), QByteArray(kClearFrame).toHex()};
+    QCOMPARE(ReadLines(received), sent + HexFrames(BuildUploadFrames(project)));
 }
 
 void TestUpload::portVanishesMidUpload()
