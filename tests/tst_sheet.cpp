@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
+#include "protocol/UploadPlan.h"
 #include "protocol/ZkrEventStr.h"
 #include "review/ProgramSheet.h"
 #include "review/SheetPdf.h"
@@ -53,6 +54,8 @@ private slots:
     void sheetNamesEveryKeyAndAction();
     void detailsInPlainWords_data();
     void detailsInPlainWords();
+    void keysTheUploadSendsAreListed_data();
+    void keysTheUploadSendsAreListed();
     void namesAreEscaped();
     void placeholdersInNamesStay();
     void pdfHasTheRightPageCount_data();
@@ -97,7 +100,7 @@ void TestSheet::sheetNamesEveryKeyAndAction()
                 ++actions;
             }
         }
-        if (hasEvent || i < NormalKeyCount(machineType))
+        if (hasEvent || i < kUploadedNameCount)
             QVERIFY2(text.contains(
                          QStringLiteral("Key %1: %2\nLabel: %3. LED level: %4. Group: %5.")
                              .arg(i + 1)
@@ -135,6 +138,37 @@ void TestSheet::detailsInPlainWords()
     QCOMPARE(ActionDetails(action), details);
 }
 
+// A key is listed when the upload sends anything of it: every key with a
+// name frame, and a system key only for an event the upload sends (or one
+// without actions, which the sheet says).
+void TestSheet::keysTheUploadSendsAreListed_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<CActionList>("press");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("virtual key without events") << 20 << CActionList() << true;
+    QTest::newRow("last named key") << 31 << CActionList() << true;
+    QTest::newRow("system key without events") << 35 << CActionList() << false;
+    QTest::newRow("system key with an event") << 35 << CActionList{"RELY : 0 : 1 : 1"} << true;
+    QTest::newRow("system key with an empty event") << 35 << CActionList{""} << true;
+}
+
+void TestSheet::keysTheUploadSendsAreListed()
+{
+    QFETCH(int, key);
+    QFETCH(CActionList, press);
+    QFETCH(bool, listed);
+    CProject p = FreshProject(1);
+    p.m_keys[key].m_strName = "Ext";
+    p.m_keys[key].m_nLedLevel = 3;
+    p.m_keys[key].m_nGroup = 5;
+    const int slot = key >= 32 ? kSlotStart : kSlotVirtual;
+    if (!press.isEmpty())
+        p.m_keys[key].m_events[slot] = press;
+    const QString text = PlainText(ProgramSheetHtml(p, QStringLiteral("Sheet")));
+    QCOMPARE(text.contains(QStringLiteral("Key %1: Ext\n").arg(key + 1)), listed);
+}
+
 void TestSheet::namesAreEscaped()
 {
     CProject p = FreshProject(1);
@@ -163,9 +197,9 @@ void TestSheet::pdfHasTheRightPageCount_data()
     QTest::addColumn<int>("machineType");
     QTest::addColumn<int>("keysWithEvents");
     QTest::addColumn<int>("pages");
-    // A fresh program of eight keys fits one page; forty-eight actions on
-    // each of 32 keys need many.
-    QTest::newRow("fresh") << 0 << 0 << 1;
+    // The 32 named keys of a fresh program fill three pages; forty-eight
+    // actions on each of them need many.
+    QTest::newRow("fresh") << 0 << 0 << 3;
     QTest::newRow("long") << 2 << 32 << -1;
 }
 
