@@ -14,16 +14,6 @@ bool UploadSendsEvent(const CKeyData& key, int slot)
     return !key.IsEventEmpty(slot);
 }
 
-bool UploadSendsKey(const CProject& project, int keyIndex)
-{
-    if (keyIndex < kUploadedNameCount)  // the normal keys are among them
-        return true;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (UploadSendsEvent(project.m_keys[keyIndex], slot))
-            return true;
-    return false;
-}
-
 quint32 ComputeGroupMask(const CProject& project)
 {
     quint32 mask = 0;

@@ -53,9 +53,6 @@ constexpr int kUploadedNameCount = 32;
 // Whether the upload sends an event frame for the slot: not for an event
 // without actions.
 bool UploadSendsEvent(const CKeyData& key, int slot);
-// Whether the upload sends anything of the key: its name, its LED level and
-// group, or one of its events.
-bool UploadSendsKey(const CProject& project, int keyIndex);
 
 // Bit g - 1 is set when key group g (1..32) is used by a normal key of the
 // machine type.

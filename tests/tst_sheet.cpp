@@ -100,7 +100,8 @@ void TestSheet::sheetNamesEveryKeyAndAction()
                 ++actions;
             }
         }
-        if (hasEvent || i < kUploadedNameCount)
+        if (hasEvent || i < NormalKeyCount(machineType) ||
+            (i < kUploadedNameCount && key.m_strName != QByteArray::number(i + 1)))
             QVERIFY2(text.contains(
                          QStringLiteral("Key %1: %2\nLabel: %3. LED level: %4. Group: %5.")
                              .arg(i + 1)
@@ -138,35 +139,37 @@ void TestSheet::detailsInPlainWords()
     QCOMPARE(ActionDetails(action), details);
 }
 
-// A key is listed when the upload sends anything of it: every key with a
-// name frame, and a system key only for an event the upload sends (or one
-// without actions, which the sheet says).
+// Besides the normal keys, a key is listed when the upload sends something
+// of it the user has set: a name it was given (keys 1..32), or an event.
 void TestSheet::keysTheUploadSendsAreListed_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<CActionList>("press");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("virtual key without events") << 20 << CActionList() << true;
-    QTest::newRow("last named key") << 31 << CActionList() << true;
-    QTest::newRow("system key without events") << 35 << CActionList() << false;
-    QTest::newRow("system key with an event") << 35 << CActionList{"RELY : 0 : 1 : 1"} << true;
-    QTest::newRow("system key with an empty event") << 35 << CActionList{""} << true;
+    QTest::newRow("named virtual key without events") << 20 << QByteArray("Ext") << CActionList() << true;
+    QTest::newRow("last named key") << 31 << QByteArray("Ext") << CActionList() << true;
+    QTest::newRow("virtual key as it starts") << 20 << QByteArray("21") << CActionList() << false;
+    QTest::newRow("system key without events") << 35 << QByteArray("Ext") << CActionList() << false;
+    QTest::newRow("system key with an event") << 35 << QByteArray("Ext") << CActionList{"RELY : 0 : 1 : 1"} << true;
+    QTest::newRow("system key with an empty event") << 35 << QByteArray("Ext") << CActionList{""} << true;
 }
 
 void TestSheet::keysTheUploadSendsAreListed()
 {
     QFETCH(int, key);
+    QFETCH(QByteArray, name);
     QFETCH(CActionList, press);
     QFETCH(bool, listed);
     CProject p = FreshProject(1);
-    p.m_keys[key].m_strName = "Ext";
+    p.m_keys[key].m_strName = name;
     p.m_keys[key].m_nLedLevel = 3;
     p.m_keys[key].m_nGroup = 5;
     const int slot = key >= 32 ? kSlotStart : kSlotVirtual;
     if (!press.isEmpty())
         p.m_keys[key].m_events[slot] = press;
     const QString text = PlainText(ProgramSheetHtml(p, QStringLiteral("Sheet")));
-    QCOMPARE(text.contains(QStringLiteral("Key %1: Ext\n").arg(key + 1)), listed);
+    QCOMPARE(text.contains(QStringLiteral("Key %1: %2\n").arg(key + 1).arg(QString::fromLatin1(name))), listed);
 }
 
 void TestSheet::namesAreEscaped()
@@ -197,9 +200,9 @@ void TestSheet::pdfHasTheRightPageCount_data()
     QTest::addColumn<int>("machineType");
     QTest::addColumn<int>("keysWithEvents");
     QTest::addColumn<int>("pages");
-    // The 32 named keys of a fresh program fill three pages; forty-eight
-    // actions on each of them need many.
-    QTest::newRow("fresh") << 0 << 0 << 3;
+    // A fresh program of eight keys fits one page; forty-eight actions on
+    // each of 32 keys need many.
+    QTest::newRow("fresh") << 0 << 0 << 1;
     QTest::newRow("long") << 2 << 32 << -1;
 }
 
