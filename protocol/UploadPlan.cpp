@@ -9,6 +9,11 @@
 
 #include <bit>
 
+bool UploadSendsEvent(const CKeyData& key, int slot)
+{
+    return !key.IsEventEmpty(slot);
+}
+
 quint32 ComputeGroupMask(const CProject& project)
 {
     quint32 mask = 0;
@@ -42,7 +47,7 @@ QList<CUploadFrame> BuildSetupFrames(const CProject& project, quint32 groupMask)
     if (project.m_nMachineType != 2)
         add(CZkrCmd::BuildSysId(project.m_nIdNo));
     add(CZkrCmd::BuildOutputPort(project.m_nOutputPort));
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < kUploadedNameCount; ++i)
         add(CZkrCmd::BuildKeyName(i, project.m_keys[i].m_strName));
     const int n = NormalKeyCount(project.m_nMachineType);
     for (int i = 0; i < n; ++i)
@@ -171,7 +176,7 @@ void ForEachUploadFrame(const CProject& project, const std::function<void(const 
         take(frame);
     for (int j = 0; j < kKeyCount; ++j)
         for (int k = 0; k < kSlotCount; ++k)
-            if (!project.m_keys[j].IsEventEmpty(k))
+            if (UploadSendsEvent(project.m_keys[j], k))
                 take(BuildEventFrame(project.m_keys[j], j, k));
 }
 

@@ -35,6 +35,78 @@ int BaudCode(QByteArrayView baud)
     return index < 0 ? 3 : index + 1;
 }
 
+// Pairs of digits as bytes, written to `bytes`; a last single digit is left
+// out. Returns the bytes written. `changes`, when given, gets the pairs that
+// are not hex numbers and the digit left out.
+int HexBytes(char* bytes, QByteArrayView digits, QList<CDataChange>* changes)
+{
+    int length = 0;
+    CDataChange notHex{CDataChange::NotHex, 0, {}, {}};
+    for (qsizetype i = 0; i + 1 < digits.size(); i += 2) {
+        const char value = char(HexPairValue(digits[i], digits[i + 1]));
+        bytes[length++] = value;
+        if (changes && (HexDigitValue(digits[i]) < 0 || HexDigitValue(digits[i + 1]) < 0)) {
+            notHex.chars += digits.sliced(i, 2);
+            notHex.sent += value;
+        }
+    }
+    if (!changes)
+        return length;
+    if (!notHex.sent.isEmpty())
+        changes->append(notHex);
+    if (digits.size() % 2 != 0)
+        changes->append({CDataChange::OddDigit, 0, digits.last(1).toByteArray(), {}});
+    return length;
+}
+
+// The bytes of a UART or UCMP data block for the data, written to `bytes`
+// (32 at most, the end character included). Returns their count, or -1 for
+// a format that has no data block. `changes`, when given, gets what is not
+// sent as the data shows.
+int SerialDataBytes(char* bytes, int format, int end, QByteArrayView data, QList<CDataChange>* changes)
+{
+    int length = 0;
+    auto keep = [&](qsizetype most) {
+        length = int(qMin(data.size(), most));
+        if (length > 0)
+            std::memcpy(bytes, data.data(), size_t(length));
+        if (changes && data.size() > most)
+            changes->append({CDataChange::TextCut, int(most), {}, {}});
+    };
+    if (format == 0) {
+        if (end == 1) {
+            keep(31);
+            bytes[length++] = '\r';
+        } else if (end == 2) {
+            keep(30);
+            bytes[length++] = '\r';
+            bytes[length++] = '\n';
+        } else {
+            keep(32);  // also for end characters the pages never write
+        }
+        return length;
+    }
+    if (format != 1)
+        return -1;
+    // Spaces are dropped; at most 64 digits.
+    constexpr int kMostDigits = 64;
+    char digits[kMostDigits];
+    int count = 0;
+    bool cut = false;
+    for (char c : data) {
+        if (c == ' ')
+            continue;
+        if (count == kMostDigits) {
+            cut = true;
+            break;
+        }
+        digits[count++] = c;
+    }
+    if (changes && cut)
+        changes->append({CDataChange::HexCut, kMostDigits, {}, {}});
+    return HexBytes(bytes, QByteArrayView(digits, count), changes);
+}
+
 }  // namespace
 
 // The type word as a view into text (see ActionTypeWord).
@@ -335,39 +407,9 @@ void CZkrEventStr::WriteParameterBlock(char* p) const
 int CZkrEventStr::WriteSerialData(char* out, int format, int end, QByteArrayView data)
 {
     char bytes[32];
-    int length = 0;
-    auto keep = [&](qsizetype most) {
-        length = int(qMin(data.size(), most));
-        if (length > 0)
-            std::memcpy(bytes, data.data(), size_t(length));
-    };
-    if (format == 0) {
-        if (end == 1) {
-            keep(31);
-            bytes[length++] = '\r';
-        } else if (end == 2) {
-            keep(30);
-            bytes[length++] = '\r';
-            bytes[length++] = '\n';
-        } else {
-            keep(32);  // also for end characters the pages never write
-        }
-    } else if (format == 1) {
-        // Spaces are dropped; at most 64 digits, a last single one is dropped.
-        char digits[64];
-        int count = 0;
-        for (char c : data) {
-            if (c == ' ')
-                continue;
-            if (count == 64)
-                break;
-            digits[count++] = c;
-        }
-        for (int i = 0; i + 1 < count; i += 2)
-            bytes[length++] = char(HexPairValue(digits[i], digits[i + 1]));
-    } else {
+    const int length = SerialDataBytes(bytes, format, end, data, nullptr);
+    if (length < 0)
         return 0;
-    }
     PutDigits(out, length, 2);
     std::memset(out + 2, '-', 32);
     if (length > 0)
@@ -375,18 +417,39 @@ int CZkrEventStr::WriteSerialData(char* out, int format, int end, QByteArrayView
     return 34;
 }
 
+// The IR code as far as the record takes it.
+QByteArrayView CZkrEventStr::IrCodeSent() const
+{
+    return m_strIrCode.first(qMin<qsizetype>(m_strIrCode.size(), ActionText::kIrCodeFieldDigits));
+}
+
 int CZkrEventStr::WriteIrCode(char* out)
 {
-    QByteArrayView code = m_strIrCode;
-    if (code.size() > ActionText::kIrCodeFieldDigits) {
+    if (m_strIrCode.size() > ActionText::kIrCodeFieldDigits)
         m_messages.append(QLatin1String(QT_TRANSLATE_NOOP("ActionTypeTable", "rs232 data over")));
-        code = code.first(ActionText::kIrCodeFieldDigits);
-    }
     std::memset(out, 'F', 99);
-    const char* digits = code.data();
-    for (qsizetype i = 0; i + 1 < code.size(); i += 2)
-        out[i / 2] = char(HexPairValue(digits[i], digits[i + 1]));
+    HexBytes(out, IrCodeSent(), nullptr);
     return 99;
+}
+
+QList<CDataChange> CZkrEventStr::DataChanges() const
+{
+    QList<CDataChange> changes;
+    char bytes[kActionRecordBufferSize];
+    switch (m_nType) {
+    case kActionUart:
+        SerialDataBytes(bytes, ToInt(m_strUartFormat), ToInt(m_strUartEnd), m_strUartData, &changes);
+        break;
+    case kActionUcmp:
+        SerialDataBytes(bytes, ToInt(m_strCmpFormat), ToInt(m_strCmpEnd), m_strCmpData, &changes);
+        break;
+    case kActionInfr:
+        HexBytes(bytes, IrCodeSent(), &changes);
+        break;
+    default:
+        break;
+    }
+    return changes;
 }
 
 int CZkrEventStr::WriteDataBlock(char* out)

@@ -18,6 +18,22 @@ QByteArray ActionTypeWord(const QByteArray& text);
 
 constexpr int kActionRecordBufferSize = 120;
 
+// Something the record does to an action's data on its way to the keypad,
+// so that the keypad gets other bytes than the action list shows.
+struct CDataChange
+{
+    enum Kind {
+        TextCut,   // text data beyond what the data block holds is left out
+        HexCut,    // hex digits beyond the data block's 32 bytes are left out
+        OddDigit,  // a last single hex digit is left out
+        NotHex,    // a pair of characters that is not a hex number
+    };
+    Kind kind = TextCut;
+    int kept = 0;      // TextCut: bytes kept; HexCut: digits kept
+    QByteArray chars;  // OddDigit: the digit left out; NotHex: every such pair, one after the other
+    QByteArray sent;   // NotHex: the byte each of those pairs is sent as
+};
+
 class CZkrEventStr
 {
 public:
@@ -43,6 +59,10 @@ public:
     // Messages the user should see: the type's message when the string has
     // too few separators, "rs232 data over" when an IR code was cut.
     const QStringList& Messages() const { return m_messages; }
+    // What the record does to the data of a UART or UCMP action or the code
+    // of an IR action (beyond the cut of an over-long IR code, which the
+    // messages report), by the same rules it is written with.
+    QList<CDataChange> DataChanges() const;
 
     QByteArray GetUartName() const { return m_strUartName.toByteArray(); }
     QByteArray GetUartLib() const { return m_strUartLib.toByteArray(); }
@@ -100,6 +120,7 @@ private:
     int WriteDataBlock(char* out);
     static int WriteSerialData(char* out, int format, int end, QByteArrayView data);
     int WriteIrCode(char* out);
+    QByteArrayView IrCodeSent() const;
 
     char* m_pOut = nullptr;
     int m_nOutPos = 0;

@@ -160,6 +160,52 @@ QString KindOfKey(int machineType, int keyIndex)
     }
 }
 
+QString DataChangeMessage(const CDataChange& change)
+{
+    switch (change.kind) {
+    case CDataChange::TextCut:
+    case CDataChange::HexCut:
+        return QCoreApplication::translate("ProgramCheck", "The data is longer than the keypad takes");
+    case CDataChange::OddDigit:
+        return QCoreApplication::translate("ProgramCheck", "The hex data has an odd number of digits");
+    case CDataChange::NotHex:
+        break;
+    }
+    return QCoreApplication::translate("ProgramCheck", "The hex data holds characters that are not hexadecimal");
+}
+
+// What the keypad gets instead; `type` tells data from an IR code.
+QString DataChangeDetail(int type, const CDataChange& change)
+{
+    const bool ir = type == kActionInfr;
+    switch (change.kind) {
+    case CDataChange::TextCut:
+        return QCoreApplication::translate("ProgramCheck", "data longer than %1 bytes: the keypad gets the first %1")
+            .arg(change.kept);
+    case CDataChange::HexCut:
+        return QCoreApplication::translate("ProgramCheck",
+                                           "hex data longer than %1 digits: the keypad gets the first %2 bytes")
+            .arg(change.kept)
+            .arg(change.kept / 2);
+    case CDataChange::OddDigit:
+        return (ir ? QCoreApplication::translate("ProgramCheck", "the last digit \"%1\" of the IR code is not sent")
+                   : QCoreApplication::translate("ProgramCheck", "the last digit \"%1\" of the data is not sent"))
+            .arg(FromCodePage(change.chars));
+    case CDataChange::NotHex:
+        break;
+    }
+    QStringList pairs;
+    QStringList sent;
+    for (qsizetype i = 0; i < change.sent.size(); ++i) {
+        pairs << QLatin1Char('"') + FromCodePage(change.chars.mid(2 * i, 2)) + QLatin1Char('"');
+        sent << QStringLiteral("%1").arg(uchar(change.sent[i]), 2, 16, QLatin1Char('0'));
+    }
+    return (pairs.size() == 1
+                ? QCoreApplication::translate("ProgramCheck", "hex pair %1 is not hexadecimal: sent as %2")
+                : QCoreApplication::translate("ProgramCheck", "hex pairs %1 are not hexadecimal: sent as %2"))
+        .arg(pairs.join(QStringLiteral(", ")), sent.join(QStringLiteral(", ")));
+}
+
 class CChecker
 {
 public:
@@ -286,6 +332,9 @@ private:
                      .arg(bad + 1));
         if (!action.Messages().isEmpty())  // unsplittable: no fields to look at
             return;
+        for (const CDataChange& change : action.DataChanges())
+            Add(CheckSeverity::Error, CheckKind::DataChanged, key, slot, position, DataChangeMessage(change),
+                DataChangeDetail(action.Type(), change));
 
         const int type = m_project.m_nMachineType;
         const int output = m_project.m_nOutputPort;
@@ -438,6 +487,8 @@ const char* CheckKindName(CheckKind kind)
         return "unsplittable";
     case CheckKind::UnknownType:
         return "unknown-type";
+    case CheckKind::DataChanged:
+        return "data-changed";
     case CheckKind::PortRule:
         return "port-rule";
     case CheckKind::IoUnavailable:

@@ -18,6 +18,7 @@ enum class CheckKind {
     CodeCut,       // an IR code beyond 198 digits is cut
     Unsplittable,  // too few separators for the action's type
     UnknownType,   // not one of the ten type words: nothing is sent for it
+    DataChanged,   // data cut to the data block, a hex digit left out, a pair that is not hex
     // Warnings
     PortRule,         // the port breaks the rules of the machine type and output-port choice
     IoUnavailable,    // I/O actions on machine types 0 and 1

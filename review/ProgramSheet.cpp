@@ -4,6 +4,7 @@
 #include "model/MachineType.h"
 #include "model/Project.h"
 #include "model/TextUtil.h"
+#include "protocol/UploadPlan.h"
 #include "protocol/ZkrEventStr.h"
 
 #include <QCoreApplication>
@@ -56,10 +57,15 @@ QString PortText(const QByteArray& port)
     return QCoreApplication::translate("ProgramSheet", "port %1").arg(PlusOne(ToInt(port)));
 }
 
-// Keys worth a section: the normal keys of the type and every key with an event.
+// Keys worth a section: the normal keys of the type, a key whose name the
+// upload sends and the user has changed (a key starts named by its
+// number), and every key with an event, even one without actions (the
+// sheet says so).
 bool Listed(const CProject& project, int key)
 {
     if (key < NormalKeyCount(project.m_nMachineType))
+        return true;
+    if (key < kUploadedNameCount && project.m_keys[key].m_strName != Dec(key + 1))
         return true;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (project.m_keys[key].EventExists(slot))

@@ -42,6 +42,8 @@ private slots:
     void samplesAreClean();
     void checkAndUploadAgreeOnAnOverflow();
     void findingsAreInProgramOrder();
+    void dataTheUploadCutsIsFound_data();
+    void dataTheUploadCutsIsFound();
 
 private:
     CTestHome m_home;
@@ -267,5 +269,62 @@ void TestCheck::findingsAreInProgramOrder()
     QCOMPARE(FindingLocation(p, findings[3]), QStringLiteral("key 8 (8), Press, action 2"));
 }
 
+// Data the upload shortens or turns into other bytes: the keypad would get
+// something other than the action list shows. An empty detail: sent as shown.
+void TestCheck::dataTheUploadCutsIsFound_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("detail");
+    const QByteArray uart = "UART :  :  :  : 9600 : 1 : 0 : 0 : ";
+    // format, end, port 2 (index 1), mode, count, delay, then the data
+    QTest::newRow("text over 31 bytes with CR")
+        << uart + "0 : 1 : 1 : 0 : 1 : 1 :" + QByteArray(40, 'A')
+        << "data longer than 31 bytes: the keypad gets the first 31";
+    QTest::newRow("text of 30 bytes with CR LF") << uart + "0 : 2 : 1 : 0 : 1 : 1 :" + QByteArray(30, 'A') << "";
+    QTest::newRow("text over 30 bytes with CR LF")
+        << uart + "0 : 2 : 1 : 0 : 1 : 1 :" + QByteArray(31, 'A')
+        << "data longer than 30 bytes: the keypad gets the first 30";
+    QTest::newRow("text over 32 bytes") << uart + "0 : 0 : 1 : 0 : 1 : 1 :" + QByteArray(33, 'A')
+                                        << "data longer than 32 bytes: the keypad gets the first 32";
+    QTest::newRow("hex over 32 bytes") << uart + "1 : 0 : 1 : 0 : 1 : 1 :" + QByteArray("01 ").repeated(35)
+                                       << "hex data longer than 64 digits: the keypad gets the first 32 bytes";
+    QTest::newRow("hex of 32 bytes") << uart + "1 : 0 : 1 : 0 : 1 : 1 :" + QByteArray("aB ").repeated(32) << "";
+    QTest::newRow("hex not hex digits") << uart + "1 : 0 : 1 : 0 : 1 : 1 :ZZ Q1"
+                                        << "hex pairs \"ZZ\", \"Q1\" are not hexadecimal: sent as 00, 00";
+    QTest::newRow("hex half a pair") << uart + "1 : 0 : 1 : 0 : 1 : 1 :4. 12"
+                                     << "hex pair \"4.\" is not hexadecimal: sent as 04";
+    QTest::newRow("hex odd digit dropped") << uart + "1 : 0 : 1 : 0 : 1 : 1 :123"
+                                           << "the last digit \"3\" of the data is not sent";
+    QTest::newRow("compare over 32 bytes") << QByteArray("UCMP : 1 : 0 : 0 : 0 : 0 :") + QByteArray(40, 'B')
+                                           << "data longer than 32 bytes: the keypad gets the first 32";
+    QTest::newRow("IR not hex digits") << QByteArray("INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : GG303b")
+                                       << "hex pair \"GG\" is not hexadecimal: sent as 00";
+    QTest::newRow("IR odd digit dropped") << QByteArray("INFR :  :  : 0 : 1 : 0 : 1 : 1 : c6 : 303b4")
+                                          << "the last digit \"4\" of the IR code is not sent";
+}
+
+void TestCheck::dataTheUploadCutsIsFound()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, detail);
+    CProject p = FreshProject(2);
+    p.m_nOutputPort = 0;
+    p.m_keys[0].m_strName = "1";
+    p.m_keys[0].m_events[kSlotPress] = CActionList{action};
+    QList<CCheckFinding> findings = ProgramCheck(p, LibraryFolder());
+    QVERIFY(HasErrors(findings) == !detail.isEmpty());
+    findings.removeIf([](const CCheckFinding& f) { return f.kind != CheckKind::DataChanged; });
+    if (detail.isEmpty()) {
+        QVERIFY2(findings.isEmpty(), findings.isEmpty() ? "" : qPrintable(findings.first().detail));
+        return;
+    }
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().severity, CheckSeverity::Error);
+    QCOMPARE(findings.first().action, 0);
+    QCOMPARE(findings.first().detail, detail);
+    QCOMPARE(FindingLocation(p, findings.first()), QStringLiteral("key 1 (1), Press, action 1"));
+}
+
 QTEST_GUILESS_MAIN(TestCheck)
 #include "tst_check.moc"
+

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
+#include "protocol/UploadPlan.h"
 #include "protocol/ZkrEventStr.h"
 #include "review/ProgramSheet.h"
 #include "review/SheetPdf.h"
@@ -53,6 +54,8 @@ private slots:
     void sheetNamesEveryKeyAndAction();
     void detailsInPlainWords_data();
     void detailsInPlainWords();
+    void keysTheUploadSendsAreListed_data();
+    void keysTheUploadSendsAreListed();
     void namesAreEscaped();
     void placeholdersInNamesStay();
     void pdfHasTheRightPageCount_data();
@@ -97,7 +100,8 @@ void TestSheet::sheetNamesEveryKeyAndAction()
                 ++actions;
             }
         }
-        if (hasEvent || i < NormalKeyCount(machineType))
+        if (hasEvent || i < NormalKeyCount(machineType) ||
+            (i < kUploadedNameCount && key.m_strName != QByteArray::number(i + 1)))
             QVERIFY2(text.contains(
                          QStringLiteral("Key %1: %2\nLabel: %3. LED level: %4. Group: %5.")
                              .arg(i + 1)
@@ -133,6 +137,39 @@ void TestSheet::detailsInPlainWords()
     QFETCH(QByteArray, action);
     QFETCH(QString, details);
     QCOMPARE(ActionDetails(action), details);
+}
+
+// Besides the normal keys, a key is listed when the upload sends something
+// of it the user has set: a name it was given (keys 1..32), or an event.
+void TestSheet::keysTheUploadSendsAreListed_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<CActionList>("press");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("named virtual key without events") << 20 << QByteArray("Ext") << CActionList() << true;
+    QTest::newRow("last named key") << 31 << QByteArray("Ext") << CActionList() << true;
+    QTest::newRow("virtual key as it starts") << 20 << QByteArray("21") << CActionList() << false;
+    QTest::newRow("system key without events") << 35 << QByteArray("Ext") << CActionList() << false;
+    QTest::newRow("system key with an event") << 35 << QByteArray("Ext") << CActionList{"RELY : 0 : 1 : 1"} << true;
+    QTest::newRow("system key with an empty event") << 35 << QByteArray("Ext") << CActionList{""} << true;
+}
+
+void TestSheet::keysTheUploadSendsAreListed()
+{
+    QFETCH(int, key);
+    QFETCH(QByteArray, name);
+    QFETCH(CActionList, press);
+    QFETCH(bool, listed);
+    CProject p = FreshProject(1);
+    p.m_keys[key].m_strName = name;
+    p.m_keys[key].m_nLedLevel = 3;
+    p.m_keys[key].m_nGroup = 5;
+    const int slot = key >= 32 ? kSlotStart : kSlotVirtual;
+    if (!press.isEmpty())
+        p.m_keys[key].m_events[slot] = press;
+    const QString text = PlainText(ProgramSheetHtml(p, QStringLiteral("Sheet")));
+    QCOMPARE(text.contains(QStringLiteral("Key %1: %2\n").arg(key + 1).arg(QString::fromLatin1(name))), listed);
 }
 
 void TestSheet::namesAreEscaped()
