@@ -411,6 +411,7 @@ void TestRsCom::vanishedPort()
     QVERIFY(OpenDefault(port.com, peer.DevicePath()));
     peer.Vanish();
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 3000);
+    QCOMPARE(lost.first().first().toString(), "the device was closed or unplugged");
     QVERIFY(!port.com.IsOpen());
     QTest::qWait(100);
     QCOMPARE(lost.size(), 1);
