@@ -379,9 +379,16 @@ bool CLinkEngine::SendUnusual()
         return false;
     if (Seam().Ask(tr("Unusual the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
         return false;
-    m_com.WriteText(kUnusualFrame);
+    const int written = m_com.WriteText(kUnusualFrame);
     if (!m_com.Sent())
+        return false;  // "have not opened COM" has been said
+    // A stalled line, or a port lost after the check above, leaves the
+    // write unfinished: the keypad may never see the frame.
+    if (written != QByteArrayView(kUnusualFrame).size()) {
+        ShowMessage(tr("The \"Unusual\" command may not have reached the keypad: the write to its port did not "
+                       "complete. Check the connection and send it again."));
         return false;
+    }
     ShowMessage(tr("set success,please reboot device!"));
     return true;
 }

@@ -99,6 +99,7 @@ public:
     // Cancel of the "Uploading" dialog: the worker stops before its next event.
     void CancelUpload();
     // "Unusual": asks and sends the frame; nothing is expected back.
+    // Success is reported only when the whole frame was written.
     // Refused ("send data ing") while an upload's worker runs, also after
     // its Cancel until it has ended, so that no frame interleaves with its.
     bool SendUnusual();

@@ -38,6 +38,7 @@ private slots:
     void clearRefused();
     void unusual();
     void unusualOnClosedPort();
+    void unusualWriteNotCompleted();
     void unusualDuringClearKeepsTheCount();
     void learn_data();
     void learn();
@@ -279,6 +280,21 @@ void TestLinkEngine::unusualOnClosedPort()
     CLinkEngine engine;
     QVERIFY(!engine.SendUnusual());
     QCOMPARE(m_seam.Texts(), (QStringList{"Unusual the machine,\rare you sure ? ", "have not opened COM"}));
+}
+
+void TestLinkEngine::unusualWriteNotCompleted()
+{
+    CPtyPeer peer;
+    peer.SetResponder(AnswerHandshake);
+    CLinkEngine engine;
+    QCOMPARE(ConnectTo(engine, peer.DevicePath()), Outcome::Confirmed);
+    engine.Com().SetWriteTimeoutMs(200);
+    peer.SuspendOutput();  // the line stalls: the frame stays in the port
+    QVERIFY(!engine.SendUnusual());
+    QCOMPARE(m_seam.Texts(), (QStringList{"Unusual the machine,\rare you sure ? ",
+                                          "The \"Unusual\" command may not have reached the keypad: the write to "
+                                          "its port did not complete. Check the connection and send it again."}));
+    peer.ResumeOutput();
 }
 
 void TestLinkEngine::unusualDuringClearKeepsTheCount()
