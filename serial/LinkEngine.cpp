@@ -135,14 +135,24 @@ void CLinkEngine::OnPortLost(const QString& reason)
     m_sync->portLost.store(true);
     m_sync->replyEvent.Set();
     m_sync->clearEnded.Set();
-    if (LinkState() == kLinkClearing) {
+    const int state = LinkState();
+    if (state == kLinkClearing) {
         // No reply can come any more: the "Clearing" dialog closes now.
         m_clearTick.stop();
         SetLinkState(kLinkIdle);
         emit ClearFinished(false);
     }
+    // Nor can the handshake's reply: the connect fails now, told once (by
+    // PortLost) rather than again when its time-out would have run out.
+    const bool wasConnecting = state == kLinkConnecting;
+    if (wasConnecting) {
+        m_connectTimeout.stop();
+        SetLinkState(kLinkIdle);
+    }
     emit PortLost(port, reason);
     emit StatusChanged();
+    if (wasConnecting)
+        emit ConnectFinished(ConnectOutcome::PortLost);
 }
 
 void CLinkEngine::OnPortRemoved()

@@ -48,6 +48,7 @@ public:
         Confirmed,      // the reply held "CONE": "Connect SUCCESS"
         AnsweredOther,  // a reply without "CONE": the port stays open
         TimedOut,       // no reply in time: the port is closed
+        PortLost,       // the port was lost before a reply came (PortLost told it)
     };
     // The three status texts of the window.
     enum class Status { ConnectSuccess, UsbUnconnect, WaitConnect };

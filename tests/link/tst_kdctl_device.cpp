@@ -484,6 +484,7 @@ void TestKdctlDevice::lostPort_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("vanishAfter");  // kdsim closes its device when this frame has come
+    QTest::newRow("during the handshake") << QStringList{"connect"} << 1;
     QTest::newRow("during a clear") << QStringList{"clear", "--yes"} << 2;
 }
 
@@ -499,6 +500,7 @@ void TestKdctlDevice::lostPort()
                             " was lost: the device was closed or unplugged\n"),
              r.err.constData());
     QCOMPARE(r.err.count("lost"), 1);
+    QVERIFY2(!r.err.contains("Connect Unsuccess"), r.err.constData());
 }
 
 void TestKdctlDevice::uploadFileErrors_data()

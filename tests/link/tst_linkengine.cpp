@@ -47,6 +47,7 @@ private slots:
     void learnReadsTheFrameItself();
     void learnNeedsAnOpenPort();
     void lostPortWhileConnected();
+    void lostPortWhileConnecting();
 
 private:
     CScriptedSeam m_seam;
@@ -439,6 +440,30 @@ void TestLinkEngine::lostPortWhileConnected()
     QVERIFY(!engine.Com().IsOpen());
     QCOMPARE(engine.ConnectionStatus(), CLinkEngine::Status::UsbUnconnect);
     QVERIFY(m_seam.Texts().isEmpty());
+}
+
+void TestLinkEngine::lostPortWhileConnecting()
+{
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--vanish-after", "1"}));  // gone as the handshake arrives
+    const QString device = sim.DevicePath();
+    CLinkEngine engine;
+    UseShortWaits(engine);
+    FindPorts(engine, {device});
+    QSignalSpy lost(&engine, &CLinkEngine::PortLost);
+    QSignalSpy finished(&engine, &CLinkEngine::ConnectFinished);
+    QVERIFY(engine.ConnectUsb());
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.first().first().value<Outcome>(), Outcome::PortLost);
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.first().first().toString(), device);
+    QCOMPARE(engine.LinkState(), int(kLinkIdle));
+    // The handshake's time-out has nothing more to say.
+    QTest::qWait(600);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(m_seam.Texts().isEmpty());
+    QVERIFY(!engine.Com().IsOpen());
+    QVERIFY(!engine.IsUsbChecked());
 }
 
 QTEST_GUILESS_MAIN(TestLinkEngine)
