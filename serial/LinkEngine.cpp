@@ -135,14 +135,24 @@ void CLinkEngine::OnPortLost(const QString& reason)
     m_sync->portLost.store(true);
     m_sync->replyEvent.Set();
     m_sync->clearEnded.Set();
-    if (LinkState() == kLinkClearing) {
+    const int state = LinkState();
+    if (state == kLinkClearing) {
         // No reply can come any more: the "Clearing" dialog closes now.
         m_clearTick.stop();
         SetLinkState(kLinkIdle);
         emit ClearFinished(false);
     }
+    // Nor can the handshake's reply: the connect fails now, told once (by
+    // PortLost) rather than again when its time-out would have run out.
+    const bool wasConnecting = state == kLinkConnecting;
+    if (wasConnecting) {
+        m_connectTimeout.stop();
+        SetLinkState(kLinkIdle);
+    }
     emit PortLost(port, reason);
     emit StatusChanged();
+    if (wasConnecting)
+        emit ConnectFinished(ConnectOutcome::PortLost);
 }
 
 void CLinkEngine::OnPortRemoved()
@@ -379,9 +389,16 @@ bool CLinkEngine::SendUnusual()
         return false;
     if (Seam().Ask(tr("Unusual the machine,\rare you sure ? ")) != CMessageSeam::Answer::Ok)
         return false;
-    m_com.WriteText(kUnusualFrame);
+    const int written = m_com.WriteText(kUnusualFrame);
     if (!m_com.Sent())
+        return false;  // "have not opened COM" has been said
+    // A stalled line, or a port lost after the check above, leaves the
+    // write unfinished: the keypad may never see the frame.
+    if (written != QByteArrayView(kUnusualFrame).size()) {
+        ShowMessage(tr("The \"Unusual\" command may not have reached the keypad: the write to its port did not "
+                       "complete. Check the connection and send it again."));
         return false;
+    }
     ShowMessage(tr("set success,please reboot device!"));
     return true;
 }

@@ -48,6 +48,7 @@ public:
         Confirmed,      // the reply held "CONE": "Connect SUCCESS"
         AnsweredOther,  // a reply without "CONE": the port stays open
         TimedOut,       // no reply in time: the port is closed
+        PortLost,       // the port was lost before a reply came (PortLost told it)
     };
     // The three status texts of the window.
     enum class Status { ConnectSuccess, UsbUnconnect, WaitConnect };
@@ -99,6 +100,7 @@ public:
     // Cancel of the "Uploading" dialog: the worker stops before its next event.
     void CancelUpload();
     // "Unusual": asks and sends the frame; nothing is expected back.
+    // Success is reported only when the whole frame was written.
     // Refused ("send data ing") while an upload's worker runs, also after
     // its Cancel until it has ended, so that no frame interleaves with its.
     bool SendUnusual();

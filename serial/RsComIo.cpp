@@ -4,6 +4,11 @@
 #include "serial/PortOpenFailure.h"
 #include "serial/RsCom.h"
 
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -27,6 +32,19 @@ bool Configure(QSerialPort& port, const CLineSettings& s)
     ok = ok && port.setParity(s.parity);
     ok = ok && port.setStopBits(s.stopBits);
     return ok;
+}
+
+// The system's words for the errors that a device gives as it goes away
+// (the far end closed, the adapter unplugged): they tell the user nothing
+// beyond that it went.
+bool SaysOnlyThatItWent(const QString& systemError)
+{
+    if (systemError.isEmpty() || systemError == QCoreApplication::translate("QIODevice", "Unknown error"))
+        return true;
+    for (int code : {ENOTTY, EIO, ENXIO, ENODEV, EBADF})
+        if (systemError == QString::fromLocal8Bit(std::strerror(code)))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -160,7 +178,9 @@ void CRsComIo::OnError(QSerialPort::SerialPortError error)
             return;
         m_bLosing = true;
         m_pOpen->store(false);
-        m_strLostReason = m_port->errorString();
+        m_strLostReason = tr("the device was closed or unplugged");
+        if (!SaysOnlyThatItWent(m_port->errorString()))
+            m_strLostReason += QStringLiteral(" (%1)").arg(m_port->errorString());
         QMetaObject::invokeMethod(this, &CRsComIo::HandleLost, Qt::QueuedConnection);
         break;
     case QSerialPort::WriteError:

@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -59,7 +60,11 @@ void CDlgTraffic::showEvent(QShowEvent* event)
 
 void CDlgTraffic::hideEvent(QHideEvent* event)
 {
-    m_com.SetTrafficSink(nullptr);
+    // The window system hides a minimised window (a spontaneous event): it
+    // is still open and goes on recording. Closed by the program or the
+    // user, it stops.
+    if (!event->spontaneous())
+        m_com.SetTrafficSink(nullptr);
     QDialog::hideEvent(event);
 }
 

@@ -11,9 +11,11 @@
 #include "protocol/ZkrCmd.h"
 #include "ui/DlgTraffic.h"
 
+#include <QHideEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -49,6 +51,7 @@ class TestTrafficWindow : public QObject
 private slots:
     void initTestCase() { SetUpWindowTest(); }
     void recordsWhileOpen();
+    void recordsWhileMinimised();
     void keepsTheLatestEntries();
     void save_data();
     void save();
@@ -106,6 +109,27 @@ void TestTrafficWindow::recordsWhileOpen()
     QVERIFY(f.Connect());
     QTRY_COMPARE(f.Rows(), 4);
     QVERIFY(e[2].msec >= e[1].msec);
+}
+
+void TestTrafficWindow::recordsWhileMinimised()
+{
+    CTrafficFixture f;
+    QVERIFY(f.peer.IsValid());
+    f.W().ShowTraffic();
+    CDlgTraffic* dialog = f.W().TrafficDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    // What the window system sends as the window is minimised; handed
+    // over as QTest does (sendEvent would clear the spontaneous flag).
+    QHideEvent minimised;
+    QSpontaneKeyEvent::setSpontaneous(&minimised);
+    qApp->notify(dialog, &minimised);
+    QVERIFY(f.Connect());
+    QTRY_COMPARE(f.Rows(), 2);
+    // Closed, it stops.
+    dialog->close();
+    QVERIFY(f.Connect());
+    QTest::qWait(50);
+    QCOMPARE(f.Rows(), 2);
 }
 
 void TestTrafficWindow::keepsTheLatestEntries()

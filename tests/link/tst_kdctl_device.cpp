@@ -105,6 +105,8 @@ private slots:
     void uploadSummaryAsJson();
     void uploadWithUnansweredFrameFails();
     void uploadWithLostPortFails();
+    void lostPort_data();
+    void lostPort();
     void uploadFileErrors_data();
     void uploadFileErrors();
     void learn();
@@ -479,6 +481,29 @@ void TestKdctlDevice::uploadWithLostPortFails()
     QVERIFY2(r.out.contains("the port was lost\n"), r.out.constData());
     QCOMPARE(r.err.count("lost"), 1);
     QVERIFY(!r.err.contains("have not opened COM"));
+}
+
+void TestKdctlDevice::lostPort_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("vanishAfter");  // kdsim closes its device when this frame has come
+    QTest::newRow("during the handshake") << QStringList{"connect"} << 1;
+    QTest::newRow("during a clear") << QStringList{"clear", "--yes"} << 2;
+}
+
+void TestKdctlDevice::lostPort()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, vanishAfter);
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--vanish-after", QString::number(vanishAfter)}));
+    const CRun r = KdctlWithShortWaits(args + QStringList{"--port", sim.DevicePath()});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains("kdctl: the keypad's port " + sim.DevicePath().toLocal8Bit() +
+                            " was lost: the device was closed or unplugged\n"),
+             r.err.constData());
+    QCOMPARE(r.err.count("lost"), 1);
+    QVERIFY2(!r.err.contains("Connect Unsuccess"), r.err.constData());
 }
 
 void TestKdctlDevice::uploadFileErrors_data()

@@ -38,6 +38,7 @@ private slots:
     void clearRefused();
     void unusual();
     void unusualOnClosedPort();
+    void unusualWriteNotCompleted();
     void unusualDuringClearKeepsTheCount();
     void learn_data();
     void learn();
@@ -46,6 +47,7 @@ private slots:
     void learnReadsTheFrameItself();
     void learnNeedsAnOpenPort();
     void lostPortWhileConnected();
+    void lostPortWhileConnecting();
 
 private:
     CScriptedSeam m_seam;
@@ -281,6 +283,21 @@ void TestLinkEngine::unusualOnClosedPort()
     QCOMPARE(m_seam.Texts(), (QStringList{"Unusual the machine,\rare you sure ? ", "have not opened COM"}));
 }
 
+void TestLinkEngine::unusualWriteNotCompleted()
+{
+    CPtyPeer peer;
+    peer.SetResponder(AnswerHandshake);
+    CLinkEngine engine;
+    QCOMPARE(ConnectTo(engine, peer.DevicePath()), Outcome::Confirmed);
+    engine.Com().SetWriteTimeoutMs(200);
+    peer.SuspendOutput();  // the line stalls: the frame stays in the port
+    QVERIFY(!engine.SendUnusual());
+    QCOMPARE(m_seam.Texts(), (QStringList{"Unusual the machine,\rare you sure ? ",
+                                          "The \"Unusual\" command may not have reached the keypad: the write to "
+                                          "its port did not complete. Check the connection and send it again."}));
+    peer.ResumeOutput();
+}
+
 void TestLinkEngine::unusualDuringClearKeepsTheCount()
 {
     CPtyPeer peer;
@@ -423,6 +440,30 @@ void TestLinkEngine::lostPortWhileConnected()
     QVERIFY(!engine.Com().IsOpen());
     QCOMPARE(engine.ConnectionStatus(), CLinkEngine::Status::UsbUnconnect);
     QVERIFY(m_seam.Texts().isEmpty());
+}
+
+void TestLinkEngine::lostPortWhileConnecting()
+{
+    CKdsimProcess sim;
+    QVERIFY(sim.Start({"--vanish-after", "1"}));  // gone as the handshake arrives
+    const QString device = sim.DevicePath();
+    CLinkEngine engine;
+    UseShortWaits(engine);
+    FindPorts(engine, {device});
+    QSignalSpy lost(&engine, &CLinkEngine::PortLost);
+    QSignalSpy finished(&engine, &CLinkEngine::ConnectFinished);
+    QVERIFY(engine.ConnectUsb());
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.first().first().value<Outcome>(), Outcome::PortLost);
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.first().first().toString(), device);
+    QCOMPARE(engine.LinkState(), int(kLinkIdle));
+    // The handshake's time-out has nothing more to say.
+    QTest::qWait(600);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(m_seam.Texts().isEmpty());
+    QVERIFY(!engine.Com().IsOpen());
+    QVERIFY(!engine.IsUsbChecked());
 }
 
 QTEST_GUILESS_MAIN(TestLinkEngine)

@@ -12,9 +12,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,7 @@ private slots:
     void openFailures_data();
     void openFailures();
     void portHeldByAnotherProgram();
+    void permissionDenied_data();
     void permissionDenied();
     void writeOnClosedPort();
     void writeIsCappedAt2046();
@@ -175,33 +179,65 @@ void TestRsCom::portHeldByAnotherProgram()
     QVERIFY(m_seam.Texts().isEmpty());
 }
 
+void TestRsCom::permissionDenied_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<QString>("group");  // empty: the group the device has
+    QTest::addColumn<bool>("advice");    // whether joining the group is suggested
+    QTest::newRow("group may read and write") << 0660u << "dialout" << true;
+    QTest::newRow("only the owner may") << 0600u << "dialout" << false;
+    QTest::newRow("owner only, root's group") << 0600u << "root" << false;
+    QTest::newRow("root's group may") << 0660u << "root" << false;
+    QTest::newRow("group may only read") << 0640u << "dialout" << false;
+    QTest::newRow("nobody may") << 0000u << QString() << false;
+}
+
 void TestRsCom::permissionDenied()
 {
+    QFETCH(uint, mode);
+    QFETCH(QString, group);
+    QFETCH(bool, advice);
     CPtyPeer peer;
     const QString path = peer.DevicePath();
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
-    // Root opens every device: as root, the open is tried as "nobody".
-    const passwd* nobody = getpwnam("nobody");
+    const QByteArray file = QFile::encodeName(path);
     const bool asRoot = geteuid() == 0;
+    if (!group.isEmpty()) {
+        const struct group* g = getgrnam(group.toLocal8Bit().constData());
+        if (!g)
+            QSKIP("no such group on this system");
+        if (!asRoot || ::chown(file.constData(), 0, g->gr_gid) != 0)
+            QSKIP("giving the device to root and the group needs root");
+    }
+    QCOMPARE(::chmod(file.constData(), mode), 0);
+    // Root opens every device: as root, the open is tried as "nobody",
+    // in no group that could grant it.
+    const passwd* nobody = getpwnam("nobody");
     if (asRoot && !nobody)
         QSKIP("no user \"nobody\" to try the open as");
+    std::vector<gid_t> groups(size_t(qMax(getgroups(0, nullptr), 0)));
+    QCOMPARE(getgroups(int(groups.size()), groups.data()), int(groups.size()));
     m_seam.Clear();
     bool opened = false;
     {
         CReceivingPort port;
-        if (asRoot && seteuid(nobody->pw_uid) != 0)
+        if (asRoot && (setgroups(0, nullptr) != 0 || setegid(nobody->pw_gid) != 0 || seteuid(nobody->pw_uid) != 0))
             QSKIP("cannot act as \"nobody\"");
         opened = OpenDefault(port.com, path);
-        if (asRoot)
+        if (asRoot) {
             QCOMPARE(seteuid(0), 0);
+            QCOMPARE(setegid(0), 0);
+            QCOMPARE(setgroups(groups.size(), groups.data()), 0);
+        }
     }
     QVERIFY(!opened);
-    const QString group = QFileInfo(path).group();
-    QVERIFY(!group.isEmpty());
-    QCOMPARE(m_seam.Texts(),
-             QStringList{"Can not Open COM\n" + path + ": permission denied. The device belongs to the group \"" +
-                         group + "\"; to use it, run\n  sudo usermod -aG " + group +
-                         " $USER\nthen log out and in again."});
+    const QFileInfo info(path);
+    QVERIFY(!info.group().isEmpty());
+    const QString reason =
+        advice ? path + ": permission denied. The device belongs to the group \"" + info.group() +
+                     "\"; to use it, run\n  sudo usermod -aG " + info.group() + " $USER\nthen log out and in again."
+               : QStringLiteral("%1: permission denied (owner %2, group %3, mode %4)")
+                     .arg(path, info.owner(), info.group(), QString::number(mode, 8).rightJustified(4, '0'));
+    QCOMPARE(m_seam.Texts(), QStringList{"Can not Open COM\n" + reason});
 }
 
 void TestRsCom::writeOnClosedPort()
@@ -375,6 +411,7 @@ void TestRsCom::vanishedPort()
     QVERIFY(OpenDefault(port.com, peer.DevicePath()));
     peer.Vanish();
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 3000);
+    QCOMPARE(lost.first().first().toString(), "the device was closed or unplugged");
     QVERIFY(!port.com.IsOpen());
     QTest::qWait(100);
     QCOMPARE(lost.size(), 1);
