@@ -5,6 +5,7 @@
 #include "serial/RsCom.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -39,7 +40,8 @@ bool Configure(QSerialPort& port, const CLineSettings& s)
 // beyond that it went.
 bool SaysOnlyThatItWent(const QString& systemError)
 {
-    if (systemError.isEmpty() || systemError == QCoreApplication::translate("QIODevice", "Unknown error"))
+    // A device without an error of its own says Qt's "Unknown error".
+    if (systemError.isEmpty() || systemError == QFile().errorString())
         return true;
     for (int code : {ENOTTY, EIO, ENXIO, ENODEV, EBADF})
         if (systemError == QString::fromLocal8Bit(std::strerror(code)))

@@ -166,6 +166,18 @@
         <source>function %1</source>
         <translation>功能 %1</translation>
     </message>
+    <message>
+        <source>%1 bytes follow %2</source>
+        <translation>%2 之后还有 %1 字节</translation>
+    </message>
+    <message>
+        <source>the library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>the last key</source>
+        <translation>最后一个按键</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -739,6 +751,10 @@ Yes or No ?</source>
         <source>Please Open Com</source>
         <translation>请打开 COM 端口</translation>
     </message>
+    <message>
+        <source>The &quot;Unusual&quot; command may not have reached the keypad: the write to its port did not complete. Check the connection and send it again.</source>
+        <translation>“特殊设置”命令可能没有到达键盘：向其端口的写入没有完成。请检查连接后重新发送。</translation>
+    </message>
 </context>
 <context>
     <name>CPageView3</name>
@@ -1113,6 +1129,13 @@ Yes or No ?</source>
     <message>
         <source>have not opened COM</source>
         <translation>尚未打开 COM 端口</translation>
+    </message>
+</context>
+<context>
+    <name>CRsComIo</name>
+    <message>
+        <source>the device was closed or unplugged</source>
+        <translation>设备已被关闭或拔出</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1670,10 @@ Yes or No ?</source>
         <source>Size of the lists</source>
         <translation>列表大小</translation>
     </message>
+    <message>
+        <source>Nothing has been exported: %1 is the name of a .%2 file, which the JSON text would replace.</source>
+        <translation>没有导出任何内容：%1 是一个 .%2 文件的名称，JSON 文本会替换它。</translation>
+    </message>
 </context>
 <context>
     <name>CTrafficModel</name>
@@ -1840,6 +1867,10 @@ Yes or No ?</source>
         <source>no file name</source>
         <translation>没有文件名</translation>
     </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>它是指向 %1 的链接，而该文件不存在</translation>
+    </message>
 </context>
 <context>
     <name>PasteRules</name>
@@ -1875,6 +1906,14 @@ then log out and in again.</source>
 </source>
         <translation>无法打开 COM 端口
 </translation>
+    </message>
+    <message>
+        <source>%1: permission denied (owner %2, group %3, mode %4)</source>
+        <translation>%1：权限不足（所有者 %2，用户组 %3，权限 %4）</translation>
+    </message>
+    <message>
+        <source>%1: permission denied</source>
+        <translation>%1：权限不足</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2141,42 @@ then log out and in again.</source>
         <source>warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The data is longer than the keypad takes</source>
+        <translation>数据超过键盘可接收的长度</translation>
+    </message>
+    <message>
+        <source>The hex data has an odd number of digits</source>
+        <translation>十六进制数据的位数为奇数</translation>
+    </message>
+    <message>
+        <source>The hex data holds characters that are not hexadecimal</source>
+        <translation>十六进制数据含有非十六进制字符</translation>
+    </message>
+    <message>
+        <source>data longer than %1 bytes: the keypad gets the first %1</source>
+        <translation>数据超过 %1 字节：键盘只收到前 %1 字节</translation>
+    </message>
+    <message>
+        <source>hex data longer than %1 digits: the keypad gets the first %2 bytes</source>
+        <translation>十六进制数据超过 %1 位：键盘只收到前 %2 字节</translation>
+    </message>
+    <message>
+        <source>the last digit &quot;%1&quot; of the IR code is not sent</source>
+        <translation>红外码的最后一位“%1”不会被发送</translation>
+    </message>
+    <message>
+        <source>the last digit &quot;%1&quot; of the data is not sent</source>
+        <translation>数据的最后一位“%1”不会被发送</translation>
+    </message>
+    <message>
+        <source>hex pair %1 is not hexadecimal: sent as %2</source>
+        <translation>十六进制对 %1 不是十六进制：将作为 %2 发送</translation>
+    </message>
+    <message>
+        <source>hex pairs %1 are not hexadecimal: sent as %2</source>
+        <translation>十六进制对 %1 不是十六进制：将作为 %2 发送</translation>
+    </message>
 </context>
 <context>
     <name>ProgramSheet</name>
@@ -2277,14 +2352,6 @@ then log out and in again.</source>
     <message>
         <source>items must increase from 0</source>
         <translation>项目编号必须从 0 开始递增</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow the last key</source>
-        <translation>最后一个按键之后还有 %1 字节</translation>
-    </message>
-    <message>
-        <source>%1 bytes follow the library</source>
-        <translation>库之后还有 %1 字节</translation>
     </message>
     <message>
         <source>the file would not come back the same from its text (%1)</source>
