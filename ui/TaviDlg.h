@@ -203,7 +203,7 @@ private:
     void RestoreProject(const CProject& state);
     // Checks the program again when the check window is open, so that its
     // findings, and what choosing one selects, are those of the program
-    // shown. Called on every change: each edit, undo and redo moves the
+    // shown (or the window marks a long list out of date). Called on every change: each edit, undo and redo moves the
     // undo stack's index, and each program read in goes through
     // ShowLoadedProject.
     void RecheckIfShown();
