@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray ReadResource(const QString& name)
@@ -26,6 +28,35 @@ bool WriteIfChanged(const QString& path, const QByteArray& bytes)
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return WriteFileAtomically(path, bytes);
+}
+
+// The line the registration puts in the desktop entry it writes. Only an
+// entry that carries it is ever replaced or removed: a kdconfig.desktop of
+// the user's own is left as it is.
+constexpr char kGeneratedMark[] = "X-KDConfig-Generated=true";
+
+// Whether the file at `path` is a desktop entry this registration wrote.
+bool CarriesMark(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QByteArray& line) { return line.trimmed() == kGeneratedMark; });
+}
+
+// Whether the registration may write its entry at `path`: nothing is there
+// (not even a dangling link), or its own entry is.
+bool MayWriteEntry(const QString& path)
+{
+    const QFileInfo info(path);
+    return (!info.exists() && !info.isSymLink()) || CarriesMark(path);
+}
+
+QString UserDesktopEntry()
+{
+    return RegistrationDataFolder() + QStringLiteral("/applications/kdconfig.desktop");
 }
 
 // A desktop entry's Exec value that starts the program with the file: the
@@ -77,16 +108,24 @@ CRegistration RegisterFileType(const QString& programPath)
         changes.mimeChanged = WriteIfChanged(data + QStringLiteral("/mime/packages/kdconfig.xml"), mime);
 
     // The installed entry starts "kdconfig" from the PATH; this one starts
-    // the program that is running, wherever it is.
+    // the program that is running, wherever it is, and carries the mark.
+    // The user's own entry of the same name is theirs: none is written
+    // beside it under another name, which would list kdconfig twice.
     QByteArray entry = ReadResource(QStringLiteral(":/kdconfig/kdconfig.desktop"));
     const bool oneLine = !programPath.contains(QLatin1Char('\n')) && !programPath.contains(QLatin1Char('\r'));
-    if (!entry.isEmpty() && oneLine) {
-        QList<QByteArray> lines = entry.split('\n');
-        for (QByteArray& line : lines)
-            if (line.startsWith("Exec="))
-                line = ExecLine(programPath);
+    const QString entryPath = UserDesktopEntry();
+    if (!entry.isEmpty() && oneLine && MayWriteEntry(entryPath)) {
+        QList<QByteArray> lines;
+        for (const QByteArray& line : entry.split('\n')) {
+            if (!line.startsWith("Exec=")) {
+                lines << line;
+                continue;
+            }
+            // Beside the Exec line: in the main group, whatever follows it.
+            lines << ExecLine(programPath) << kGeneratedMark;
+        }
         entry = lines.join('\n');
-        changes.entryChanged = WriteIfChanged(data + QStringLiteral("/applications/kdconfig.desktop"), entry);
+        changes.entryChanged = WriteIfChanged(entryPath, entry);
     }
 
     for (int size : {48, 256}) {
@@ -114,9 +153,15 @@ QString InstalledDesktopEntry()
 
 CRegistration RegisterFileTypeAtStart(const QString& programPath)
 {
-    if (!InstalledDesktopEntry().isEmpty())
-        return CRegistration();
-    return RegisterFileType(programPath);
+    if (InstalledDesktopEntry().isEmpty())
+        return RegisterFileType(programPath);
+    // The user's entry of the same name hides the installed one: an entry
+    // left by a run from a build tree goes, one of the user's own stays.
+    CRegistration changes;
+    const QString leftover = UserDesktopEntry();
+    if (CarriesMark(leftover))
+        changes.entryChanged = QFile::remove(leftover);
+    return changes;
 }
 
 void UpdateDesktopCaches(const CRegistration& changes)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Times loading, saving and framing the maximal project.
+// Times loading, saving, framing and checking the maximal project.
 //   bench_core [runs]
 // Prints the median and the fastest of each, the file size and the total
 // bytes of all frames.
@@ -8,6 +8,7 @@
 
 #include "model/Project.h"
 #include "protocol/UploadPlan.h"
+#include "review/ProgramCheck.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,10 +74,21 @@ int main(int argc, char** argv)
             std::abort();
     });
 
+    // The open check window checks again after every edit: this is what
+    // an edit of the largest program costs it. The Library folder is empty,
+    // so every IR and RS232 action is looked up and found missing.
+    const qsizetype findings = ProgramCheck(project, dir.path()).size();
+    const CTiming check = Time(runs, [&] {
+        if (ProgramCheck(project, dir.path()).size() != findings)
+            std::abort();
+    });
+
     std::printf("maximal project: %lld bytes; %d frames, %lld frame bytes; %d runs\n",
                 static_cast<long long>(QFileInfo(path).size()), frames, static_cast<long long>(frameBytes), runs);
     std::printf("load:   median %.2f ms, best %.2f ms\n", load.median, load.best);
     std::printf("save:   median %.2f ms, best %.2f ms\n", save.median, save.best);
     std::printf("frames: median %.2f ms, best %.2f ms\n", build.median, build.best);
+    std::printf("check:  median %.2f ms, best %.2f ms (%lld findings)\n", check.median, check.best,
+                static_cast<long long>(findings));
     return 0;
 }

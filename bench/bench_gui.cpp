@@ -21,6 +21,7 @@
 
 #include "app/TaviApp.h"
 #include "model/Settings.h"
+#include "ui/DlgCheckProgram.h"
 #include "ui/TaviDlg.h"
 #include "ui/ZkrView2ListCtrl.h"
 #include "ui/ZkrView4ListCtrl.h"
@@ -32,6 +33,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -361,5 +363,19 @@ int main(int argc, char** argv)
         maximal.EventCount(), static_cast<long long>(maximal.ToBytes().size()), open.median, open.best);
     std::printf("  ... and painted: median %.1f ms, best %.1f ms\n", shown.median, shown.best);
     TimeEdits(window, runs);
+    // While "Check Program" is open, every change of the program checks it
+    // again and fills its list anew.
+    std::vector<double> checked;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        window.CheckProgram();
+        QCoreApplication::processEvents();
+        checked.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const CTiming check = Summary(checked);
+    std::printf("\"Check Program\" on the maximal project, checked and listed (%d findings): median %.1f ms, "
+                "best %.1f ms\n",
+                window.CheckDialog()->List()->rowCount(), check.median, check.best);
     return started ? 0 : 1;
 }

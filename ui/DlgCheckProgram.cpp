@@ -65,6 +65,7 @@ CDlgCheckProgram::CDlgCheckProgram(QWidget* parent) : QDialog(parent)
 void CDlgCheckProgram::ShowFindings(const CProject& project, const QList<CCheckFinding>& findings)
 {
     m_findings = findings;
+    m_list->setEnabled(true);
     m_list->setRowCount(0);
     m_list->setRowCount(int(findings.size()));
     int errors = 0;
@@ -92,6 +93,23 @@ void CDlgCheckProgram::ShowFindings(const CProject& project, const QList<CCheckF
                               "the lists show. Warnings: something is likely wrong.")
                                .arg(errors)
                                .arg(warnings));
+}
+
+void CDlgCheckProgram::ProgramChanged(const CProject& project, const QList<CCheckFinding>& findings)
+{
+    if (findings.size() <= m_refillLimit) {
+        ShowFindings(project, findings);
+        return;
+    }
+    m_findings.clear();
+    m_list->setEnabled(false);
+    m_summary->setText(tr("The program has changed since this check, and these findings may name other keys, "
+                          "events and actions than it holds now. \"Check Again\" checks the program as it is."));
+}
+
+bool CDlgCheckProgram::IsOutOfDate() const
+{
+    return !m_list->isEnabled();
 }
 
 QString CDlgCheckProgram::Summary() const

@@ -37,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 
 #include <utility>
@@ -146,7 +147,13 @@ CTaviDlg::CTaviDlg(const QString& projectPath, QWidget* parent) : QMainWindow(pa
     });
 }
 
-CTaviDlg::~CTaviDlg() = default;
+CTaviDlg::~CTaviDlg()
+{
+    // The undo stack, a child, is deleted after the members and clears
+    // itself then: what it signals must not reach the program that is gone.
+    if (m_undo)
+        m_undo->Stack()->disconnect();
+}
 
 void CTaviDlg::CreateControls(const CDialogUnits& du)
 {

@@ -201,6 +201,12 @@ private:
     std::function<void()> Undoable(const QString& text, void (CTaviDlg::*change)());
     // Shows a state of the program from the undo history.
     void RestoreProject(const CProject& state);
+    // Checks the program again when the check window is open, so that its
+    // findings, and what choosing one selects, are those of the program
+    // shown (or the window marks a long list out of date). Called on every change: each edit, undo and redo moves the
+    // undo stack's index, and each program read in goes through
+    // ShowLoadedProject.
+    void RecheckIfShown();
     // Builds the event rows of `changedKeys` again and selects the current event.
     void ShowCurrentEvent(const QList<int>& changedKeys);
     bool CurrentEventSelected() const;

@@ -148,6 +148,7 @@ void CTaviDlg::ShowLoadedProject()
         DeleteKeyButtons();
     ApplyMachineType(m_project.m_nMachineType, m_project.m_nOutputPort);
     RefreshEventList();
+    RecheckIfShown();
 }
 
 bool CTaviDlg::AskToSave()

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QUndoStack>
 
 namespace {
 
@@ -90,11 +91,18 @@ void CTaviDlg::CheckProgram()
         m_dlgCheck = new CDlgCheckProgram(this);
         connect(m_dlgCheck, &CDlgCheckProgram::FindingChosen, this, &CTaviDlg::SelectFinding);
         connect(m_dlgCheck, &CDlgCheckProgram::CheckAgain, this, &CTaviDlg::CheckProgram);
+        connect(m_undo->Stack(), &QUndoStack::indexChanged, m_dlgCheck, [this] { RecheckIfShown(); });
     }
     m_dlgCheck->ShowFindings(m_project, ProgramCheck(m_project, LibraryFolder()));
     m_dlgCheck->show();
     m_dlgCheck->raise();
     m_dlgCheck->activateWindow();
+}
+
+void CTaviDlg::RecheckIfShown()
+{
+    if (m_dlgCheck && m_dlgCheck->isVisible())
+        m_dlgCheck->ProgramChanged(m_project, ProgramCheck(m_project, LibraryFolder()));
 }
 
 void CTaviDlg::SelectFinding(int key, int slot, int action)

@@ -80,6 +80,8 @@ private slots:
     void registerFileType_data();
     void registerFileType();
     void registerFileTypeUnwritable();
+    void registerFileTypeExistingEntry_data();
+    void registerFileTypeExistingEntry();
     void registrationSkippedWhenInstalled_data();
     void registrationSkippedWhenInstalled();
     void afterFirstPaintRunsOnceAfterPainting();
@@ -477,8 +479,9 @@ void TestFiles::registerFileType()
         QVERIFY(icon.startsWith("\x89PNG"));
     }
 
-    // Every start writes it again; a changed entry is put right.
-    QVERIFY(WriteBytes(entryPath, "[Desktop Entry]\nExec=other %f\n"));
+    // Every start writes it again; its own entry, changed, is put right.
+    QVERIFY(entry.split('\n').contains("X-KDConfig-Generated=true"));
+    QVERIFY(WriteBytes(entryPath, "[Desktop Entry]\nExec=other %f\nX-KDConfig-Generated=true\n"));
     const CRegistration repaired = RegisterFileType(program);
     QVERIFY(repaired.entryChanged && !repaired.mimeChanged);
     QCOMPARE(FileBytes(entryPath), entry);
@@ -500,6 +503,64 @@ void TestFiles::registerFileTypeUnwritable()
     UpdateDesktopCaches(changes);
     QCOMPARE(FileBytes(share), QByteArray("not a folder"));
     QVERIFY(seam.Texts().isEmpty());
+}
+
+// The registration replaces or removes only a desktop entry that carries
+// its mark; the user's own kdconfig.desktop stays as it is. An installed
+// kdconfig removes the marked entry an uninstalled run left, which would
+// otherwise hide the system's entry.
+void TestFiles::registerFileTypeExistingEntry_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QByteArray>("existing");  // the user's kdconfig.desktop before; empty: none
+    QTest::addColumn<QString>("outcome");      // "written", "kept" or "removed"
+    const QByteArray marked =
+        "[Desktop Entry]\nType=Application\nName=ORV-Control\nExec=\"/old/build/kdconfig\" %f\n"
+        "X-KDConfig-Generated=true\n";
+    const QByteArray own = "[Desktop Entry]\nType=Application\nName=My keypads\nExec=kdconfig --port /dev/ttyS1 %f\n";
+    const QByteArray markOff = own + "X-KDConfig-Generated=false\n";
+    QTest::newRow("no entry") << false << QByteArray() << "written";
+    QTest::newRow("own marked entry, updated") << false << marked << "written";
+    QTest::newRow("user's entry kept") << false << own << "kept";
+    QTest::newRow("user's entry with the mark off kept") << false << markOff << "kept";
+    QTest::newRow("installed, marked leftover removed") << true << marked << "removed";
+    QTest::newRow("installed, user's entry kept") << true << own << "kept";
+}
+
+void TestFiles::registerFileTypeExistingEntry()
+{
+    QFETCH(bool, installed);
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, outcome);
+    CTestHome home;
+    const CScopedEnv dirs("XDG_DATA_DIRS", home.File(QStringLiteral("system")).toLocal8Bit());
+    if (installed) {
+        QVERIFY(QDir().mkpath(home.File(QStringLiteral("system/applications"))));
+        QVERIFY(WriteBytes(home.File(QStringLiteral("system/applications/kdconfig.desktop")),
+                           "[Desktop Entry]\nType=Application\nName=ORV-Control\nExec=kdconfig %f\n"));
+    }
+    const QString entryPath = home.File(QStringLiteral("share/applications/kdconfig.desktop"));
+    if (!existing.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(entryPath).path()));
+        QVERIFY(WriteBytes(entryPath, existing));
+    }
+
+    const CRegistration changes = RegisterFileTypeAtStart(QStringLiteral("/opt/kd/kdconfig"));
+    const QByteArray after = FileBytes(entryPath);
+    if (outcome == QLatin1String("written")) {
+        QVERIFY(changes.entryChanged);
+        QVERIFY(after.split('\n').contains("Exec=\"/opt/kd/kdconfig\" %f"));
+        QVERIFY(after.split('\n').contains("X-KDConfig-Generated=true"));
+    } else if (outcome == QLatin1String("kept")) {
+        QVERIFY(!changes.entryChanged);
+        QCOMPARE(after, existing);
+    } else {
+        QVERIFY(changes.entryChanged);  // the caches are brought up to date
+        QVERIFY(!QFileInfo::exists(entryPath));
+    }
+    // What is written, the MIME package and the icons, is unchanged by the
+    // entry: an installed kdconfig writes none of them.
+    QCOMPARE(QFileInfo::exists(home.File(QStringLiteral("share/mime/packages/kdconfig.xml"))), !installed);
 }
 
 // Start-up registers the file type only when no desktop entry of kdconfig
@@ -527,7 +588,9 @@ void TestFiles::registrationSkippedWhenInstalled()
     QVERIFY(QDir().mkpath(home.File(QStringLiteral("b/applications"))));
     for (const QString& entry : entries) {
         QVERIFY(QDir().mkpath(QFileInfo(home.File(entry)).path()));
-        QVERIFY(WriteBytes(home.File(entry), "[Desktop Entry]\nType=Application\nName=x\nExec=kdconfig %f\n"));
+        // The user's entry carries the mark an earlier start put in it.
+        const QByteArray mark = entry.startsWith(QLatin1String("share/")) ? "X-KDConfig-Generated=true\n" : "";
+        QVERIFY(WriteBytes(home.File(entry), "[Desktop Entry]\nType=Application\nName=x\nExec=kdconfig %f\n" + mark));
     }
     const CScopedEnv dirs(
         "XDG_DATA_DIRS",

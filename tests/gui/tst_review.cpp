@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 Q_DECLARE_METATYPE(ExchangeKind)
 
@@ -170,6 +171,9 @@ private slots:
     void doubleClickSelects_data();
     void doubleClickSelects();
     void checkAgainAfterAChange();
+    void findingsFollowChanges_data();
+    void findingsFollowChanges();
+    void tooManyFindingsMarkedOutOfDate();
     void exportSheet_data();
     void exportSheet();
     void print_data();
@@ -273,6 +277,94 @@ void TestReview::checkAgainAfterAChange()
     CReviewWindow g(FaultyProject());
     g.W().SelectFinding(4, -1, -1);
     QCOMPARE(g.W().focusWidget(), static_cast<QWidget*>(g.W().KeyButton(4)));
+}
+
+// The open check window checks again whenever the program changes, so its
+// rows and what double-clicking them selects are those of the program shown.
+void TestReview::findingsFollowChanges_data()
+{
+    QTest::addColumn<QString>("change");    // "delete", "delete and undo" or "open"
+    QTest::addColumn<QString>("finding");   // the one row afterwards
+    QTest::addColumn<int>("eventData");     // what double-clicking it selects
+    QTest::addColumn<int>("actionRow");
+    QTest::newRow("action before it deleted")
+        << "delete" << "error|key 1 (1), Press, action 1|Unknown action type \"BEEP\""
+        << CZkrView2ListCtrl::ItemData(0, kSlotPress) << 0;
+    QTest::newRow("deletion undone") << "delete and undo"
+                                     << "error|key 1 (1), Press, action 2|Unknown action type \"BEEP\""
+                                     << CZkrView2ListCtrl::ItemData(0, kSlotPress) << 1;
+    QTest::newRow("another project opened")
+        << "open" << "error|key 4 (4), Release, action 1|Unknown action type \"BEEP\""
+        << CZkrView2ListCtrl::ItemData(3, kSlotRelease) << 0;
+}
+
+void TestReview::findingsFollowChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, finding);
+    QFETCH(int, eventData);
+    QFETCH(int, actionRow);
+    // One unknown action between two good ones.
+    CProject first = FreshProject(2);
+    for (const char* action : {"RELY : 0 : 0 : 0", "BEEP : 1 : 2", "RELY : 1 : 0 : 0"})
+        first.m_keys[0].AppendAction(kSlotPress, action);
+    CReviewWindow f(first);
+    CDlgCheckProgram* dlg = f.Check();
+    QVERIFY(dlg);
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QCOMPARE(Rows(dlg->List()), QStringList{"error|key 1 (1), Press, action 2|Unknown action type \"BEEP\""});
+
+    if (change.startsWith(QLatin1String("delete"))) {
+        auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
+        events->SelectRow(events->FindEventRow(0, kSlotPress));
+        FindById<CZkrView4ListCtrl>(&f.W(), TaviDlgId::ActionsList)->SelectRow(0);
+        ClickId(&f.W(), TaviDlgId::DeleteAction);
+        QCOMPARE(f.P().m_keys[0].m_events[kSlotPress].size(), 2);
+        if (change.endsWith(QLatin1String("undo")))
+            f.W().UndoStack()->undo();
+    } else {
+        CProject second = FreshProject(2);
+        second.m_keys[3].AppendAction(kSlotRelease, "BEEP : 1 : 2");
+        const QString path = f.home.File(QStringLiteral("second.kdp"));
+        QVERIFY(SaveProjectFile(second, path));
+        f.OpenFile(path);
+    }
+    QCOMPARE(Rows(dlg->List()), QStringList{finding});
+    DoubleClickRow(dlg->List(), 0);
+    QCOMPARE(SelectedEventData(f.W()), eventData);
+    QCOMPARE(SelectedActionRow(f.W()), actionRow);
+}
+
+// More findings than the dialog refills at a change: the list says it is
+// out of date and choosing a row selects nothing, until "Check Again".
+void TestReview::tooManyFindingsMarkedOutOfDate()
+{
+    CReviewWindow f(FaultyProject());
+    CDlgCheckProgram* dlg = f.Check();
+    QVERIFY(dlg);
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    dlg->SetRefillLimit(3);
+    auto* events = FindById<CZkrView2ListCtrl>(&f.W(), TaviDlgId::EventsList);
+    events->SelectRow(events->FindEventRow(2, kSlotRelease));
+    FindById<CZkrView4ListCtrl>(&f.W(), TaviDlgId::ActionsList)->SelectRow(0);
+    ClickId(&f.W(), TaviDlgId::DeleteAction);  // the missing library's action: 3 findings left
+    QVERIFY(!dlg->IsOutOfDate());
+    QCOMPARE(dlg->List()->rowCount(), 3);
+
+    f.W().UndoStack()->undo();  // 4 findings again
+    QVERIFY(dlg->IsOutOfDate());
+    QCOMPARE(dlg->Summary(), QStringLiteral("The program has changed since this check, and these findings may name "
+                                            "other keys, events and actions than it holds now. \"Check Again\" "
+                                            "checks the program as it is."));
+    const int selected = SelectedEventData(f.W());
+    emit dlg->List()->cellActivated(0, 0);
+    QCOMPARE(SelectedEventData(f.W()), selected);
+
+    Click(dlg->findChild<QPushButton*>(QStringLiteral("CheckAgain")));
+    QVERIFY(!dlg->IsOutOfDate());
+    QCOMPARE(dlg->List()->rowCount(), 4);
+    DoubleClickRow(dlg->List(), 0);
+    QCOMPARE(SelectedEventData(f.W()), CZkrView2ListCtrl::ItemData(0, kSlotPress));
 }
 
 void TestReview::exportSheet_data()
