@@ -374,8 +374,9 @@ int main(int argc, char** argv)
         checked.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     const CTiming check = Summary(checked);
-    std::printf("\"Check Program\" on the maximal project, checked and listed (%d findings): median %.1f ms, "
-                "best %.1f ms\n",
-                window.CheckDialog()->List()->rowCount(), check.median, check.best);
+    std::printf(
+        "\"Check Program\" on the maximal project, checked and listed (%d findings): median %.1f ms, "
+        "best %.1f ms\n",
+        window.CheckDialog()->List()->rowCount(), check.median, check.best);
     return started ? 0 : 1;
 }

@@ -395,8 +395,9 @@ bool CLinkEngine::SendUnusual()
     // A stalled line, or a port lost after the check above, leaves the
     // write unfinished: the keypad may never see the frame.
     if (written != QByteArrayView(kUnusualFrame).size()) {
-        ShowMessage(tr("The \"Unusual\" command may not have reached the keypad: the write to its port did not "
-                       "complete. Check the connection and send it again."));
+        ShowMessage(
+            tr("The \"Unusual\" command may not have reached the keypad: the write to its port did not "
+               "complete. Check the connection and send it again."));
         return false;
     }
     ShowMessage(tr("set success,please reboot device!"));

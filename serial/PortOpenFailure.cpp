@@ -66,9 +66,10 @@ QString PortOpenFailureText(const QString& port, PortOpenFailure failure, const 
                          "then log out and in again.")
                          .arg(port, access.group);
         else if (access.known)
-            reason = QCoreApplication::translate("PortOpenFailure", "%1: permission denied (owner %2, group %3, mode %4)")
-                         .arg(port, access.owner, access.group,
-                              QStringLiteral("%1").arg(access.mode, 4, 8, QLatin1Char('0')));
+            reason =
+                QCoreApplication::translate("PortOpenFailure", "%1: permission denied (owner %2, group %3, mode %4)")
+                    .arg(port, access.owner, access.group,
+                         QStringLiteral("%1").arg(access.mode, 4, 8, QLatin1Char('0')));
         else
             reason = QCoreApplication::translate("PortOpenFailure", "%1: permission denied").arg(port);
         break;

@@ -22,7 +22,8 @@ void CUploadResult::AddSentFrame(const CUploadFrame& frame)
 
 int CUploadResult::ActionsNotSent() const
 {
-    return int(std::count_if(shortfalls.begin(), shortfalls.end(), [](const CUploadShortfall& s) { return !s.Sent(); }));
+    return int(
+        std::count_if(shortfalls.begin(), shortfalls.end(), [](const CUploadShortfall& s) { return !s.Sent(); }));
 }
 
 int CUploadResult::ActionsSentIncomplete() const

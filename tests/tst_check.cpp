@@ -277,13 +277,11 @@ void TestCheck::dataTheUploadCutsIsFound_data()
     QTest::addColumn<QString>("detail");
     const QByteArray uart = "UART :  :  :  : 9600 : 1 : 0 : 0 : ";
     // format, end, port 2 (index 1), mode, count, delay, then the data
-    QTest::newRow("text over 31 bytes with CR")
-        << uart + "0 : 1 : 1 : 0 : 1 : 1 :" + QByteArray(40, 'A')
-        << "data longer than 31 bytes: the keypad gets the first 31";
+    QTest::newRow("text over 31 bytes with CR") << uart + "0 : 1 : 1 : 0 : 1 : 1 :" + QByteArray(40, 'A')
+                                                << "data longer than 31 bytes: the keypad gets the first 31";
     QTest::newRow("text of 30 bytes with CR LF") << uart + "0 : 2 : 1 : 0 : 1 : 1 :" + QByteArray(30, 'A') << "";
-    QTest::newRow("text over 30 bytes with CR LF")
-        << uart + "0 : 2 : 1 : 0 : 1 : 1 :" + QByteArray(31, 'A')
-        << "data longer than 30 bytes: the keypad gets the first 30";
+    QTest::newRow("text over 30 bytes with CR LF") << uart + "0 : 2 : 1 : 0 : 1 : 1 :" + QByteArray(31, 'A')
+                                                   << "data longer than 30 bytes: the keypad gets the first 30";
     QTest::newRow("text over 32 bytes") << uart + "0 : 0 : 1 : 0 : 1 : 1 :" + QByteArray(33, 'A')
                                         << "data longer than 32 bytes: the keypad gets the first 32";
     QTest::newRow("hex over 32 bytes") << uart + "1 : 0 : 1 : 0 : 1 : 1 :" + QByteArray("01 ").repeated(35)
@@ -327,4 +325,3 @@ void TestCheck::dataTheUploadCutsIsFound()
 
 QTEST_GUILESS_MAIN(TestCheck)
 #include "tst_check.moc"
-

@@ -607,12 +607,12 @@ void TestKdctl::fileErrors_data()
     // Every key or function is read, yet the file goes on: a count one too
     // small left the last action or function behind the data.
     const QByteArray countShort = CountOneShortProjectFile();
-    QTest::newRow("project count one short") << "dump"
-                                             << "count.kdp" << countShort
-                                             << QByteArray("damaged project: 17 bytes follow the last key");
-    QTest::newRow("project count one short, check") << "check"
-                                                    << "count2.kdp" << countShort
-                                                    << QByteArray("damaged project: 17 bytes follow the last key");
+    QTest::newRow("project count one short")
+        << "dump"
+        << "count.kdp" << countShort << QByteArray("damaged project: 17 bytes follow the last key");
+    QTest::newRow("project count one short, check")
+        << "check"
+        << "count2.kdp" << countShort << QByteArray("damaged project: 17 bytes follow the last key");
     QTest::newRow("bytes after irr") << "dump"
                                      << "long.irr" << QByteArray("\x01P\x00\x00\x00", 5)
                                      << QByteArray("damaged IR library: 1 bytes follow the library");
@@ -899,8 +899,8 @@ void TestKdctl::exportRefusesAndWritesNothing_data()
     QTest::addColumn<QByteArray>("stderrPart");
     QTest::newRow("over the file exported")
         << "self.kdp" << QByteArray("the file") << QByteArray("self.kdp: the document is a JSON file, not .kdp\n");
-    QTest::newRow("named for a library")
-        << "doc.IRR" << QByteArray("nothing") << QByteArray("self.kdp: the document is a JSON file, not .irr\n");
+    QTest::newRow("named for a library") << "doc.IRR" << QByteArray("nothing")
+                                         << QByteArray("self.kdp: the document is a JSON file, not .irr\n");
     QTest::newRow("into a pipe") << "doc.json" << QByteArray("pipe")
                                  << QByteArray("doc.json: cannot write: it is a pipe, not a file\n");
 }

@@ -336,8 +336,8 @@ void TestLibraries::loadRefusesBytesAfterTheLibrary_data()
                                         << QStringLiteral("%1 bytes follow the library").arg(irLast.Data().size());
     QTest::newRow("RS232 count one short")
         << "cut.rss" << rsShort << 1 << QStringLiteral("%1 bytes follow the library").arg(rsLast.Data().size());
-    QTest::newRow("byte after an IR library") << "long.irr" << irBytes + '\0' << 2
-                                              << QStringLiteral("1 bytes follow the library");
+    QTest::newRow("byte after an IR library")
+        << "long.irr" << irBytes + '\0' << 2 << QStringLiteral("1 bytes follow the library");
 }
 
 void TestLibraries::loadRefusesBytesAfterTheLibrary()

@@ -165,9 +165,10 @@ void TestProject::damagedFile_data()
     QTest::newRow("list count beyond data") << bigCount << "claims 60000 entries" << 0;
 
     // Every key is read, yet the file goes on.
-    QTest::newRow("last count one short") << CountOneShortProjectFile() << "17 bytes follow the last key"
-                                          << kKeyCount - 1;
-    QTest::newRow("bytes after the last key") << good + "abc" << "3 bytes follow the last key" << kKeyCount;
+    QTest::newRow("last count one short")
+        << CountOneShortProjectFile() << "17 bytes follow the last key" << kKeyCount - 1;
+    QTest::newRow("bytes after the last key") << good + "abc"
+                                              << "3 bytes follow the last key" << kKeyCount;
 }
 
 void TestProject::damagedFile()

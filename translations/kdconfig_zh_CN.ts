@@ -254,6 +254,10 @@
         <source>%1 error(s), %2 warning(s). Errors: the keypad would receive something other than the lists show. Warnings: something is likely wrong.</source>
         <translation>%1 个错误，%2 个警告。错误：键盘收到的内容将与列表所示不同。警告：某处可能有误。</translation>
     </message>
+    <message>
+        <source>The program has changed since this check, and these findings may name other keys, events and actions than it holds now. &quot;Check Again&quot; checks the program as it is.</source>
+        <translation>自这次检查以来程序已经改变，这些结果可能指向程序现在没有的按键、事件和动作。“重新检查”会按程序当前的内容检查。</translation>
+    </message>
 </context>
 <context>
     <name>CDlgClearAll</name>

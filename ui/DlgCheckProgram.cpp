@@ -103,8 +103,9 @@ void CDlgCheckProgram::ProgramChanged(const CProject& project, const QList<CChec
     }
     m_findings.clear();
     m_list->setEnabled(false);
-    m_summary->setText(tr("The program has changed since this check, and these findings may name other keys, "
-                          "events and actions than it holds now. \"Check Again\" checks the program as it is."));
+    m_summary->setText(
+        tr("The program has changed since this check, and these findings may name other keys, "
+           "events and actions than it holds now. \"Check Again\" checks the program as it is."));
 }
 
 bool CDlgCheckProgram::IsOutOfDate() const

@@ -101,7 +101,9 @@ void CTaviDlg::CheckProgram()
 
 void CTaviDlg::RecheckIfShown()
 {
-    if (m_dlgCheck && m_dlgCheck->isVisible())
+    // A list already out of date stays so until "Check Again": checking
+    // the largest programs at every edit would slow the edits down.
+    if (m_dlgCheck && m_dlgCheck->isVisible() && !m_dlgCheck->IsOutOfDate())
         m_dlgCheck->ProgramChanged(m_project, ProgramCheck(m_project, LibraryFolder()));
 }
 

@@ -287,7 +287,7 @@ void TestFiles::openCountOneShort()
 void TestFiles::saveAfterOpenDamaged_data()
 {
     QTest::addColumn<QByteArray>("damaged");  // the file opened
-    QTest::addColumn<QString>("chosen");  // the file named in the dialog; empty: cancelled
+    QTest::addColumn<QString>("chosen");      // the file named in the dialog; empty: cancelled
     QTest::newRow("cancelled") << CutProjectFile() << QString();
     QTest::newRow("another file") << CutProjectFile() << QStringLiteral("saved.kdp");
     QTest::newRow("the damaged file itself") << CutProjectFile() << QStringLiteral("cut.kdp");

@@ -283,19 +283,19 @@ void TestReview::checkAgainAfterAChange()
 // rows and what double-clicking them selects are those of the program shown.
 void TestReview::findingsFollowChanges_data()
 {
-    QTest::addColumn<QString>("change");    // "delete", "delete and undo" or "open"
-    QTest::addColumn<QString>("finding");   // the one row afterwards
-    QTest::addColumn<int>("eventData");     // what double-clicking it selects
+    QTest::addColumn<QString>("change");   // "delete", "delete and undo" or "open"
+    QTest::addColumn<QString>("finding");  // the one row afterwards
+    QTest::addColumn<int>("eventData");    // what double-clicking it selects
     QTest::addColumn<int>("actionRow");
-    QTest::newRow("action before it deleted")
-        << "delete" << "error|key 1 (1), Press, action 1|Unknown action type \"BEEP\""
-        << CZkrView2ListCtrl::ItemData(0, kSlotPress) << 0;
+    QTest::newRow("action before it deleted") << "delete"
+                                              << "error|key 1 (1), Press, action 1|Unknown action type \"BEEP\""
+                                              << CZkrView2ListCtrl::ItemData(0, kSlotPress) << 0;
     QTest::newRow("deletion undone") << "delete and undo"
                                      << "error|key 1 (1), Press, action 2|Unknown action type \"BEEP\""
                                      << CZkrView2ListCtrl::ItemData(0, kSlotPress) << 1;
-    QTest::newRow("another project opened")
-        << "open" << "error|key 4 (4), Release, action 1|Unknown action type \"BEEP\""
-        << CZkrView2ListCtrl::ItemData(3, kSlotRelease) << 0;
+    QTest::newRow("another project opened") << "open"
+                                            << "error|key 4 (4), Release, action 1|Unknown action type \"BEEP\""
+                                            << CZkrView2ListCtrl::ItemData(3, kSlotRelease) << 0;
 }
 
 void TestReview::findingsFollowChanges()

@@ -655,8 +655,8 @@ void TestKdctlDevice::uploadWithActionsNotSentAsListedFails_data()
     QTest::newRow("left out") << OverflowingProject() << QByteArray("3 (key 1 (1), Press, actions 17, 19-20)")
                               << QByteArray("0") << 3;
     CProject altered = FreshProject(1);
-    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0", "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " +
-                                                                      QByteArray(200, '0')};
+    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0",
+                                              "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0')};
     altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
     QTest::newRow("a code cut, an action sent from empty fields")
         << altered << QByteArray("0") << QByteArray("2 (key 1 (1), Press, action 2; key 3 (3), Long, action 1)") << 2;
