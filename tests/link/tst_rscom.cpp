@@ -7,6 +7,7 @@
 #include "support/ScriptedSeam.h"
 
 #include "serial/LineSettings.h"
+#include "serial/PortOpenFailure.h"
 #include "serial/RsCom.h"
 
 #include <QSignalSpy>
@@ -52,6 +53,8 @@ private slots:
     void portHeldByAnotherProgram();
     void permissionDenied_data();
     void permissionDenied();
+    void permissionAdvice_data();
+    void permissionAdvice();
     void writeOnClosedPort();
     void writeIsCappedAt2046();
     void writeBinaryBytes();
@@ -317,6 +320,44 @@ void TestRsCom::writeTimesOutAndLeavesNothingDangling()
     QCOMPARE(port.com.WriteText("next"), 4);
     QVERIFY(peer.WaitForBytes(13));
     QCOMPARE(peer.Received(), QByteArray("held backnext"));
+}
+
+// The advice of a denied open, from the device's owner, group and mode
+// alone: the rows that need root above run without it here.
+void TestRsCom::permissionAdvice_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<uint>("gid");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<QString>("reason");
+    const QString advice = QStringLiteral(
+        "/dev/ttyACM0: permission denied. The device belongs to the group "
+        "\"dialout\"; to use it, run\n  sudo usermod -aG dialout $USER\nthen log "
+        "out and in again.");
+    const QString told = QStringLiteral("/dev/ttyACM0: permission denied (owner root, group dialout, mode %1)");
+    QTest::newRow("group may read and write") << true << 20u << 0660u << advice;
+    QTest::newRow("group may only read") << true << 20u << 0640u << told.arg("0640");
+    QTest::newRow("owner only") << true << 20u << 0600u << told.arg("0600");
+    QTest::newRow("root's group") << true << 0u << 0660u
+                                  << QStringLiteral(
+                                         "/dev/ttyACM0: permission denied (owner root, group root, mode 0660)");
+    QTest::newRow("device not looked at") << false << 0u << 0u << QStringLiteral("/dev/ttyACM0: permission denied");
+}
+
+void TestRsCom::permissionAdvice()
+{
+    QFETCH(bool, known);
+    QFETCH(uint, gid);
+    QFETCH(uint, mode);
+    QFETCH(QString, reason);
+    CDeviceAccess access;
+    access.known = known;
+    access.owner = QStringLiteral("root");
+    access.group = gid == 0 ? QStringLiteral("root") : QStringLiteral("dialout");
+    access.gid = gid;
+    access.mode = mode;
+    QCOMPARE(PortOpenFailureText(QStringLiteral("/dev/ttyACM0"), PortOpenFailure::PermissionDenied, access, {}),
+             "Can not Open COM\n" + reason);
 }
 
 void TestRsCom::bursts_data()
