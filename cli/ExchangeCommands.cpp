@@ -14,7 +14,7 @@ int RunExport(const CCliArgs& args)
     // JSON under a project's or a library's name (the exported file's own,
     // say) would replace that file with text its reader does not take.
     if (const std::optional<ExchangeKind> named = ExchangeKindOf(FileKindByExtension(args.output))) {
-        PrintError(QStringLiteral("%1: the document is a JSON file, not .%2").arg(path, ExchangeSuffix(*named)));
+        PrintError(QStringLiteral("%1: the document is a JSON file, not .%2").arg(args.output, ExchangeSuffix(*named)));
         return kExitFailure;
     }
     QByteArray bytes;

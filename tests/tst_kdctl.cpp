@@ -900,7 +900,7 @@ void TestKdctl::exportRefusesAndWritesNothing_data()
     QTest::newRow("over the file exported")
         << "self.kdp" << QByteArray("the file") << QByteArray("self.kdp: the document is a JSON file, not .kdp\n");
     QTest::newRow("named for a library") << "doc.IRR" << QByteArray("nothing")
-                                         << QByteArray("self.kdp: the document is a JSON file, not .irr\n");
+                                         << QByteArray("doc.IRR: the document is a JSON file, not .irr\n");
     QTest::newRow("into a pipe") << "doc.json" << QByteArray("pipe")
                                  << QByteArray("doc.json: cannot write: it is a pipe, not a file\n");
 }
