@@ -86,6 +86,11 @@ QList<QPoint> KeyPositions(int type, int w, int h)
     return pos;
 }
 
+QByteArray StartKeyName(int index)
+{
+    return Dec(index + 1);
+}
+
 void ApplyKeyLayout(CProject& project, int type)
 {
     if (!IsKnownMachineType(type))
@@ -93,7 +98,7 @@ void ApplyKeyLayout(CProject& project, int type)
     static const char* const kSystemNames[4] = {"IOL", "IOH", "Time", "Start"};
     for (int i = 0; i < kKeyCount; ++i) {
         CKeyData& key = project.m_keys[i];
-        key.m_strName = Dec(i + 1);
+        key.m_strName = StartKeyName(i);
         key.m_strLabel = key.m_strName;
         key.m_nKind = KeyKindFor(type, i);
         key.m_nStyle = key.m_nKind;

@@ -3,6 +3,7 @@
 // Machine types 0, 1 and 2: which keys are normal, virtual and system keys,
 // and where their buttons stand on the key panel.
 
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 
@@ -24,6 +25,9 @@ int KeyKindFor(int type, int index);
 // Top-left corners of the 36 buttons, as offsets from the top-left corner
 // of a key panel of W x H pixels. Empty for an unknown machine type.
 QList<QPoint> KeyPositions(int type, int width, int height);
+
+// The name and label a key of index 0..31 starts with: its number.
+QByteArray StartKeyName(int index);
 
 // What building the key panel does to the keys: name and label become the
 // key number, kind and style follow the type, keys 33..36 are named "IOL",

@@ -95,7 +95,6 @@ CProjectLoadResult LoadProjectBytes(CProject& project, QByteArrayView bytes, QLi
         ar.FailUnlessAtEnd(QT_TRANSLATE_NOOP("Archive", "the last key"));
     }
     result.complete = ar.Ok();
-    result.bytesRead = ar.Position();
     result.error = ar.Error();
     return result;
 }

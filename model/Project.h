@@ -46,10 +46,9 @@ constexpr int kOutputPortChoiceCount = 4;
 
 struct CProjectLoadResult
 {
-    bool opened = false;  // false: the file could not be read; nothing changed
-    bool complete = false;
-    QString error;  // what is wrong when not complete
-    qsizetype bytesRead = 0;
+    bool opened = false;    // false: the file could not be read; nothing changed
+    bool complete = false;  // the whole file was read, and nothing follows the last key
+    QString error;          // what is wrong when not complete
 };
 
 // Loads a project into `project` the way the main window does: header

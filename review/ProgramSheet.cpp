@@ -65,7 +65,7 @@ bool Listed(const CProject& project, int key)
 {
     if (key < NormalKeyCount(project.m_nMachineType))
         return true;
-    if (key < kUploadedNameCount && project.m_keys[key].m_strName != Dec(key + 1))
+    if (key < kUploadedNameCount && project.m_keys[key].m_strName != StartKeyName(key))
         return true;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (project.m_keys[key].EventExists(slot))

@@ -110,7 +110,6 @@ void TestProject::roundTripIsByteIdentical()
     const CProjectLoadResult r = LoadProjectBytes(loaded, bytes);
     QVERIFY(r.opened);
     QVERIFY2(r.complete, qPrintable(r.error));
-    QCOMPARE(r.bytesRead, bytes.size());
     QCOMPARE(loaded, original);
     QCOMPARE(loaded.ToBytes(), bytes);
 }

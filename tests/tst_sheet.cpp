@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "../samples/DemoProject.h"
+#include "model/MachineType.h"
 #include "protocol/UploadPlan.h"
 #include "protocol/ZkrEventStr.h"
 #include "review/ProgramSheet.h"
@@ -100,8 +101,7 @@ void TestSheet::sheetNamesEveryKeyAndAction()
                 ++actions;
             }
         }
-        if (hasEvent || i < NormalKeyCount(machineType) ||
-            (i < kUploadedNameCount && key.m_strName != QByteArray::number(i + 1)))
+        if (hasEvent || i < NormalKeyCount(machineType) || (i < kUploadedNameCount && key.m_strName != StartKeyName(i)))
             QVERIFY2(text.contains(
                          QStringLiteral("Key %1: %2\nLabel: %3. LED level: %4. Group: %5.")
                              .arg(i + 1)
