@@ -2,9 +2,9 @@
 #pragma once
 // "Traffic": every frame sent to the keypad and every burst received from
 // it, while the window is open, minimised too (the port's trace is off
-// otherwise). It
-// keeps the latest 10,000 entries, across closing and opening again;
-// "Save" writes them as a trace text file, "Clear" empties it.
+// otherwise). It keeps the latest 10,000 entries, across closing and
+// opening again; "Save" writes them as a trace text file, "Clear" empties
+// it.
 
 #include "serial/TrafficRelay.h"
 #include "ui/TrafficModel.h"

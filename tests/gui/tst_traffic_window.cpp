@@ -11,11 +11,9 @@
 #include "protocol/ZkrCmd.h"
 #include "ui/DlgTraffic.h"
 
-#include <QHideEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -118,11 +116,9 @@ void TestTrafficWindow::recordsWhileMinimised()
     f.W().ShowTraffic();
     CDlgTraffic* dialog = f.W().TrafficDialog();
     QVERIFY(dialog && dialog->isVisible());
-    // What the window system sends as the window is minimised; handed
-    // over as QTest does (sendEvent would clear the spontaneous flag).
-    QHideEvent minimised;
-    QSpontaneKeyEvent::setSpontaneous(&minimised);
-    qApp->notify(dialog, &minimised);
+    // Minimised, the window hears of a hide from the window system.
+    dialog->showMinimized();
+    QVERIFY(dialog->isMinimized());
     QVERIFY(f.Connect());
     QTRY_COMPARE(f.Rows(), 2);
     // Closed, it stops.
