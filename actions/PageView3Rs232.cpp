@@ -66,10 +66,8 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
     p.Label(tr("Data Bit:"), {94, 50, 30, 8}, m_cbDataBits);
     m_cbStopBits = p.DropDown(Rs232PageId::StopBits, {191, 48, 32, 12}, Rs232Items(kRs232StopBits));
     p.Label(tr("Stop Bit:"), {161, 50, 29, 8}, m_cbStopBits);
-    SelectText(m_cbBaud, QLatin1String(kRs232DefaultLine.baud));
-    SelectText(m_cbDataBits, QLatin1String(kRs232DefaultLine.dataBits));
-    SelectText(m_cbStopBits, QLatin1String(kRs232DefaultLine.stopBits));
-    SelectText(m_cbParity, QLatin1String(kRs232DefaultLine.parity));
+    ShowLine(QLatin1String(kRs232DefaultLine.baud), QLatin1String(kRs232DefaultLine.dataBits),
+             QLatin1String(kRs232DefaultLine.stopBits), QLatin1String(kRs232DefaultLine.parity));
 
     m_repeat =
         std::make_unique<CRepeatControls>(p, this,
@@ -169,17 +167,25 @@ bool CPageView3Rs232::CheckAfterEvent()
     return CheckPort(PortRule::Rs232, m_cbPort->currentIndex());
 }
 
+void CPageView3Rs232::ShowLine(const QString& baud, const QString& dataBits, const QString& stopBits,
+                               const QString& parity)
+{
+    SelectText(m_cbBaud, baud);
+    SelectText(m_cbDataBits, dataBits);
+    SelectText(m_cbStopBits, stopBits);
+    // The parity list depends on the data bits.
+    FillParity(m_cbParity, m_cbDataBits);
+    SelectText(m_cbParity, parity);
+}
+
 void CPageView3Rs232::ChooseFunction()
 {
     const int position = m_library->FindChosenFunction();
     if (position < 0)
         return;
     const CRS232LibFun f = m_library->Library().m_functions[position];
-    SelectText(m_cbBaud, FromCodePage(f.m_strBaud));
-    SelectText(m_cbDataBits, FromCodePage(f.m_strDataBits));
-    SelectText(m_cbStopBits, FromCodePage(f.m_strStopBits));
-    FillParity(m_cbParity, m_cbDataBits);
-    SelectText(m_cbParity, FromCodePage(f.m_strParity));
+    ShowLine(FromCodePage(f.m_strBaud), FromCodePage(f.m_strDataBits), FromCodePage(f.m_strStopBits),
+             FromCodePage(f.m_strParity));
     m_data->SetFormat(f.m_nFormat != 0 ? 1 : 0);
     // The library's end character 1 is one carriage return, which this
     // page calls "Enter"; 2 is carriage return and line feed.

@@ -38,6 +38,8 @@ private:
     // Copies the chosen library function into the page, after checking
     // that its library and the function can be found.
     void ChooseFunction();
+    // Selects the line settings, the parity from the list the data bits give.
+    void ShowLine(const QString& baud, const QString& dataBits, const QString& stopBits, const QString& parity);
 
     // The library named in "Lib Name:" and its functions.
     std::unique_ptr<CLibraryChooser<CRS232LibSet>> m_library;
