@@ -93,14 +93,14 @@ inline CProject DemoProject(int machineType)
     const QByteArray projectorOff =
         "UART : Projector : Beamer : Off : 9600 : 1 : 0 : 0 : 0 : 1 : 1 : 0 : 1 : 1 :PWR OFF";
     Press(p, 0, {projectorOn, "RELY : 0 : 0 : 0", "DELY : 0 : 0 : 2 : 0 : 0000020", "LEDP : 1 : 2 : 2"});
-    Press(p, 1, {projectorOff, "RELY : 0 : 1 : 0", "LEDP : 1 : 0 : 0"});
-    Press(p, 2, {"RELY : 1 : 0 : 0", "DELY : 0 : 0 : 30 : 0 : 0000300", "RELY : 1 : 1 : 0"});
-    Press(p, 3, {"RELY : 1 : 1 : 0"});
+    Press(p, 1, {projectorOff, "RELY : 0 : 1 : 1", "LEDP : 1 : 0 : 0"});
+    Press(p, 2, {"RELY : 1 : 0 : 0", "DELY : 0 : 0 : 30 : 0 : 0000300", "RELY : 1 : 1 : 1"});
+    Press(p, 3, {"RELY : 1 : 1 : 1"});
     CKeyData& lamp = p.m_keys[4];
     lamp.AddEvent(kEventToggle, 1, 0);
     lamp.AppendAction(kSlotToggle, "RELY : 0 : 0 : 0");
     lamp.AddEvent(kEventToggle, 1, 1);
-    lamp.AppendAction(kSlotToggle + 1, "RELY : 0 : 1 : 0");
+    lamp.AppendAction(kSlotToggle + 1, "RELY : 0 : 1 : 1");
     Press(p, 5, {Ir("Power", 1)});
     Press(p, 6, {Ir("Volume up", 2)});
     Press(p, 7, {Ir("Volume down", 3)});
