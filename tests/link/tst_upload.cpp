@@ -437,9 +437,10 @@ QStringList ShortfallTexts(const QList<CUploadShortfall>& shortfalls)
                      .arg(s.key)
                      .arg(s.slot)
                      .arg(s.action)
-                     .arg(QLatin1String(s.problem == UploadProblem::Overflow  ? "overflow"
-                                        : s.problem == UploadProblem::CodeCut ? "code cut"
-                                                                              : "unsplittable"));
+                     .arg(QLatin1String(s.problem == UploadProblem::Overflow      ? "overflow"
+                                        : s.problem == UploadProblem::CodeCut     ? "code cut"
+                                        : s.problem == UploadProblem::DataChanged ? "data changed"
+                                                                                  : "unsplittable"));
     return texts;
 }
 
@@ -465,6 +466,13 @@ void TestUpload::actionsNotSentAsListedFailTheUpload_data()
     QTest::newRow("cut, and sent from empty fields")
         << altered << QStringList{"0.0.1 code cut", "2.2.0 unsplittable"} << 0
         << QStringList{"rs232 data over", "GPIO : Initialization failed"};
+
+    // The data block holds 32 bytes of text: the keypad gets the first 32,
+    // and the upload shows no message for it.
+    CProject textCut = FreshProject(1);
+    textCut.m_keys[0].m_events[kSlotPress] = {"UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :" +
+                                              QByteArray(40, 'A')};
+    QTest::newRow("text data cut") << textCut << QStringList{"0.0.0 data changed"} << 0 << QStringList{};
 
     // The 17th action's code is cut, then it does not fit: it is not sent.
     CProject cutThenFull = FreshProject(1);
