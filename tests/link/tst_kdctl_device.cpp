@@ -11,6 +11,7 @@
 #include "support/KdsimProcess.h"
 #include "support/LinkFixture.h"
 #include "support/RunProgram.h"
+#include "support/ShortfallProjects.h"
 #include "support/TestSupport.h"
 #include "support/TextLines.h"
 
@@ -637,26 +638,6 @@ void TestKdctlDevice::interrupted()
     QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 }
 
-const QByteArray kIr = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : 00";
-
-// 16 IR actions fill an event frame: actions 17, 19 and 20 of key 1's Press
-// event are left out (18 is blank, no action).
-CProject OverflowingProject()
-{
-    CProject p = FreshProject(1);
-    p.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(17, kIr) + QList<QByteArray>{"", kIr, kIr};
-    return p;
-}
-
-// 40 bytes of text in a UART action: the keypad gets the first 32.
-CProject TextCutProject()
-{
-    CProject p = FreshProject(1);
-    p.m_keys[0].m_events[kSlotPress] = {"UART :  :  :  : 9600 : 1 : 0 : 0 : 0 : 0 : 0 : 0 : 1 : 1 :" +
-                                        QByteArray(40, 'A')};
-    return p;
-}
-
 void TestKdctlDevice::uploadWithActionsNotSentAsListedFails_data()
 {
     QTest::addColumn<CProject>("project");
@@ -665,12 +646,9 @@ void TestKdctlDevice::uploadWithActionsNotSentAsListedFails_data()
     QTest::addColumn<int>("count");
     QTest::newRow("left out") << OverflowingProject() << QByteArray("3 (key 1 (1), Press, actions 17, 19-20)")
                               << QByteArray("0") << 3;
-    CProject altered = FreshProject(1);
-    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0",
-                                              "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0')};
-    altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
     QTest::newRow("a code cut, an action sent from empty fields")
-        << altered << QByteArray("0") << QByteArray("2 (key 1 (1), Press, action 2; key 3 (3), Long, action 1)") << 2;
+        << AlteredProject() << QByteArray("0")
+        << QByteArray("2 (key 1 (1), Press, action 2; key 3 (3), Long, action 1)") << 2;
     QTest::newRow("text data cut") << TextCutProject() << QByteArray("0")
                                    << QByteArray("1 (key 1 (1), Press, action 1)") << 1;
 }
@@ -725,11 +703,7 @@ void TestKdctlDevice::uploadSummaryAsJsonNamesActionsNotSent()
 void TestKdctlDevice::uploadJsonNamesWhatCheckFinds_data()
 {
     QTest::addColumn<CProject>("project");
-    CProject altered = FreshProject(1);
-    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0",
-                                              "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0')};
-    altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
-    QTest::newRow("a code cut, an action sent from empty fields") << altered;
+    QTest::newRow("a code cut, an action sent from empty fields") << AlteredProject();
     QTest::newRow("text data cut") << TextCutProject();
 }
 
