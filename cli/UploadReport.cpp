@@ -27,6 +27,8 @@ const char* ShortfallKindName(UploadProblem problem)
         return CheckKindName(CheckKind::Overflow);
     case UploadProblem::CodeCut:
         return CheckKindName(CheckKind::CodeCut);
+    case UploadProblem::DataChanged:
+        return CheckKindName(CheckKind::DataChanged);
     case UploadProblem::Unsplittable:
         break;
     }

@@ -135,6 +135,10 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
         // The parse failure is reported before the encoder runs, a cut code after it.
         for (const QString& message : action.Messages())
             frame.notes.append({unsplittable ? UploadProblem::Unsplittable : UploadProblem::CodeCut, l, {message}});
+        // The upload shows no message for changed data; the check describes
+        // each change.
+        if (!unsplittable && !action.DataChanges().isEmpty())
+            frame.notes.append({UploadProblem::DataChanged, l, {}});
         // Position number plus record must stay below the frame limit.
         if (cmd.Length() + 2 + length >= kEventFrameLimit) {
             frame.notes.append({UploadProblem::Overflow,

@@ -23,13 +23,14 @@ enum class UploadProblem {
     Unsplittable,  // too few separators: encoded from empty fields
     CodeCut,       // an IR code beyond 198 digits: cut
     Overflow,      // this action and the rest do not fit the event frame
+    DataChanged,   // data or an IR code the record cuts or sends as other bytes
 };
 
 struct CUploadNote
 {
     UploadProblem problem;
     int action = -1;       // position in the event's action list
-    QStringList messages;  // the message boxes the upload shows for it, in order
+    QStringList messages;  // the message boxes the upload shows for it, in order (none for DataChanged)
 };
 
 struct CUploadFrame

@@ -303,6 +303,8 @@ private:
                 Add(CheckSeverity::Error, CheckKind::Unsplittable, frame.key, frame.slot, note.action, NoteText(note),
                     QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
                 break;
+            case UploadProblem::DataChanged:  // CheckAction gives one finding per change
+                break;
             }
         }
     }

@@ -8,8 +8,8 @@
 #include <QtGlobal>
 
 // An action the keypad did not receive as the lists show it: left out of
-// a full event frame (Overflow), or sent with its IR code cut or from
-// empty fields.
+// a full event frame (Overflow), or sent with its IR code cut, its data
+// changed or from empty fields.
 struct CUploadShortfall
 {
     int key = -1;

@@ -11,6 +11,7 @@
 #include "support/KdsimProcess.h"
 #include "support/LinkFixture.h"
 #include "support/RunProgram.h"
+#include "support/ShortfallProjects.h"
 #include "support/TestSupport.h"
 #include "support/TextLines.h"
 
@@ -117,6 +118,8 @@ private slots:
     void uploadWithActionsNotSentAsListedFails_data();
     void uploadWithActionsNotSentAsListedFails();
     void uploadSummaryAsJsonNamesActionsNotSent();
+    void uploadJsonNamesWhatCheckFinds_data();
+    void uploadJsonNamesWhatCheckFinds();
 
 private:
     CTestHome m_home;
@@ -635,17 +638,6 @@ void TestKdctlDevice::interrupted()
     QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 }
 
-const QByteArray kIr = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : 00";
-
-// 16 IR actions fill an event frame: actions 17, 19 and 20 of key 1's Press
-// event are left out (18 is blank, no action).
-CProject OverflowingProject()
-{
-    CProject p = FreshProject(1);
-    p.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(17, kIr) + QList<QByteArray>{"", kIr, kIr};
-    return p;
-}
-
 void TestKdctlDevice::uploadWithActionsNotSentAsListedFails_data()
 {
     QTest::addColumn<CProject>("project");
@@ -654,12 +646,11 @@ void TestKdctlDevice::uploadWithActionsNotSentAsListedFails_data()
     QTest::addColumn<int>("count");
     QTest::newRow("left out") << OverflowingProject() << QByteArray("3 (key 1 (1), Press, actions 17, 19-20)")
                               << QByteArray("0") << 3;
-    CProject altered = FreshProject(1);
-    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0",
-                                              "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0')};
-    altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
     QTest::newRow("a code cut, an action sent from empty fields")
-        << altered << QByteArray("0") << QByteArray("2 (key 1 (1), Press, action 2; key 3 (3), Long, action 1)") << 2;
+        << AlteredProject() << QByteArray("0")
+        << QByteArray("2 (key 1 (1), Press, action 2; key 3 (3), Long, action 1)") << 2;
+    QTest::newRow("text data cut") << TextCutProject() << QByteArray("0")
+                                   << QByteArray("1 (key 1 (1), Press, action 1)") << 1;
 }
 
 // Every frame is answered, but the keypad's program is not the project's.
@@ -707,6 +698,44 @@ void TestKdctlDevice::uploadSummaryAsJsonNamesActionsNotSent()
                                                       {"location", "key 1 (1), Press, action 17"}}));
     QCOMPARE(actions.last().toObject().value(QStringLiteral("action")).toInt(), 20);
     QCOMPARE(summary.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+}
+
+void TestKdctlDevice::uploadJsonNamesWhatCheckFinds_data()
+{
+    QTest::addColumn<CProject>("project");
+    QTest::newRow("a code cut, an action sent from empty fields") << AlteredProject();
+    QTest::newRow("text data cut") << TextCutProject();
+}
+
+// The actions the upload did not send as listed are the check's errors, by
+// the same kind names.
+void TestKdctlDevice::uploadJsonNamesWhatCheckFinds()
+{
+    QFETCH(CProject, project);
+    const QString path = m_home.File(QStringLiteral("findings.kdp"));
+    QVERIFY(SaveProjectFile(project, path));
+    const CRun check = Kdctl({"check", path, "--json"});
+    QCOMPARE(check.status, 1);
+    QJsonArray errors;
+    for (const QJsonValue& finding : QJsonDocument::fromJson(check.out).array()) {
+        QJsonObject f = finding.toObject();
+        if (f.value(QStringLiteral("severity")).toString() != QLatin1String("error"))
+            continue;
+        f.remove(QStringLiteral("severity"));
+        f.remove(QStringLiteral("message"));
+        f.remove(QStringLiteral("detail"));
+        errors.append(f);
+    }
+    QVERIFY2(!errors.isEmpty(), check.out.constData());
+
+    CKdsimProcess sim;
+    QVERIFY(sim.Start());
+    const CRun r = KdctlWithShortWaits({"upload", path, "--port", sim.DevicePath(), "--yes", "--json"});
+    QCOMPARE(r.status, 1);
+    const QJsonObject summary = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(summary.value(QStringLiteral("actionsNotAsListed")).toArray(), errors);
+    QCOMPARE(summary.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
 }
 
 QTEST_GUILESS_MAIN(TestKdctlDevice)

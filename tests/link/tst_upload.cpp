@@ -6,6 +6,7 @@
 #include "support/KdsimProcess.h"
 #include "support/LinkFixture.h"
 #include "support/ScriptedSeam.h"
+#include "support/ShortfallProjects.h"
 #include "support/TestSupport.h"
 #include "support/TextLines.h"
 
@@ -437,38 +438,33 @@ QStringList ShortfallTexts(const QList<CUploadShortfall>& shortfalls)
                      .arg(s.key)
                      .arg(s.slot)
                      .arg(s.action)
-                     .arg(QLatin1String(s.problem == UploadProblem::Overflow  ? "overflow"
-                                        : s.problem == UploadProblem::CodeCut ? "code cut"
-                                                                              : "unsplittable"));
+                     .arg(QLatin1String(s.problem == UploadProblem::Overflow      ? "overflow"
+                                        : s.problem == UploadProblem::CodeCut     ? "code cut"
+                                        : s.problem == UploadProblem::DataChanged ? "data changed"
+                                                                                  : "unsplittable"));
     return texts;
 }
 
 void TestUpload::actionsNotSentAsListedFailTheUpload_data()
 {
-    const QByteArray ir = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : 00";
-    const QByteArray longIr = "INFR : L : F : 0 : 1 : 0 : 1 : 1 : c6 : " + QByteArray(200, '0');
     QTest::addColumn<CProject>("project");
     QTest::addColumn<QStringList>("shortfalls");
     QTest::addColumn<int>("notSent");
     QTest::addColumn<QStringList>("messages");
     const QStringList full{"too more events", "event no success=0"};
 
-    // 16 IR actions fill an event frame; the blank one is no action.
-    CProject overflow = FreshProject(1);
-    overflow.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(17, ir) + QList<QByteArray>{"", ir, ir};
-    QTest::newRow("left out") << overflow << QStringList{"0.0.16 overflow", "0.0.18 overflow", "0.0.19 overflow"} << 3
-                              << full;
+    QTest::newRow("left out") << OverflowingProject()
+                              << QStringList{"0.0.16 overflow", "0.0.18 overflow", "0.0.19 overflow"} << 3 << full;
 
-    CProject altered = FreshProject(1);
-    altered.m_keys[0].m_events[kSlotPress] = {"RELY : 1 : 0 : 0", longIr};
-    altered.m_keys[2].m_events[kSlotLong] = {"GPIO : x"};
     QTest::newRow("cut, and sent from empty fields")
-        << altered << QStringList{"0.0.1 code cut", "2.2.0 unsplittable"} << 0
+        << AlteredProject() << QStringList{"0.0.1 code cut", "2.2.0 unsplittable"} << 0
         << QStringList{"rs232 data over", "GPIO : Initialization failed"};
+
+    QTest::newRow("text data cut") << TextCutProject() << QStringList{"0.0.0 data changed"} << 0 << QStringList{};
 
     // The 17th action's code is cut, then it does not fit: it is not sent.
     CProject cutThenFull = FreshProject(1);
-    cutThenFull.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(16, ir) << longIr;
+    cutThenFull.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(16, kIrAction) << kLongIrAction;
     QTest::newRow("cut, then left out") << cutThenFull << QStringList{"0.0.16 overflow"} << 1
                                         << QStringList{"rs232 data over"} + full;
 }
