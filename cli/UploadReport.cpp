@@ -29,6 +29,8 @@ const char* ShortfallKindName(UploadProblem problem)
         return CheckKindName(CheckKind::CodeCut);
     case UploadProblem::DataChanged:
         return CheckKindName(CheckKind::DataChanged);
+    case UploadProblem::UnknownType:
+        return CheckKindName(CheckKind::UnknownType);
     case UploadProblem::Unsplittable:
         break;
     }

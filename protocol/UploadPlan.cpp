@@ -139,6 +139,8 @@ CUploadFrame BuildEventFrame(const CKeyData& key, int keyIndex, int slot)
         // each change.
         if (!unsplittable && !action.DataChanges().isEmpty())
             frame.notes.append({UploadProblem::DataChanged, l, {}});
+        if (action.Type() == kActionNone)
+            frame.notes.append({UploadProblem::UnknownType, l, {}});
         // Position number plus record must stay below the frame limit.
         if (cmd.Length() + 2 + length >= kEventFrameLimit) {
             frame.notes.append({UploadProblem::Overflow,

@@ -24,13 +24,14 @@ enum class UploadProblem {
     CodeCut,       // an IR code beyond 198 digits: cut
     Overflow,      // this action and the rest do not fit the event frame
     DataChanged,   // data or an IR code the record cuts or sends as other bytes
+    UnknownType,   // not one of the ten type words: sent as type 00 without fields
 };
 
 struct CUploadNote
 {
     UploadProblem problem;
     int action = -1;       // position in the event's action list
-    QStringList messages;  // the message boxes the upload shows for it, in order (none for DataChanged)
+    QStringList messages;  // the message boxes the upload shows for it, in order (none for DataChanged and UnknownType)
 };
 
 struct CUploadFrame

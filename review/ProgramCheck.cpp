@@ -304,6 +304,7 @@ private:
                     QCoreApplication::translate("ProgramCheck", "the action has too few fields and is sent empty"));
                 break;
             case UploadProblem::DataChanged:  // CheckAction gives one finding per change
+            case UploadProblem::UnknownType:  // and one for an unknown type word
                 break;
             }
         }

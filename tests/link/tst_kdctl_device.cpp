@@ -703,8 +703,10 @@ void TestKdctlDevice::uploadSummaryAsJsonNamesActionsNotSent()
 void TestKdctlDevice::uploadJsonNamesWhatCheckFinds_data()
 {
     QTest::addColumn<CProject>("project");
-    QTest::newRow("a code cut, an action sent from empty fields") << AlteredProject();
-    QTest::newRow("text data cut") << TextCutProject();
+    QTest::addColumn<bool>("readable");  // whether the keypad can read every record
+    QTest::newRow("a code cut, an action sent from empty fields") << AlteredProject() << true;
+    QTest::newRow("text data cut") << TextCutProject() << true;
+    QTest::newRow("unknown type word") << UnknownTypeProject() << false;
 }
 
 // The actions the upload did not send as listed are the check's errors, by
@@ -712,6 +714,7 @@ void TestKdctlDevice::uploadJsonNamesWhatCheckFinds_data()
 void TestKdctlDevice::uploadJsonNamesWhatCheckFinds()
 {
     QFETCH(CProject, project);
+    QFETCH(bool, readable);
     const QString path = m_home.File(QStringLiteral("findings.kdp"));
     QVERIFY(SaveProjectFile(project, path));
     const CRun check = Kdctl({"check", path, "--json"});
@@ -735,7 +738,7 @@ void TestKdctlDevice::uploadJsonNamesWhatCheckFinds()
     const QJsonObject summary = QJsonDocument::fromJson(r.out).object();
     QCOMPARE(summary.value(QStringLiteral("actionsNotAsListed")).toArray(), errors);
     QCOMPARE(summary.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
-    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+    QCOMPARE(CKdsimProcess::SawBadInput(sim.Stop()), !readable);
 }
 
 QTEST_GUILESS_MAIN(TestKdctlDevice)

@@ -441,6 +441,7 @@ QStringList ShortfallTexts(const QList<CUploadShortfall>& shortfalls)
                      .arg(QLatin1String(s.problem == UploadProblem::Overflow      ? "overflow"
                                         : s.problem == UploadProblem::CodeCut     ? "code cut"
                                         : s.problem == UploadProblem::DataChanged ? "data changed"
+                                        : s.problem == UploadProblem::UnknownType ? "unknown type"
                                                                                   : "unsplittable"));
     return texts;
 }
@@ -451,22 +452,28 @@ void TestUpload::actionsNotSentAsListedFailTheUpload_data()
     QTest::addColumn<QStringList>("shortfalls");
     QTest::addColumn<int>("notSent");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("readable");  // whether the keypad can read every record
     const QStringList full{"too more events", "event no success=0"};
 
     QTest::newRow("left out") << OverflowingProject()
-                              << QStringList{"0.0.16 overflow", "0.0.18 overflow", "0.0.19 overflow"} << 3 << full;
+                              << QStringList{"0.0.16 overflow", "0.0.18 overflow", "0.0.19 overflow"} << 3 << full
+                              << true;
 
     QTest::newRow("cut, and sent from empty fields")
         << AlteredProject() << QStringList{"0.0.1 code cut", "2.2.0 unsplittable"} << 0
-        << QStringList{"rs232 data over", "GPIO : Initialization failed"};
+        << QStringList{"rs232 data over", "GPIO : Initialization failed"} << true;
 
-    QTest::newRow("text data cut") << TextCutProject() << QStringList{"0.0.0 data changed"} << 0 << QStringList{};
+    QTest::newRow("text data cut") << TextCutProject() << QStringList{"0.0.0 data changed"} << 0 << QStringList{}
+                                   << true;
+
+    QTest::newRow("unknown type word") << UnknownTypeProject() << QStringList{"0.0.1 unknown type"} << 0
+                                       << QStringList{} << false;
 
     // The 17th action's code is cut, then it does not fit: it is not sent.
     CProject cutThenFull = FreshProject(1);
     cutThenFull.m_keys[0].m_events[kSlotPress] = QList<QByteArray>(16, kIrAction) << kLongIrAction;
     QTest::newRow("cut, then left out") << cutThenFull << QStringList{"0.0.16 overflow"} << 1
-                                        << QStringList{"rs232 data over"} + full;
+                                        << QStringList{"rs232 data over"} + full << true;
 }
 
 // Every frame went out and was answered, yet the keypad does not hold the
@@ -477,6 +484,7 @@ void TestUpload::actionsNotSentAsListedFailTheUpload()
     QFETCH(QStringList, shortfalls);
     QFETCH(int, notSent);
     QFETCH(QStringList, messages);
+    QFETCH(bool, readable);
     QTemporaryDir dir;
     const QString received = dir.filePath(QStringLiteral("received.txt"));
     CKdsimProcess sim;
@@ -497,7 +505,7 @@ void TestUpload::actionsNotSentAsListedFailTheUpload()
     QVERIFY(!run.result.Succeeded());
     // The plan's messages are still shown, and the frames are the plan's.
     QCOMPARE(m_seam.Texts(), QStringList{kUploadQuestion} + messages);
-    QVERIFY(!CKdsimProcess::SawBadInput(sim.Stop()));
+    QCOMPARE(CKdsimProcess::SawBadInput(sim.Stop()), !readable);
     const QList<QByteArray> sent{QByteArray(kConnectFrame).toHex(), QByteArray(kClearFrame).toHex()};
     QCOMPARE(ReadLines(received), sent + HexFrames(BuildUploadFrames(project)));
 }

@@ -42,3 +42,12 @@ inline CProject TextCutProject()
                                         QByteArray(40, 'A')};
     return p;
 }
+
+// An action of key 1's Press event with a type word the keypad does not
+// know: it goes out as type 00 without fields.
+inline CProject UnknownTypeProject()
+{
+    CProject p = FreshProject(1);
+    p.m_keys[0].m_events[kSlotPress] = {"RELY : 0 : 1 : 1", "FOO : x"};
+    return p;
+}
