@@ -9,11 +9,6 @@
 
 #include <bit>
 
-bool UploadSendsEvent(const CKeyData& key, int slot)
-{
-    return !key.IsEventEmpty(slot);
-}
-
 quint32 ComputeGroupMask(const CProject& project)
 {
     quint32 mask = 0;
@@ -182,7 +177,7 @@ void ForEachUploadFrame(const CProject& project, const std::function<void(const 
         take(frame);
     for (int j = 0; j < kKeyCount; ++j)
         for (int k = 0; k < kSlotCount; ++k)
-            if (UploadSendsEvent(project.m_keys[j], k))
+            if (!project.m_keys[j].IsEventEmpty(k))
                 take(BuildEventFrame(project.m_keys[j], j, k));
 }
 

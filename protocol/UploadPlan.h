@@ -52,10 +52,6 @@ struct CUploadFrame
 // The keys 1..32 have their names sent (the system keys' are not).
 constexpr int kUploadedNameCount = 32;
 
-// Whether the upload sends an event frame for the slot: not for an event
-// without actions.
-bool UploadSendsEvent(const CKeyData& key, int slot);
-
 // Bit g - 1 is set when key group g (1..32) is used by a normal key of the
 // machine type.
 quint32 ComputeGroupMask(const CProject& project);
