@@ -56,8 +56,8 @@ CPageView3Rs232::CPageView3Rs232(CActionHost& host, QWidget* parent) : CPageView
 
     m_cbMode = p.DropDown(Rs232PageId::Mode, {30, 33, 86, 12}, {tr("Send RS232 Once"), tr("More Time")});
     p.Label(tr("Active:"), {2, 35, 27, 8}, m_cbMode);
-    m_cbParity =
-        p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12}, Rs232ParityItems(QLatin1String(kRs232DefaultLine.dataBits)));
+    // Filled by ShowLine below, from the data bits.
+    m_cbParity = p.DropDown(Rs232PageId::Parity, {150, 33, 46, 12});
     p.Label(tr("Parity:"), {124, 35, 25, 8}, m_cbParity);
 
     m_cbBaud = p.DropDown(Rs232PageId::Baud, {40, 48, 48, 12}, Rs232Items(kRs232Bauds));
