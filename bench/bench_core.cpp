@@ -74,8 +74,8 @@ int main(int argc, char** argv)
             std::abort();
     });
 
-    // The open check window checks again after every edit: this is what
-    // an edit of the largest program costs it. The Library folder is empty,
+    // What "Check Again", or the edit that marks the open check window's
+    // list out of date, costs on the largest program. The Library folder is empty,
     // so every IR and RS232 action is looked up and found missing.
     const qsizetype findings = ProgramCheck(project, dir.path()).size();
     const CTiming check = Time(runs, [&] {

@@ -9,7 +9,7 @@
 
 // An action the keypad did not receive as the lists show it: left out of
 // a full event frame (Overflow), or sent with its IR code cut, its data
-// changed or from empty fields.
+// changed, from empty fields or as an unknown type.
 struct CUploadShortfall
 {
     int key = -1;

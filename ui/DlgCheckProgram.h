@@ -22,7 +22,7 @@ public:
     explicit CDlgCheckProgram(QWidget* parent = nullptr);
 
     // Rows refilled at most when the program changes: about 20 ms; the
-    // largest program may have tens of thousands of findings, a second's
+    // largest program may have tens of thousands of findings, seconds of
     // work to list.
     static constexpr int kRefillLimit = 500;
 
