@@ -19,24 +19,6 @@ const char* UploadResultWord(const CUploadResult& r, bool interrupted)
     return interrupted ? "interrupted" : "failed";
 }
 
-// The name `kdctl check --json` gives the same finding.
-const char* ShortfallKindName(UploadProblem problem)
-{
-    switch (problem) {
-    case UploadProblem::Overflow:
-        return CheckKindName(CheckKind::Overflow);
-    case UploadProblem::CodeCut:
-        return CheckKindName(CheckKind::CodeCut);
-    case UploadProblem::DataChanged:
-        return CheckKindName(CheckKind::DataChanged);
-    case UploadProblem::UnknownType:
-        return CheckKindName(CheckKind::UnknownType);
-    case UploadProblem::Unsplittable:
-        break;
-    }
-    return CheckKindName(CheckKind::Unsplittable);
-}
-
 // "key 3 (Door), Press", with ", action 2" when `action` is not -1: the
 // location `kdctl check` gives.
 QString Location(const CProject& project, int key, int slot, int action)
@@ -108,7 +90,7 @@ QJsonArray ShortfallsJson(const CProject& project, const QList<CUploadShortfall>
             {QStringLiteral("key"), s.key + 1},
             {QStringLiteral("slot"), s.slot},
             {QStringLiteral("action"), s.action + 1},
-            {QStringLiteral("kind"), QLatin1String(ShortfallKindName(s.problem))},
+            {QStringLiteral("kind"), QLatin1String(CheckKindName(CheckKindOf(s.problem)))},
             {QStringLiteral("location"), Location(project, s.key, s.slot, s.action)},
         });
     return list;

@@ -248,7 +248,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return fail(NotAFileReason(info.st_mode));
     // The rename needs only the folder's permission; a file made read-only
     // stays as it is.
-    if (exists && ::access(target.constData(), W_OK) != 0)
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return fail(ErrorText(errno));
 
     QByteArray temporary;

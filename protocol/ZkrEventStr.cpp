@@ -240,7 +240,8 @@ QByteArray CZkrEventStr::DescribeType() const
 QString CZkrEventStr::TranslatedType() const
 {
     // The words of the action type table are marked for translation there.
-    return TranslatedActionMessage(DescribeType().constData());
+    const CActionTypeInfo* t = ActionTypeInfoOf(m_nType);
+    return t ? TranslatedActionMessage(t->description) : QString();
 }
 
 QByteArray CZkrEventStr::DescribeAction() const

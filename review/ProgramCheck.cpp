@@ -479,6 +479,23 @@ const char* SeverityWord(CheckSeverity severity)
                                             : QT_TRANSLATE_NOOP("ProgramCheck", "warning");
 }
 
+CheckKind CheckKindOf(UploadProblem problem)
+{
+    switch (problem) {
+    case UploadProblem::Overflow:
+        return CheckKind::Overflow;
+    case UploadProblem::CodeCut:
+        return CheckKind::CodeCut;
+    case UploadProblem::DataChanged:
+        return CheckKind::DataChanged;
+    case UploadProblem::UnknownType:
+        return CheckKind::UnknownType;
+    case UploadProblem::Unsplittable:
+        break;
+    }
+    return CheckKind::Unsplittable;
+}
+
 const char* CheckKindName(CheckKind kind)
 {
     switch (kind) {

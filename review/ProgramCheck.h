@@ -5,6 +5,8 @@
 // likely wrong (warnings). The upload-related findings come from the
 // upload plan itself, so the check and the upload always agree.
 
+#include "protocol/UploadPlan.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,7 +19,7 @@ enum class CheckKind {
     Overflow,      // actions that do not fit the event frame are dropped
     CodeCut,       // an IR code beyond 198 digits is cut
     Unsplittable,  // too few separators for the action's type
-    UnknownType,   // not one of the ten type words: nothing is sent for it
+    UnknownType,   // not one of the ten type words: sent as type 00 without fields
     DataChanged,   // data cut to the data block, a hex digit left out, a pair that is not hex
     // Warnings
     PortRule,         // the port breaks the rules of the machine type and output-port choice
@@ -54,3 +56,6 @@ bool HasErrors(const QList<CCheckFinding>& findings);
 QString FindingLocation(const CProject& project, const CCheckFinding& finding);
 const char* SeverityWord(CheckSeverity severity);  // "error", "warning"
 const char* CheckKindName(CheckKind kind);         // "overflow", "port-rule", ...
+// The finding the check makes of an action the upload does not send as
+// listed.
+CheckKind CheckKindOf(UploadProblem problem);
