@@ -137,7 +137,7 @@ private:
         }
         m_edLibName->setText(FromCodePage(m_set.m_strName));
         FillSorted(m_cbFunction, FunctionNames(m_set));
-        m_cbFunction->setCurrentIndex(m_cbFunction->count() > 0 ? 0 : -1);
+        SelectIndex(m_cbFunction, 0);
         return true;
     }
 

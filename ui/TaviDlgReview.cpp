@@ -91,7 +91,12 @@ void CTaviDlg::CheckProgram()
         m_dlgCheck = new CDlgCheckProgram(this);
         connect(m_dlgCheck, &CDlgCheckProgram::FindingChosen, this, &CTaviDlg::SelectFinding);
         connect(m_dlgCheck, &CDlgCheckProgram::CheckAgain, this, &CTaviDlg::CheckProgram);
-        connect(m_undo->Stack(), &QUndoStack::indexChanged, m_dlgCheck, [this] { RecheckIfShown(); });
+        // Edits, undo and redo; a program read in clears the history, and
+        // ShowLoadedProject checks that one itself.
+        connect(m_undo->Stack(), &QUndoStack::indexChanged, m_dlgCheck, [this] {
+            if (m_undo->Stack()->count() > 0)
+                RecheckIfShown();
+        });
     }
     m_dlgCheck->ShowFindings(m_project, ProgramCheck(m_project, LibraryFolder()));
     m_dlgCheck->show();

@@ -94,8 +94,8 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase() { SetUpWindowTest(); }
     // A dialog built without the main window: its drop-down lists come with
-    // choosable items from the application's set-up alone. First, so that
-    // no main window has been built in this program yet.
+    // choosable items from the application's set-up (SetUpWindowTest here,
+    // as CTaviApp does it in kdconfig).
     void dialogAloneHasChoosableCombo_data();
     void dialogAloneHasChoosableCombo();
     void chooserRowShowsItsPage_data();

@@ -263,6 +263,12 @@ void TestRecent::cancelledSaveKeepsTheProgram()
     }
     QCOMPARE(f.seam.Texts().value(0), kCloseQuestion);
     QCOMPARE(f.seam.Texts().size(), failWrite ? 2 : 1);
+    if (failWrite) {
+        QVERIFY2(f.seam.Texts().value(1).startsWith(
+                     QStringLiteral("The project could not be saved to %1").arg(QDir::toNativeSeparators(target))),
+                 qPrintable(f.seam.Texts().value(1)));
+        QVERIFY(!QFileInfo::exists(target));
+    }
     QVERIFY(f.seam.FileRequests().last().mode == CMessageSeam::FileRequest::Mode::Save);
     QCOMPARE(f.P().ToBytes(), edited);
     QVERIFY(f.W().HasUnsavedChanges());

@@ -69,7 +69,6 @@ void TestSamples::actionsRoundTripThroughTheirPages()
                 const int page = ActionPageIndex(ActionTypeOfWord(ActionTypeWord(action)));
                 QVERIFY2(page >= 0, action.constData());
                 CActionPage* p = f.Page(page);
-                p->LoadAction(action);
                 if (page == kIr) {
                     // The IR page takes its code from the library at "Edit".
                     if (f.Key1Press().value(0).isEmpty()) {
@@ -81,6 +80,7 @@ void TestSamples::actionsRoundTripThroughTheirPages()
                     ClickId(p, IrPageId::Edit);
                     QCOMPARE(f.Key1Press().value(0), action);
                 } else {
+                    p->LoadAction(action);
                     QCOMPARE(p->BuildAction(), action);
                 }
                 ++actions;
